@@ -1,0 +1,65 @@
+#include "cliio.h"
+
+#include <QCoreApplication>
+
+#include <array>
+#include <cstdio>
+
+namespace {
+
+constexpr std::array<CliCommand, 7> Commands = {{
+    {u"lodge", u"write the lodgement file (and summary) of a report", runLodge},
+    {u"show", u"print a report's payer, supplier, dates and payees", runShow},
+    {u"check", u"check every payee of a report against the tax office's rules", runCheck},
+    {u"import", u"import payees from a tab-delimited file into a report", runImport},
+    {u"export", u"export a report's payees as a tab-delimited file", runExport},
+    {u"payers", u"list, export or import the live payer list", runPayers},
+    {u"pdf", u"write blank, pre-filled or media PDF forms, or import completed ones", runPdf},
+}};
+
+void printHelp(QTextStream& out)
+{
+    out << "Usage: parvane-cli COMMAND [ARGUMENTS]\n\n"
+           "Checks TFN declaration reports and writes the lodgement file for the tax office.\n\n"
+           "Commands:\n";
+    for (const CliCommand& command : Commands)
+        out << "  " << QString::fromUtf16(command.name).leftJustified(8) << ' '
+            << QString::fromUtf16(command.summary) << '\n';
+    out << "\nRun 'parvane-cli COMMAND --help' for a command's arguments.\n"
+           "Exit codes: 0 done, 1 refused by a rule, 2 usage error, 3 file error.\n";
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("parvane-cli"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(PARVANE_VERSION));
+
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    CliIo io{out, err};
+
+    QStringList args = app.arguments().mid(1);
+    if (args.isEmpty()) {
+        printHelp(err);
+        return ExitCode::Usage;
+    }
+    const QString name = args.takeFirst();
+    if (name == u"--help" || name == u"-h" || name == u"help") {
+        printHelp(out);
+        return ExitCode::Done;
+    }
+    if (name == u"--version" || name == u"-v") {
+        out << "parvane-cli " << QCoreApplication::applicationVersion() << '\n';
+        return ExitCode::Done;
+    }
+    for (const CliCommand& command : Commands) {
+        if (name == QString::fromUtf16(command.name))
+            return command.run(args, io);
+    }
+    err << "parvane-cli: unknown command '" << name << "'\n\n";
+    printHelp(err);
+    return ExitCode::Usage;
+}

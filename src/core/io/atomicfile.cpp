@@ -1,0 +1,53 @@
+#include "io/atomicfile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace AtomicFile {
+
+namespace {
+
+Problem classify(QFileDevice::FileError error, const QString& path)
+{
+    if (error == QFileDevice::PermissionsError)
+        return Problem::AccessDenied;
+    // QSaveFile reports an unwritable folder as an open error; tell the user it is access.
+    const QFileInfo info(path);
+    const QFileInfo folder(info.absolutePath());
+    if (folder.exists() && !folder.isWritable())
+        return Problem::AccessDenied;
+    if (info.exists() && !info.isWritable())
+        return Problem::AccessDenied;
+    return Problem::Other;
+}
+
+} // namespace
+
+WriteOutcome write(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {classify(file.error(), path), file.errorString()};
+    if (file.write(bytes) != bytes.size() || file.error() != QFileDevice::NoError) {
+        const WriteOutcome outcome{classify(file.error(), path), file.errorString()};
+        file.cancelWriting();
+        return outcome;
+    }
+    if (!file.commit())
+        return {classify(file.error(), path), file.errorString()};
+    return {};
+}
+
+Result<QByteArray> read(const QString& path, const QString& failureMessage)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Failure{failureMessage, QStringLiteral("%1: %2").arg(path, file.errorString())};
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return Failure{failureMessage, QStringLiteral("%1: %2").arg(path, file.errorString())};
+    return bytes;
+}
+
+} // namespace AtomicFile

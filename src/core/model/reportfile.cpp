@@ -1,0 +1,159 @@
+#include "model/reportfile.h"
+
+#include "io/archivereader.h"
+#include "io/archivewriter.h"
+#include "io/atomicfile.h"
+
+namespace ReportFile {
+
+namespace {
+
+template <typename Block>
+void writeTexts(ArchiveWriter& out, const Block& texts)
+{
+    for (const QString& text : texts)
+        out.writeString(text);
+}
+
+template <typename Block>
+bool readTexts(ArchiveReader& in, Block& texts)
+{
+    for (QString& text : texts) {
+        auto value = in.readString();
+        if (!value)
+            return false;
+        text = std::move(*value);
+    }
+    return true;
+}
+
+bool readPayee(ArchiveReader& in, int textCount, CCards& payee)
+{
+    const auto id = in.readInt32();
+    if (!id)
+        return false;
+    payee.SetPayeeId(*id);
+    for (int i = 0; i < textCount; ++i) {
+        auto value = in.readString();
+        if (!value)
+            return false;
+        payee.setText(i, std::move(*value));
+    }
+    return true;
+}
+
+Failure formatFailure(const ArchiveReader& in)
+{
+    return {BadFormatMessage, in.failureDetail()};
+}
+
+} // namespace
+
+QByteArray write(const Report& report)
+{
+    ArchiveWriter out;
+    // A payee averages well under 400 bytes; reserving avoids repeated growth for large reports.
+    out.reserve(8192 + qsizetype(report.Payees().size()) * 400);
+    out.writeString(CurrentVersion);
+    for (const qint32 value : report.ints())
+        out.writeInt32(value);
+    writeTexts(out, report.textA());
+    writeTexts(out, report.payerSnapshot());
+    writeTexts(out, report.supplierDefaults());
+    writeTexts(out, report.textB());
+    for (const qint64 time : report.times())
+        out.writeInt64(time);
+    out.writeString(report.GetEndDate());
+    out.writeString(report.GetStartDate());
+    out.writeInt32(qint32(report.Payees().size()));
+    for (const auto& [id, payee] : report.Payees()) {
+        out.writeInt32(id);
+        for (int i = 0; i < CCards::TextCount; ++i)
+            out.writeString(payee.text(i));
+    }
+    return out.takeBytes();
+}
+
+Result<Report> read(QByteArrayView bytes)
+{
+    ArchiveReader in(bytes);
+    const auto version = in.readString();
+    if (!version)
+        return formatFailure(in);
+    int payeeTexts = 0;
+    if (*version == OlderVersion)
+        payeeTexts = CCards::TextCount - 1; // no WarningsIgnored
+    else if (*version == CurrentVersion)
+        payeeTexts = CCards::TextCount;
+    else
+        return Failure{WrongFormatMessage, QStringLiteral("version marker \"%1\"").arg(*version)};
+
+    Report report;
+    for (qint32& value : report.ints()) {
+        const auto read = in.readInt32();
+        if (!read)
+            return formatFailure(in);
+        value = *read;
+    }
+    if (!readTexts(in, report.textA()) || !readTexts(in, report.payerSnapshot())
+        || !readTexts(in, report.supplierDefaults()) || !readTexts(in, report.textB()))
+        return formatFailure(in);
+    for (qint64& time : report.times()) {
+        const auto read = in.readInt64();
+        if (!read)
+            return formatFailure(in);
+        time = *read;
+    }
+    const auto endDate = in.readString();
+    const auto startDate = in.readString();
+    const auto count = in.readInt32();
+    if (!endDate || !startDate || !count)
+        return formatFailure(in);
+    // The stored start date is kept as written rather than recomputed from the end date.
+    report.SetEndDate(*endDate);
+    report.SetStartDate(*startDate);
+
+    // Each entry takes at least an integer and one length byte per text.
+    const qint64 smallestEntry = 4 + payeeTexts;
+    if (*count < 0 || qint64(*count) * smallestEntry > in.bytesLeft()) {
+        return Failure{BadFormatMessage,
+                       QStringLiteral("payee count %1 at offset %2 does not fit the %3 bytes left")
+                           .arg(*count)
+                           .arg(in.offset() - 4)
+                           .arg(in.bytesLeft())};
+    }
+    for (qint32 i = 0; i < *count; ++i) {
+        CCards payee;
+        if (!readPayee(in, payeeTexts, payee)) {
+            Failure failure = formatFailure(in);
+            failure.detail += QStringLiteral(" (payee entry %1 of %2)").arg(i + 1).arg(*count);
+            return failure;
+        }
+        report.PutPayee(std::move(payee)); // a repeated ID keeps the later entry
+    }
+    return report;
+}
+
+Result<Report> load(const QString& path)
+{
+    auto bytes = AtomicFile::read(path, OpenFailedMessage);
+    if (!bytes)
+        return bytes.failure();
+    auto report = read(*bytes);
+    if (!report) {
+        Failure failure = report.failure();
+        failure.detail = QStringLiteral("%1: %2").arg(path, failure.detail);
+        return failure;
+    }
+    return report;
+}
+
+Status save(const Report& report, const QString& path)
+{
+    const auto outcome = AtomicFile::write(path, write(report));
+    if (!outcome.ok())
+        return Failure{QStringLiteral("%1 could not be saved.").arg(path), outcome.detail};
+    return {};
+}
+
+} // namespace ReportFile

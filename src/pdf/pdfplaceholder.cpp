@@ -1,0 +1,1 @@
+// The PDF layer's sources live beside this file.

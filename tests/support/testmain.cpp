@@ -1,0 +1,19 @@
+#include <QtGlobal>
+
+#include <gtest/gtest.h>
+
+#if __has_include(<QApplication>) && defined(PARVANE_GUI_TESTS)
+#include <QApplication>
+using TestApplication = QApplication;
+#else
+#include <QCoreApplication>
+using TestApplication = QCoreApplication;
+#endif
+
+// Every test program gets an application object, as the program's own code expects one.
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    TestApplication app(argc, argv);
+    return RUN_ALL_TESTS();
+}
