@@ -30,12 +30,12 @@ WriteOutcome write(const QString& path, const QByteArray& bytes)
     if (!file.open(QIODevice::WriteOnly))
         return {classify(file.error(), path), file.errorString()};
     if (file.write(bytes) != bytes.size() || file.error() != QFileDevice::NoError) {
-        const WriteOutcome outcome{classify(file.error(), path), file.errorString()};
+        const WriteOutcome outcome{classify(file.error(), path), file.errorString(), true};
         file.cancelWriting();
         return outcome;
     }
     if (!file.commit())
-        return {classify(file.error(), path), file.errorString()};
+        return {classify(file.error(), path), file.errorString(), true};
     return {};
 }
 
