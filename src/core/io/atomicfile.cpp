@@ -28,7 +28,7 @@ WriteOutcome write(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return {classify(file.error(), path), file.errorString()};
+        return {classify(file.error(), path), file.errorString(), true};
     if (file.write(bytes) != bytes.size() || file.error() != QFileDevice::NoError) {
         const WriteOutcome outcome{classify(file.error(), path), file.errorString()};
         file.cancelWriting();

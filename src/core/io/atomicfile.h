@@ -12,7 +12,8 @@ enum class Problem { None, AccessDenied, Other };
 
 struct WriteOutcome {
     Problem problem = Problem::None;
-    QString detail; // the system's own words, for diagnosis
+    QString detail;          // the system's own words, for diagnosis
+    bool openFailed = false; // the file could not even be created: nothing was written
     bool ok() const { return problem == Problem::None; }
 };
 
