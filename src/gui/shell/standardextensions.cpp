@@ -1,0 +1,13 @@
+#include "shell/shellextensions.h"
+
+// Every dialog of the program, by kind. A dialog that is not listed here leaves its button
+// disabled; adding one line here is all it takes to bring a new dialog in.
+void installStandardExtensions(ShellExtensions& extensions)
+{
+    DialogRegistry& dialogs = extensions.dialogs;
+    (void)dialogs;
+
+    // The check of the report's payer against the payer list after a report is opened is
+    // plugged in here when it is part of the program; until then opening does nothing more.
+    extensions.reportPayerCheck = {};
+}
