@@ -1,3 +1,6 @@
+#include "lodgement/generatefilesdialog.h"
+#include "payers/payerdialogs.h"
+#include "pdf/pdfdeclarationdialog.h"
 #include "shell/shellextensions.h"
 
 // Every dialog of the program, by kind. A dialog that is not listed here leaves its button
@@ -6,8 +9,10 @@ void installStandardExtensions(ShellExtensions& extensions)
 {
     DialogRegistry& dialogs = extensions.dialogs;
     (void)dialogs;
+    dialogs.add(DialogKind::GenerateFiles, GenerateFilesDialog::factory());
+    dialogs.add<PdfDeclarationDialog>(DialogKind::PdfDeclaration);
 
-    // The check of the report's payer against the payer list after a report is opened is
-    // plugged in here when it is part of the program; until then opening does nothing more.
-    extensions.reportPayerCheck = {};
+    // The payer dialogs and the check of the report's payer against the payer list after a
+    // report is opened.
+    PayerDialogs::install(extensions);
 }

@@ -1,0 +1,45 @@
+#include "lodgement/mediaformcommand.h"
+
+#include "mediaformdetails.h"
+#include "pdfformsaver.h"
+#include "pdftexts.h"
+#include "shell/dialogcontext.h"
+#include "shell/sessionsettings.h"
+#include "shell/waitcursor.h"
+
+using namespace Qt::StringLiterals;
+
+namespace MediaFormCommand {
+
+Prompter::FileRequest fileRequest(const QString& folder)
+{
+    Prompter::FileRequest request;
+    request.title = u"Save As"_s;
+    request.filter = PdfTexts::SaveFilter;
+    request.defaultSuffix = PdfTexts::PdfSuffix;
+    request.proposedName = PdfTexts::MediaDefaultName;
+    request.startFolder = folder;
+    return request;
+}
+
+void run(const DialogContext& context)
+{
+    Prompter& prompter = context.prompter;
+    const Prompter::Answer answer = prompter.message(
+        PdfTexts::MediaConfirmation, Prompter::Icon::Question, Prompter::Buttons::YesNoCancel);
+    if (answer != Prompter::Answer::Yes)
+        return;
+    const QString path = prompter.saveFileName(fileRequest(context.session.lodgementFolder()));
+    if (path.isEmpty())
+        return;
+    WaitCursor wait;
+    const Result<QString> saved =
+        PdfFormSaver::saveMediaForm(MediaFormDetails::fromReport(context.report), path);
+    wait.release();
+    if (saved)
+        prompter.message(*saved, Prompter::Icon::Information);
+    else
+        prompter.message(saved.message(), Prompter::Icon::Exclamation);
+}
+
+} // namespace MediaFormCommand

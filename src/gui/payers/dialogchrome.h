@@ -1,0 +1,17 @@
+#pragma once
+
+class QAbstractButton;
+class QDialog;
+class QLabel;
+struct DialogContext;
+
+// What the payer, declaration and generate dialogs have in common: the application icon, the
+// heading in the program's heading font, and a Help button (and F1) that opens the online help.
+namespace DialogChrome {
+
+// Tahoma, 14 point, as every dialog heading of the program.
+void setHeading(QLabel* heading);
+// The application icon, no "?" button in the caption, and Help and F1 opening the help page.
+void setUp(QDialog* dialog, const DialogContext& context, QAbstractButton* helpButton);
+
+} // namespace DialogChrome

@@ -1,0 +1,223 @@
+#include "payers/payerentrydialog.h"
+
+#include "controls/errormarker.h"
+#include "payers/dialogchrome.h"
+#include "payers/livepayerlist.h"
+#include "payers/payerentrycheck.h"
+#include "payers/payermessages.h"
+#include "payers/sharedpayerlist.h"
+#include "shell/clock.h"
+#include "shell/prompter.h"
+#include "ui_payerentrydialog.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <exception>
+
+using namespace Qt::StringLiterals;
+using Field = PayerEntry::Field;
+
+PayerEntryDialog::PayerEntryDialog(const DialogContext& context, SharedPayerList& payers,
+                                   QWidget* parent)
+    : PayerEntryDialog(context, payers, Mode::Add, QString(), parent)
+{
+}
+
+PayerEntryDialog::PayerEntryDialog(const DialogContext& context, SharedPayerList& payers,
+                                   const QString& key, QWidget* parent)
+    : PayerEntryDialog(context, payers, Mode::Edit, key, parent)
+{
+}
+
+PayerEntryDialog::PayerEntryDialog(const DialogContext& context, SharedPayerList& payers, Mode mode,
+                                   const QString& key, QWidget* parent)
+    : QDialog(parent), m_context(context), m_payers(payers), m_mode(mode), m_key(key),
+      m_ui(std::make_unique<Ui::PayerEntryDialog>())
+{
+    m_ui->setupUi(this);
+    DialogChrome::setUp(this, context, m_ui->helpButton);
+    DialogChrome::setHeading(m_ui->headingLabel);
+    if (mode == Mode::Edit) {
+        setWindowTitle(u"Parvane - Payer List - Edit Payer"_s);
+        m_ui->headingLabel->setText(u"Payer List - Edit an existing Payer"_s);
+    }
+    // Digits, and the blanks of the grouped form in which an ABN is shown and may be pasted.
+    m_ui->abnEdit->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(u"[0-9 ]*"_s), m_ui->abnEdit));
+    m_ui->firstReportDateEdit->setCalendarPopup(true);
+    alignLabels();
+    fill();
+
+    connect(m_ui->saveButton, &QPushButton::clicked, this, &PayerEntryDialog::save);
+    connect(m_ui->cancelButton, &QPushButton::clicked, this, &PayerEntryDialog::reject);
+}
+
+PayerEntryDialog::~PayerEntryDialog() = default;
+
+// The three groups of fields are laid out separately; one label width keeps their fields in
+// one column.
+void PayerEntryDialog::alignLabels()
+{
+    const QList<QLabel*> labels = {
+        m_ui->refLabel,      m_ui->legalNameLabel,       m_ui->tradingNameLabel,
+        m_ui->abnLabel,      m_ui->firstReportDateLabel, m_ui->address1Label,
+        m_ui->address2Label, m_ui->suburbLabel,          m_ui->stateLabel,
+        m_ui->countryLabel,  m_ui->contactNameLabel,     m_ui->contactPhoneLabel,
+        m_ui->emailLabel,
+    };
+    int widest = 0;
+    for (const QLabel* label : labels)
+        widest = std::max(widest, label->sizeHint().width());
+    // The address fields sit one frame further in than the others.
+    const int groupInset = m_ui->addressLayout->contentsMargins().left();
+    for (QLabel* label : labels) {
+        const bool inGroup = m_ui->addressGroup->isAncestorOf(label);
+        label->setMinimumWidth(inGroup ? widest - groupInset : widest + 1);
+    }
+}
+
+void PayerEntryDialog::fill()
+{
+    const QDateTime now = m_context.clock.now();
+    try {
+        if (m_mode == Mode::Add) {
+            display(PayerEntry::forNewPayer(now.toSecsSinceEpoch()));
+            return;
+        }
+        const CPayers* record = m_payers.live(m_context).list().find(m_key);
+        if (record == nullptr)
+            throw std::runtime_error("the payer to edit is not in the payer list");
+        display(PayerEntry::fromRecord(*record));
+    } catch (const std::exception&) {
+        failed(m_mode == Mode::Add ? PayerMessages::AddOpenFailed : PayerMessages::EditOpenFailed);
+    } catch (...) {
+        failed(m_mode == Mode::Add ? PayerMessages::AddOpenFailedOther
+                                   : PayerMessages::EditOpenFailedOther);
+    }
+}
+
+// A dialog that could not be filled says so and closes as soon as it is shown.
+void PayerEntryDialog::failed(const QString& message)
+{
+    m_context.prompter.message(message, Prompter::Icon::Exclamation);
+    m_ui->saveButton->setEnabled(false);
+    QMetaObject::invokeMethod(this, &PayerEntryDialog::reject, Qt::QueuedConnection);
+}
+
+QWidget* PayerEntryDialog::fieldWidget(Field field) const
+{
+    QWidget* const widgets[PayerEntry::FieldCount] = {
+        m_ui->refEdit,          m_ui->legalNameEdit, m_ui->tradingNameEdit, m_ui->abnEdit,
+        m_ui->branchCombo,      m_ui->address1Edit,  m_ui->address2Edit,    m_ui->suburbEdit,
+        m_ui->stateCombo,       m_ui->postcodeEdit,  m_ui->countryEdit,     m_ui->contactNameEdit,
+        m_ui->contactPhoneEdit, m_ui->emailEdit,
+    };
+    return widgets[std::size_t(field)];
+}
+
+ErrorMarker* PayerEntryDialog::marker(Field field) const
+{
+    ErrorMarker* const markers[PayerEntry::FieldCount] = {
+        nullptr,
+        m_ui->legalNameMarker,
+        m_ui->tradingNameMarker,
+        m_ui->abnMarker,
+        m_ui->branchMarker,
+        m_ui->address1Marker,
+        m_ui->address2Marker,
+        m_ui->suburbMarker,
+        m_ui->stateMarker,
+        m_ui->postcodeMarker,
+        m_ui->countryMarker,
+        m_ui->contactNameMarker,
+        m_ui->contactPhoneMarker,
+        m_ui->emailMarker,
+    };
+    return markers[std::size_t(field)];
+}
+
+PayerEntry PayerEntryDialog::entered() const
+{
+    PayerEntry entry;
+    for (int i = 0; i < PayerEntry::FieldCount; ++i) {
+        const auto field = Field(i);
+        QWidget* widget = fieldWidget(field);
+        if (auto* edit = qobject_cast<QLineEdit*>(widget))
+            entry.setText(field, edit->text());
+        else if (auto* combo = qobject_cast<QComboBox*>(widget))
+            entry.setText(field, combo->currentText());
+    }
+    const QDateTime picked(m_ui->firstReportDateEdit->date(), m_timeOfDay);
+    entry.setFirstReportDate(picked.toSecsSinceEpoch());
+    return entry;
+}
+
+void PayerEntryDialog::display(const PayerEntry& entry)
+{
+    for (int i = 0; i < PayerEntry::FieldCount; ++i) {
+        const auto field = Field(i);
+        QWidget* widget = fieldWidget(field);
+        if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+            edit->setText(entry.text(field));
+        } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+            if (combo->isEditable())
+                combo->setEditText(entry.text(field));
+            else
+                combo->setCurrentIndex(combo->findText(entry.text(field), Qt::MatchExactly));
+        }
+    }
+    const QDateTime date = QDateTime::fromSecsSinceEpoch(entry.firstReportDate());
+    m_timeOfDay = date.time();
+    m_ui->firstReportDateEdit->setDate(date.date());
+}
+
+// Whatever went wrong, the list as it stands is kept on disk and the dialog closes.
+void PayerEntryDialog::saveFailed(bool standardFailure)
+{
+    const bool add = m_mode == Mode::Add;
+    const QString& message =
+        standardFailure
+            ? (add ? PayerMessages::AddSaveFailed : PayerMessages::EditSaveFailed)
+            : (add ? PayerMessages::AddSaveFailedOther : PayerMessages::EditSaveFailedOther);
+    m_context.prompter.message(message, Prompter::Icon::Exclamation);
+    (void)m_payers.save(m_context);
+    reject();
+}
+
+void PayerEntryDialog::save()
+{
+    ErrorMarker::hideAll(this);
+    LivePayerList& live = m_payers.live(m_context);
+    PayerEntryCheck check;
+    try {
+        check = m_mode == Mode::Add ? AddPayer(entered(), live.list())
+                                    : EditPayer(m_key, entered(), live.list(), m_context.report);
+    } catch (const std::exception&) {
+        saveFailed(true);
+        return;
+    } catch (...) {
+        saveFailed(false);
+        return;
+    }
+
+    display(check.cleaned);
+    for (const Field field : check.marked) {
+        if (ErrorMarker* shown = marker(field))
+            shown->showError();
+    }
+    for (const QString& message : check.messages) {
+        const bool summary = message == PayerMessages::CorrectMarkedFields;
+        m_context.prompter.message(message, summary ? Prompter::Icon::Exclamation
+                                                    : Prompter::Icon::Information);
+    }
+    if (!check.accepted())
+        return;
+
+    const Status saved = m_payers.save(m_context);
+    if (!saved)
+        m_context.prompter.message(saved.message(), Prompter::Icon::Exclamation);
+    if (m_mode == Mode::Add)
+        setProperty(DialogOutcomeProperty, check.key);
+    accept();
+}

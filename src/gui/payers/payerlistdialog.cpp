@@ -1,0 +1,272 @@
+#include "payers/payerlistdialog.h"
+
+#include "controls/sortlistmodel.h"
+#include "controls/sortlistview.h"
+#include "model/report.h"
+#include "payers/dialogchrome.h"
+#include "payers/livepayerlist.h"
+#include "payers/payerlistcolumns.h"
+#include "payers/payermessages.h"
+#include "payers/payerselection.h"
+#include "payers/reportpayer.h"
+#include "payers/sharedpayerlist.h"
+#include "shell/prompter.h"
+#include "shell/sessionsettings.h"
+#include "shell/waitcursor.h"
+#include "ui_payerlistdialog.h"
+
+#include <QHeaderView>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+DuplicateAnswer toDuplicateAnswer(Prompter::Answer answer)
+{
+    switch (answer) {
+    case Prompter::Answer::Yes:
+        return DuplicateAnswer::Yes;
+    case Prompter::Answer::No:
+        return DuplicateAnswer::No;
+    default:
+        return DuplicateAnswer::Cancel;
+    }
+}
+
+} // namespace
+
+PayerListDialog::PayerListDialog(const DialogContext& context, SharedPayerList& payers,
+                                 QWidget* parent)
+    : QDialog(parent), m_context(context), m_payers(payers),
+      m_ui(std::make_unique<Ui::PayerListDialog>())
+{
+    m_ui->setupUi(this);
+    DialogChrome::setUp(this, context, m_ui->helpButton);
+    DialogChrome::setHeading(m_ui->headingLabel);
+
+    // Another copy of the program may have changed the list on a shared folder.
+    const Status loaded = m_payers.live(context).load(PayerListLoadCaller::PayerListDialog);
+    if (!loaded)
+        tell(loaded.failure());
+
+    setUpList();
+    refresh();
+
+    connect(m_ui->addButton, &QPushButton::clicked, this, &PayerListDialog::addPayer);
+    connect(m_ui->removeButton, &QPushButton::clicked, this, &PayerListDialog::removePayer);
+    connect(m_ui->editButton, &QPushButton::clicked, this, &PayerListDialog::editPayer);
+    connect(m_ui->exportButton, &QPushButton::clicked, this, &PayerListDialog::exportList);
+    connect(m_ui->importButton, &QPushButton::clicked, this, &PayerListDialog::importList);
+    connect(m_ui->selectButton, &QPushButton::clicked, this, &PayerListDialog::selectForReport);
+    connect(m_ui->closeButton, &QPushButton::clicked, this, &PayerListDialog::reject);
+}
+
+PayerListDialog::~PayerListDialog() = default;
+
+SortListView* PayerListDialog::listView() const
+{
+    return m_ui->payerListView;
+}
+
+void PayerListDialog::setUpList()
+{
+    SortListView* view = m_ui->payerListView;
+    view->setPrompter(&m_context.prompter);
+    view->setShowGrid(true);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->setUp(PayerListColumns::headings());
+    const std::vector<int> widths = PayerListColumns::widths(logicalDpiX());
+    for (int column = 0; column < PayerListColumns::Count; ++column)
+        view->setColumnWidth(column, widths[std::size_t(column)]);
+    connect(view->listModel(), &SortListModel::tickChanged, this, &PayerListDialog::keepOneTick);
+}
+
+void PayerListDialog::refresh()
+{
+    SortListView* view = m_ui->payerListView;
+    SortListModel* model = view->listModel();
+    const PayerList& list = m_payers.live(m_context).list();
+    std::vector<QStringList> rows;
+    std::vector<QVariant> keys;
+    for (const auto& [key, payer] : list.entries()) {
+        rows.push_back(PayerListColumns::rowTexts(key, payer));
+        keys.emplace_back(key);
+    }
+    model->clear();
+    model->addRows(std::move(rows), std::move(keys));
+    view->sortBy(PayerListColumns::LegalName, true);
+
+    // After a cancelled Add the report's payer stays ticked: only a payer actually added
+    // takes the tick from it.
+    const QString wanted =
+        m_justAdded && !m_addedKey.isEmpty() ? m_addedKey : m_context.report.GetPayerKey();
+    int ticked = -1;
+    if (model->rowCount() == 1) {
+        ticked = 0;
+    } else {
+        for (int row = 0; row < model->rowCount(); ++row) {
+            if (model->key(row).toString() == wanted) {
+                ticked = row;
+                break;
+            }
+        }
+    }
+    m_justAdded = false;
+    m_addedKey.clear();
+    if (ticked < 0)
+        return;
+    model->setTicked(ticked, true);
+    view->selectRow(ticked);
+    view->scrollTo(model->index(ticked, 0), QAbstractItemView::EnsureVisible);
+}
+
+void PayerListDialog::keepOneTick(int row, bool ticked)
+{
+    if (!ticked)
+        return;
+    SortListModel* model = m_ui->payerListView->listModel();
+    for (const int other : model->tickedRows()) {
+        if (other != row)
+            model->setTicked(other, false);
+    }
+}
+
+QStringList PayerListDialog::tickedKeys() const
+{
+    const SortListModel* model = m_ui->payerListView->listModel();
+    QStringList keys;
+    for (const int row : model->tickedRows())
+        keys.append(model->key(row).toString());
+    return keys;
+}
+
+bool PayerListDialog::canChangeList()
+{
+    const Status access = m_payers.live(m_context).checkWriteAccess();
+    if (!access)
+        tell(access.failure());
+    return access.ok();
+}
+
+void PayerListDialog::saveList()
+{
+    const Status saved = m_payers.save(m_context);
+    if (!saved)
+        tell(saved.failure());
+}
+
+void PayerListDialog::tell(const Failure& failure)
+{
+    m_context.prompter.message(failure.message, Prompter::Icon::Information);
+}
+
+void PayerListDialog::addPayer()
+{
+    if (!canChangeList())
+        return;
+    m_justAdded = true;
+    const DialogOutcome outcome = m_context.open(DialogKind::AddPayer, this);
+    if (outcome.accepted())
+        m_addedKey = outcome.value.toString();
+    refresh();
+}
+
+void PayerListDialog::removePayer()
+{
+    if (!canChangeList())
+        return;
+    PayerList& list = m_payers.live(m_context).list();
+    const Result<QString> key = TickedPayerKey(list, tickedKeys(), PayerListAction::Remove);
+    if (!key) {
+        tell(key.failure());
+        return;
+    }
+    const Prompter::Answer answer = m_context.prompter.message(
+        PayerMessages::ConfirmRemove, Prompter::Icon::Question, Prompter::Buttons::YesNoCancel);
+    if (answer != Prompter::Answer::Yes)
+        return;
+    list.remove(*key);
+    saveList();
+    refresh();
+}
+
+void PayerListDialog::editPayer()
+{
+    if (!canChangeList())
+        return;
+    const Result<QString> key =
+        TickedPayerKey(m_payers.live(m_context).list(), tickedKeys(), PayerListAction::Edit);
+    if (!key) {
+        tell(key.failure());
+        return;
+    }
+    (void)m_context.open(DialogKind::EditPayer, this, *key);
+    refresh();
+}
+
+void PayerListDialog::exportList()
+{
+    const LivePayerList& live = m_payers.live(m_context);
+    Prompter::FileRequest request;
+    request.title = PayerFileDialogs::ExportTitle;
+    request.filter = PayerFileDialogs::NameFilter;
+    request.defaultSuffix = PayerFileDialogs::DefaultSuffix;
+    request.proposedName = PayerFileDialogs::ExportDefaultName;
+    request.startFolder = m_context.session.payerListFolder();
+    const QString path = m_context.prompter.saveFileName(request);
+    if (path.isEmpty())
+        return;
+    WaitCursor wait;
+    const Result<QString> exported = live.exportTo(path);
+    wait.release();
+    if (exported)
+        m_context.prompter.message(*exported, Prompter::Icon::Information);
+    else
+        tell(exported.failure());
+    refresh();
+}
+
+void PayerListDialog::importList()
+{
+    if (!canChangeList())
+        return;
+    Prompter::FileRequest request;
+    request.title = PayerFileDialogs::ImportTitle;
+    request.filter = PayerFileDialogs::NameFilter;
+    request.defaultSuffix = PayerFileDialogs::DefaultSuffix;
+    request.proposedName = PayerFileDialogs::ImportDefaultName;
+    request.startFolder = m_context.session.payerListFolder();
+    request.confirmOverwrite = false;
+    const QString path = m_context.prompter.openFileName(request);
+    if (path.isEmpty())
+        return;
+    Prompter& prompter = m_context.prompter;
+    const auto ask = [&prompter](const QString& question, const QString&, const CPayers&) {
+        return toDuplicateAnswer(
+            prompter.message(question, Prompter::Icon::Question, Prompter::Buttons::YesNoCancel));
+    };
+    const Result<PayerImportSummary> imported = m_payers.live(m_context).importFrom(path, ask);
+    if (imported)
+        SharedPayerList::noteSaved(m_context);
+    else
+        tell(imported.failure());
+    // A file that broke off part-way still leaves the payers read before the break.
+    refresh();
+}
+
+void PayerListDialog::selectForReport()
+{
+    const PayerList& list = m_payers.live(m_context).list();
+    const Result<QString> key =
+        TickedPayerKey(list, tickedKeys(), PayerListAction::SelectForReport);
+    if (!key) {
+        tell(key.failure());
+        return;
+    }
+    const Status selected = SelectPayerForReport(list, *key, m_context.report);
+    if (!selected) {
+        tell(selected.failure());
+        return;
+    }
+    accept();
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "shell/dialogcontext.h"
+
+#include <QDialog>
+#include <QLineEdit>
+#include <array>
+#include <memory>
+
+namespace Ui {
+class ReportPayerDialog;
+}
+
+// "Parvane - Payer Details": the report's own copy of its payer, read-only, with the way to
+// choose another payer from the payer list. The values first shown are kept as a snapshot
+// (with the report, as earlier releases did); Close asks before leaving when what is shown
+// no longer matches it.
+class ReportPayerDialog final : public QDialog {
+    Q_OBJECT
+
+public:
+    // The fourteen values compared with the snapshot, in the snapshot's order.
+    static constexpr int SnapshotSize = 14;
+    using Values = std::array<QString, SnapshotSize>;
+
+    ReportPayerDialog(const DialogContext& context, QWidget* parent = nullptr);
+    ~ReportPayerDialog() override;
+
+    // The values as shown, the ABN/WPN without its blanks.
+    Values shownValues() const;
+    Values snapshot() const;
+
+    void selectFromPayerList();
+    void update();
+    // Close, Escape and the window's close box: asks about changes not taken into the report.
+    void reject() override;
+
+private:
+    void showPayer();
+    void takeSnapshot();
+    // Writes the values into the report's payer copy; true when any of them changed.
+    bool writeBack(const Values& values);
+    QLineEdit* valueEdit(int position) const;
+
+    DialogContext m_context;
+    std::unique_ptr<Ui::ReportPayerDialog> m_ui;
+};

@@ -1,0 +1,163 @@
+#include "pdf/pdfdeclarationdialog.h"
+
+#include "formpreview.h"
+#include "model/report.h"
+#include "payeronform.h"
+#include "payers/dialogchrome.h"
+#include "pdfformsaver.h"
+#include "pdftexts.h"
+#include "shell/productinfo.h"
+#include "shell/prompter.h"
+#include "shell/sessionsettings.h"
+#include "shell/waitcursor.h"
+#include "ui_pdfdeclarationdialog.h"
+#include "validation/fieldchecks.h"
+
+#include <QScrollBar>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QFont payerFont()
+{
+    QFont font;
+    font.setFamilies({u"Tahoma"_s, u"DejaVu Sans"_s, u"Sans Serif"_s});
+    font.setPixelSize(14);
+    font.setBold(true);
+    return font;
+}
+
+} // namespace
+
+PdfDeclarationDialog::PdfDeclarationDialog(const DialogContext& context, QWidget* parent)
+    : QDialog(parent), m_context(context), m_ui(std::make_unique<Ui::PdfDeclarationDialog>())
+{
+    m_ui->setupUi(this);
+    DialogChrome::setUp(this, context, m_ui->helpButton);
+    DialogChrome::setHeading(m_ui->headingLabel);
+    for (QLabel* label :
+         {m_ui->payerCaptionLabel, m_ui->payerNameLabel, m_ui->abnCaptionLabel, m_ui->abnLabel})
+        label->setFont(payerFont());
+    m_ui->previewArea->setBackgroundRole(QPalette::Dark);
+
+    connect(m_ui->selectPayerButton, &QPushButton::clicked, this,
+            &PdfDeclarationDialog::selectPayer);
+    connect(m_ui->saveButton, &QPushButton::clicked, this, &PdfDeclarationDialog::saveDeclaration);
+    connect(m_ui->instructionsButton, &QPushButton::clicked, this,
+            &PdfDeclarationDialog::openInstructions);
+    connect(m_ui->closeButton, &QPushButton::clicked, this, &PdfDeclarationDialog::reject);
+
+    showPayer();
+}
+
+PdfDeclarationDialog::~PdfDeclarationDialog() = default;
+
+QLabel* PdfDeclarationDialog::previewLabel() const
+{
+    return m_ui->previewLabel;
+}
+
+QScrollArea* PdfDeclarationDialog::previewArea() const
+{
+    return m_ui->previewArea;
+}
+
+QString PdfDeclarationDialog::payerNameShown(const QString& payerName)
+{
+    return payerName.size() < 2 ? u"Update Required"_s : payerName;
+}
+
+QString PdfDeclarationDialog::instructionsFailedMessage()
+{
+    return u"An error occurred while trying to access the ATO website"_s;
+}
+
+void PdfDeclarationDialog::showPayer()
+{
+    const Report& report = m_context.report;
+    // Plain text: an ampersand in the name shows as itself.
+    m_ui->payerNameLabel->setText(payerNameShown(report.GetPayerName()));
+    m_ui->abnLabel->setText(FormatAbn(report.GetPayerAbn()));
+    showPreview();
+}
+
+void PdfDeclarationDialog::showPreview()
+{
+    WaitCursor wait;
+    const qreal ratio = devicePixelRatioF();
+    const Result<FormPreview::Page> page = FormPreview::blankDeclaration(
+        PayerOnForm::fromReport(m_context.report), PreviewDotsPerInch * ratio);
+    QLabel* label = m_ui->previewLabel;
+    if (!page) {
+        label->setPixmap(QPixmap());
+        label->setText(u"The preview of the declaration cannot be shown."_s);
+        m_payerArea = QRectF();
+        return;
+    }
+    QPixmap picture = QPixmap::fromImage(page->image);
+    picture.setDevicePixelRatio(ratio);
+    label->setText(QString());
+    label->setPixmap(picture);
+
+    m_payerArea = page->payerArea;
+    scrollToPayer();
+}
+
+// Brings the payer's part of the form into view; the page is taller than the view.
+void PdfDeclarationDialog::scrollToPayer()
+{
+    const QPixmap picture = m_ui->previewLabel->pixmap();
+    if (m_payerArea.isEmpty() || picture.isNull())
+        return;
+    const QSizeF shown = picture.deviceIndependentSize();
+    QScrollArea* scroller = m_ui->previewArea;
+    scroller->ensureVisible(int(m_payerArea.center().x() * shown.width()),
+                            int(m_payerArea.center().y() * shown.height()), 0,
+                            scroller->viewport()->height() / 3);
+}
+
+void PdfDeclarationDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // The view has its final size only now.
+    scrollToPayer();
+}
+
+void PdfDeclarationDialog::selectPayer()
+{
+    (void)m_context.open(DialogKind::PayerList, this);
+    showPayer();
+}
+
+void PdfDeclarationDialog::saveDeclaration()
+{
+    const PayerOnForm payer = PayerOnForm::fromReport(m_context.report);
+    Prompter& prompter = m_context.prompter;
+    if (payer.name.isEmpty()) {
+        prompter.message(PdfTexts::SelectPayerFirst, Prompter::Icon::Exclamation);
+        return;
+    }
+    Prompter::FileRequest request;
+    request.title = u"Save As"_s;
+    request.filter = PdfTexts::SaveFilter;
+    request.defaultSuffix = PdfTexts::PdfSuffix;
+    request.proposedName = PdfTexts::BlankDefaultName;
+    request.startFolder = m_context.session.payeePdfFolder();
+    const QString path = prompter.saveFileName(request);
+    if (path.isEmpty())
+        return;
+    WaitCursor wait;
+    const Result<QString> saved = PdfFormSaver::saveBlankDeclaration(payer, path);
+    wait.release();
+    if (saved)
+        prompter.message(*saved, Prompter::Icon::Information);
+    else
+        prompter.message(saved.message(), Prompter::Icon::Exclamation);
+}
+
+void PdfDeclarationDialog::openInstructions()
+{
+    if (!m_context.prompter.openUrl(m_context.product.atoInstructionsPage))
+        m_context.prompter.message(instructionsFailedMessage(), Prompter::Icon::Exclamation);
+}

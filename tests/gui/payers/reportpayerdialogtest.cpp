@@ -1,0 +1,283 @@
+#include "payers/reportpayerdialog.h"
+
+#include "controls/sortlistmodel.h"
+#include "controls/sortlistview.h"
+#include "gui/support/dialogtestcontext.h"
+#include "gui/support/guitestpayers.h"
+#include "model/reportfile.h"
+#include "payers/payerdialogs.h"
+#include "payers/payerlistdialog.h"
+#include "payers/payermessages.h"
+#include "payers/reportpayer.h"
+#include "payers/sharedpayerlist.h"
+#include "shell/filecommands.h"
+#include "shell/reportdocument.h"
+
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace GuiTestPayers;
+
+namespace {
+
+class ReportPayerDialogTest : public ::testing::Test {
+protected:
+    void chooseForReport(const CPayers& record)
+    {
+        SelectPayerForReport(keyOf(record), record, ctx.report);
+        ctx.report.SetModified(false);
+    }
+    QString field(const ReportPayerDialog& dialog, const char* name) const
+    {
+        return dialog.findChild<QLineEdit*>(QString::fromLatin1(name))->text();
+    }
+    // The payer list dialog, opened from this one, selects the payer for the report.
+    void scriptSelection()
+    {
+        ctx.opener.next(DialogKind::PayerList, [](QDialog* child, const DialogContext&) {
+            auto* list = qobject_cast<PayerListDialog*>(child);
+            EXPECT_NE(list, nullptr);
+            list->selectForReport();
+            return list->result();
+        });
+    }
+
+    DialogTestContext ctx;
+    const CPayers alpha = payer(u"Alpha Bakery & Co"_s, Abn);
+    const CPayers bravo = payer(u"Bravo Transport"_s, OtherAbn);
+};
+
+TEST_F(ReportPayerDialogTest, ShowsTheReportsCopyReadOnly)
+{
+    CPayers record = alpha;
+    record.SetAddress2(u"Rear entrance"_s);
+    record.SetCountry(u"AUSTRALIA"_s);
+    chooseForReport(record);
+    ReportPayerDialog dialog(ctx.context);
+
+    EXPECT_EQ(dialog.windowTitle(), u"Parvane - Payer Details"_s);
+    EXPECT_EQ(dialog.findChild<QLabel*>(u"headingLabel"_s)->text(),
+              u"Payer Details for this Report"_s);
+    EXPECT_EQ(field(dialog, "legalNameEdit"), u"Alpha Bakery & Co"_s);
+    EXPECT_EQ(field(dialog, "abnEdit"), u"51 824 753 556"_s);
+    EXPECT_EQ(field(dialog, "refEdit"), u"R-Alp"_s);
+    EXPECT_EQ(field(dialog, "branchEdit"), u"001"_s);
+    EXPECT_EQ(field(dialog, "address2Edit"), u"Rear entrance"_s);
+    EXPECT_EQ(field(dialog, "countryEdit"), u"AUSTRALIA"_s);
+    EXPECT_EQ(field(dialog, "contactPhoneEdit"), u"03 9123 4567"_s);
+    for (QLineEdit* edit : dialog.findChildren<QLineEdit*>()) {
+        if (qobject_cast<QDateEdit*>(edit->parentWidget()) == nullptr) {
+            EXPECT_TRUE(edit->isReadOnly()) << edit->objectName().toStdString();
+        }
+    }
+    auto* date = dialog.findChild<QDateEdit*>(u"firstReportDateEdit"_s);
+    EXPECT_FALSE(date->isEnabled());
+    EXPECT_EQ(date->date(), QDateTime::fromSecsSinceEpoch(1609459200).date());
+}
+
+TEST_F(ReportPayerDialogTest, WithoutAFirstReportDateThePickerShowsToday)
+{
+    CPayers record = alpha;
+    record.SetFirstReportDate(0);
+    chooseForReport(record);
+    ReportPayerDialog dialog(ctx.context);
+    EXPECT_EQ(dialog.findChild<QDateEdit*>(u"firstReportDateEdit"_s)->date(), QDate(2020, 7, 15));
+}
+
+TEST_F(ReportPayerDialogTest, TheSnapshotIsTakenOnOpeningAndKeptWithTheReport)
+{
+    chooseForReport(alpha);
+    ReportPayerDialog dialog(ctx.context);
+    const ReportPayerDialog::Values expected = {u"Alpha Bakery & Co"_s,
+                                                Abn,
+                                                u"Alpha Bakery & Co Trading"_s,
+                                                u"001"_s,
+                                                u"12 Main Street"_s,
+                                                QString(),
+                                                u"Orrindale"_s,
+                                                u"VIC"_s,
+                                                u"3000"_s,
+                                                QString(),
+                                                u"Pat Clerk"_s,
+                                                u"03 9123 4567"_s,
+                                                u"pay@example.com.au"_s,
+                                                u"R-Alp"_s};
+    EXPECT_EQ(dialog.snapshot(), expected);
+    EXPECT_EQ(dialog.shownValues(), expected);
+    EXPECT_EQ(ctx.report.payerSnapshot()[0], u"Alpha Bakery & Co"_s);
+    EXPECT_EQ(ctx.report.payerSnapshot()[13], u"R-Alp"_s);
+}
+
+TEST_F(ReportPayerDialogTest, CloseWithoutChangesAsksNothing)
+{
+    chooseForReport(alpha);
+    ReportPayerDialog dialog(ctx.context);
+    dialog.findChild<QPushButton*>(u"closeButton"_s)->click();
+    EXPECT_TRUE(ctx.prompter.shown().empty());
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_FALSE(ctx.report.IsModified());
+}
+
+TEST_F(ReportPayerDialogTest, SelectingAnotherPayerShowsItAndCloseThenAsks)
+{
+    writeLiveList(ctx.payerFolder(), {alpha, bravo});
+    chooseForReport(alpha);
+    ReportPayerDialog dialog(ctx.context);
+    dialog.show();
+
+    // In the payer list the user ticks Bravo and selects it.
+    ctx.opener.next(DialogKind::PayerList, [&](QDialog* child, const DialogContext&) {
+        auto* list = qobject_cast<PayerListDialog*>(child);
+        EXPECT_NE(list, nullptr);
+        EXPECT_EQ(list->tickedKeys(), QStringList{keyOf(alpha)});
+        SortListModel* rows = list->listView()->listModel();
+        for (int row = 0; row < rows->rowCount(); ++row) {
+            if (rows->key(row).toString() == keyOf(bravo))
+                rows->setTicked(row, true);
+        }
+        list->selectForReport();
+        return list->result();
+    });
+    dialog.findChild<QPushButton*>(u"selectButton"_s)->click();
+    EXPECT_EQ(field(dialog, "legalNameEdit"), u"Bravo Transport"_s);
+    EXPECT_EQ(field(dialog, "abnEdit"), u"53 004 085 616"_s);
+    EXPECT_EQ(ctx.report.GetPayerKey(), keyOf(bravo));
+    EXPECT_TRUE(dialog.isVisible());
+
+    // The fields no longer match what the dialog first showed.
+    ctx.prompter.answer(Prompter::Answer::Cancel);
+    dialog.findChild<QPushButton*>(u"closeButton"_s)->click();
+    EXPECT_EQ(ctx.prompter.texts(), QStringList{PayerMessages::PayerDetailsNotUpdated});
+    EXPECT_EQ(ctx.prompter.shown()[0].buttons, Prompter::Buttons::YesNoCancel);
+    EXPECT_TRUE(dialog.isVisible());
+
+    ctx.report.SetModified(false);
+    ctx.prompter.answer(Prompter::Answer::Yes);
+    dialog.reject();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_TRUE(ctx.report.IsModified());
+    EXPECT_EQ(dialog.snapshot()[0], u"Bravo Transport"_s);
+    EXPECT_EQ(ctx.report.GetPayerName(), u"Bravo Transport"_s);
+}
+
+TEST_F(ReportPayerDialogTest, AnsweringNoClosesWithTheSelectedPayerKept)
+{
+    writeLiveList(ctx.payerFolder(), {alpha, bravo});
+    ReportPayerDialog dialog(ctx.context); // no payer yet
+    dialog.show();
+    ctx.report.SetPayerKey(keyOf(bravo)); // the list ticks it
+    scriptSelection();
+    dialog.selectFromPayerList();
+    ctx.prompter.answer(Prompter::Answer::No);
+    dialog.reject();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.snapshot()[0], QString()); // not taken again
+    EXPECT_EQ(ctx.report.GetPayerName(), u"Bravo Transport"_s);
+}
+
+TEST_F(ReportPayerDialogTest, UpdateTakesANewSnapshotAndCloses)
+{
+    writeLiveList(ctx.payerFolder(), {alpha, bravo});
+    ReportPayerDialog dialog(ctx.context);
+    ctx.report.SetPayerKey(keyOf(alpha));
+    scriptSelection();
+    dialog.selectFromPayerList();
+    dialog.findChild<QPushButton*>(u"updateButton"_s)->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(ctx.prompter.shown().empty());
+    EXPECT_EQ(dialog.snapshot()[0], u"Alpha Bakery & Co"_s);
+    EXPECT_EQ(dialog.snapshot()[1], Abn);
+}
+
+TEST_F(ReportPayerDialogTest, ButtonsCarryTheirTooltipsAndHelpOpensTheHelpPage)
+{
+    ReportPayerDialog dialog(ctx.context);
+    const std::pair<const char*, QString> tips[] = {
+        {"selectButton", u"Click here to view the PayerList"_s},
+        {"helpButton", u"Click to open online help in browser window"_s},
+        {"closeButton", u"Click to close this dialog without saving any changes"_s},
+        {"updateButton", u"Click to close this dialog and save any changes"_s},
+    };
+    for (const auto& [name, tip] : tips)
+        EXPECT_EQ(dialog.findChild<QPushButton*>(QString::fromLatin1(name))->toolTip(), tip);
+    dialog.findChild<QPushButton*>(u"helpButton"_s)->click();
+    ASSERT_EQ(ctx.prompter.openedUrls().size(), 1u);
+    EXPECT_EQ(ctx.prompter.openedUrls()[0], ctx.product.helpPage);
+}
+
+// The check after a report is opened.
+class ReportPayerCheckTest : public ::testing::Test {
+protected:
+    DialogTestContext ctx;
+    SharedPayerList payers;
+    const CPayers alpha = payer(u"Alpha Bakery"_s, Abn);
+};
+
+TEST_F(ReportPayerCheckTest, APayerRemovedFromTheListIsReportedAndBlocksGeneration)
+{
+    writeLiveList(ctx.payerFolder(), {payer(u"Someone Else"_s, OtherAbn)});
+    SelectPayerForReport(keyOf(alpha), alpha, ctx.report);
+    PayerDialogs::checkReportPayer(ctx.context, payers);
+    EXPECT_EQ(ctx.prompter.texts(), QStringList{PayerMessages::PayerNotInList});
+    EXPECT_EQ(ctx.prompter.shown()[0].icon, Prompter::Icon::Information);
+    EXPECT_EQ(ctx.report.GetPayerStatus(), 2);
+
+    // Selecting any payer for the report clears it.
+    const auto list =
+        ctx.extensions.dialogs.create(DialogKind::PayerList, ctx.context, nullptr, {});
+    qobject_cast<PayerListDialog*>(list.get())->selectForReport();
+    EXPECT_EQ(ctx.report.GetPayerStatus(), 0);
+    EXPECT_EQ(ctx.report.GetPayerName(), u"Someone Else"_s);
+}
+
+TEST_F(ReportPayerCheckTest, AChangedAbnIsTakenIntoTheReportAndNothingElse)
+{
+    CPayers edited = alpha;
+    edited.SetAbn(OtherAbn);
+    edited.SetContactName(u"New Contact"_s);
+    PayerList list;
+    list.insertOrReplace(keyOf(alpha), edited); // still under the key it was added with
+    QFile file(PayerListFile::livePath(ctx.payerFolder()));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(PayerListFile::write(list));
+    file.close();
+    SelectPayerForReport(keyOf(alpha), alpha, ctx.report);
+    PayerDialogs::checkReportPayer(ctx.context, payers);
+    EXPECT_EQ(ctx.prompter.texts(), QStringList{PayerMessages::PayerAbnChanged});
+    EXPECT_EQ(ctx.report.GetPayerAbn(), OtherAbn);
+    EXPECT_EQ(ctx.report.GetPayerContactName(), u"Pat Clerk"_s);
+    EXPECT_EQ(ctx.report.GetPayerStatus(), 0);
+}
+
+TEST_F(ReportPayerCheckTest, AReportWithoutAPayerOpensSilently)
+{
+    PayerDialogs::checkReportPayer(ctx.context, payers);
+    EXPECT_TRUE(ctx.prompter.shown().empty());
+    EXPECT_EQ(ctx.report.GetPayerStatus(), 0);
+}
+
+TEST_F(ReportPayerCheckTest, OpeningAReportFromTheRecentFilesRunsTheCheck)
+{
+    // The program's own plug-in, run by the File commands as they are wired in the program.
+    ASSERT_TRUE(ctx.extensions.reportPayerCheck);
+    writeLiveList(ctx.payerFolder(), {});
+    Report saved;
+    SelectPayerForReport(keyOf(alpha), alpha, saved);
+    const QString path = ctx.path(u"alpha.tfnr"_s);
+    ASSERT_TRUE(ReportFile::save(saved, path).ok());
+
+    ReportDocument document;
+    const DialogContext context{document.report(), ctx.store, ctx.session, ctx.prompter,
+                                ctx.opener,        ctx.clock, ctx.product};
+    FileCommands files(context, document, ctx.extensions.reportPayerCheck);
+    files.openRecent(path);
+    EXPECT_EQ(document.report().GetPayerName(), u"Alpha Bakery"_s);
+    EXPECT_EQ(ctx.prompter.texts(), QStringList{PayerMessages::PayerNotInList});
+    EXPECT_EQ(document.report().GetPayerStatus(), 2);
+}
+
+} // namespace
