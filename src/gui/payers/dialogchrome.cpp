@@ -5,9 +5,12 @@
 
 #include <QAbstractButton>
 #include <QDialog>
+#include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
+#include <QLayout>
 #include <QShortcut>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -33,6 +36,20 @@ void setUp(QDialog* dialog, const DialogContext& context, QAbstractButton* helpB
     QObject::connect(helpButton, &QAbstractButton::clicked, dialog, openHelp);
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), dialog);
     QObject::connect(f1, &QShortcut::activated, dialog, openHelp);
+}
+
+void alignLabels(const QList<QLabel*>& labels, const QGroupBox* group)
+{
+    int widest = 0;
+    for (const QLabel* label : labels)
+        widest = std::max(widest, label->sizeHint().width());
+    const int inset = group != nullptr && group->layout() != nullptr
+                          ? group->layout()->contentsMargins().left() + 2
+                          : 0;
+    for (QLabel* label : labels) {
+        const bool inGroup = group != nullptr && group->isAncestorOf(label);
+        label->setMinimumWidth(inGroup ? widest : widest + inset);
+    }
 }
 
 } // namespace DialogChrome

@@ -59,22 +59,12 @@ PayerEntryDialog::~PayerEntryDialog() = default;
 // one column.
 void PayerEntryDialog::alignLabels()
 {
-    const QList<QLabel*> labels = {
-        m_ui->refLabel,      m_ui->legalNameLabel,       m_ui->tradingNameLabel,
-        m_ui->abnLabel,      m_ui->firstReportDateLabel, m_ui->address1Label,
-        m_ui->address2Label, m_ui->suburbLabel,          m_ui->stateLabel,
-        m_ui->countryLabel,  m_ui->contactNameLabel,     m_ui->contactPhoneLabel,
-        m_ui->emailLabel,
-    };
-    int widest = 0;
-    for (const QLabel* label : labels)
-        widest = std::max(widest, label->sizeHint().width());
-    // The address fields sit one frame further in than the others.
-    const int groupInset = m_ui->addressLayout->contentsMargins().left();
-    for (QLabel* label : labels) {
-        const bool inGroup = m_ui->addressGroup->isAncestorOf(label);
-        label->setMinimumWidth(inGroup ? widest - groupInset : widest + 1);
-    }
+    DialogChrome::alignLabels({m_ui->refLabel, m_ui->legalNameLabel, m_ui->tradingNameLabel,
+                               m_ui->abnLabel, m_ui->firstReportDateLabel, m_ui->address1Label,
+                               m_ui->address2Label, m_ui->suburbLabel, m_ui->stateLabel,
+                               m_ui->countryLabel, m_ui->contactNameLabel, m_ui->contactPhoneLabel,
+                               m_ui->emailLabel},
+                              m_ui->addressGroup);
 }
 
 void PayerEntryDialog::fill()

@@ -16,6 +16,8 @@
 #include "ui_payerlistdialog.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -75,9 +77,6 @@ void PayerListDialog::setUpList()
     view->setShowGrid(true);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->setUp(PayerListColumns::headings());
-    const std::vector<int> widths = PayerListColumns::widths(logicalDpiX());
-    for (int column = 0; column < PayerListColumns::Count; ++column)
-        view->setColumnWidth(column, widths[std::size_t(column)]);
     connect(view->listModel(), &SortListModel::tickChanged, this, &PayerListDialog::keepOneTick);
 }
 
@@ -95,6 +94,7 @@ void PayerListDialog::refresh()
     model->clear();
     model->addRows(std::move(rows), std::move(keys));
     view->sortBy(PayerListColumns::LegalName, true);
+    fitColumns();
 
     // After a cancelled Add the report's payer stays ticked: only a payer actually added
     // takes the tick from it.
@@ -118,6 +118,27 @@ void PayerListDialog::refresh()
     model->setTicked(ticked, true);
     view->selectRow(ticked);
     view->scrollTo(model->index(ticked, 0), QAbstractItemView::EnsureVisible);
+}
+
+// The designed widths, scaled for the screen; the key, Ref and ABN columns, whose texts are
+// short and must be read whole, grow to fit them where this screen's font needs more room.
+void PayerListDialog::fitColumns()
+{
+    SortListView* view = m_ui->payerListView;
+    const std::vector<int> designed = PayerListColumns::widths(logicalDpiX());
+    int total = 0;
+    for (int column = 0; column < PayerListColumns::Count; ++column) {
+        int width = designed[std::size_t(column)];
+        if (column != PayerListColumns::LegalName && column != PayerListColumns::TradingName) {
+            width =
+                std::max({width, static_cast<QAbstractItemView*>(view)->sizeHintForColumn(column),
+                          view->horizontalHeader()->sectionSizeHint(column)});
+        }
+        view->setColumnWidth(column, width);
+        total += width;
+    }
+    view->setMinimumWidth(total + 2 * view->frameWidth() +
+                          view->verticalScrollBar()->sizeHint().width());
 }
 
 void PayerListDialog::keepOneTick(int row, bool ticked)

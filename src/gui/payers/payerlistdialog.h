@@ -42,6 +42,7 @@ private:
     // Fills the list again, sorts it by legal name and ticks one row: the only payer, else
     // the payer just added, else the report's payer; that row is brought into view.
     void refresh();
+    void fitColumns();
     void keepOneTick(int row, bool ticked);
     // Changes to the list need a payer list folder that takes files; says so when it does not.
     bool canChangeList();

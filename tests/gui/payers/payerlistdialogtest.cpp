@@ -92,9 +92,18 @@ TEST_F(PayerListDialogTest, ShowsTheLiveListWithItsColumnsSortedByLegalName)
     EXPECT_EQ(model(*dialog)->text(1, 3), u"Bravo & Sons Trading"_s);
     EXPECT_EQ(model(*dialog)->text(1, 4), u"53 004 085 616"_s);
     EXPECT_TRUE(dialog->listView()->showGrid());
+    // The name columns have their designed widths; the others at least theirs, more when the
+    // font needs it to show the key or ABN whole.
     const std::vector<int> widths = PayerListColumns::widths(dialog->logicalDpiX());
-    for (int column = 0; column < 4; ++column)
-        EXPECT_EQ(dialog->listView()->columnWidth(column), widths[std::size_t(column)]);
+    for (int column = 0; column < 4; ++column) {
+        const int width = dialog->listView()->columnWidth(column);
+        if (column == 2 || column == 3)
+            EXPECT_EQ(width, widths[std::size_t(column)]);
+        else
+            EXPECT_GE(width, widths[std::size_t(column)]);
+    }
+    EXPECT_GE(dialog->listView()->columnWidth(0),
+              static_cast<QAbstractItemView*>(dialog->listView())->sizeHintForColumn(0));
 }
 
 TEST_F(PayerListDialogTest, ReadsTheLiveFileAgainEachTimeItOpens)
