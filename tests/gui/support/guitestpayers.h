@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/payers/payertestdata.h"
 #include "payers/cpayers.h"
 #include "payers/payerlist.h"
 #include "payers/payerlistfile.h"
@@ -7,33 +8,14 @@
 #include <QFile>
 #include <QString>
 
-// Payers for the dialog tests. The ABNs pass the check digit test; the WPN's nine digits pass
-// the TFN test.
+// Payers for the dialog tests: those of the payer list tests, with the live file written and
+// read around them.
 namespace GuiTestPayers {
 
-inline const QString Abn = QStringLiteral("51824753556");
-inline const QString OtherAbn = QStringLiteral("53004085616");
-inline const QString Wpn = QStringLiteral("00123456782");
-
-inline CPayers payer(const QString& legalName, const QString& abn = Abn,
-                     const QString& branch = QStringLiteral("001"))
-{
-    CPayers record;
-    record.SetRef(QStringLiteral("R-") + legalName.left(3));
-    record.SetLegalName(legalName);
-    record.SetTradingName(legalName + QStringLiteral(" Trading"));
-    record.SetAbn(abn);
-    record.SetBranch(branch);
-    record.SetAddress1(QStringLiteral("12 Main Street"));
-    record.SetSuburb(QStringLiteral("Orrindale"));
-    record.SetState(QStringLiteral("VIC"));
-    record.SetPostcode(QStringLiteral("3000"));
-    record.SetContactName(QStringLiteral("Pat Clerk"));
-    record.SetContactPhone(QStringLiteral("03 9123 4567"));
-    record.SetEmail(QStringLiteral("pay@example.com.au"));
-    record.SetFirstReportDate(1609459200); // 1 January 2021 UTC
-    return record;
-}
+using PayerTestData::Abn;
+using PayerTestData::OtherAbn;
+using PayerTestData::payer;
+using PayerTestData::Wpn;
 
 inline QString keyOf(const CPayers& payer)
 {
