@@ -1,3 +1,4 @@
+#include "core/payers/payertestdata.h"
 #include "payers/payerlistfile.h"
 #include "settings/settingsstore.h"
 
@@ -10,6 +11,8 @@
 
 using namespace Qt::StringLiterals;
 
+using PayerTestData::listOf;
+
 namespace {
 
 struct CliRun {
@@ -17,25 +20,6 @@ struct CliRun {
     QString out;
     QString err;
 };
-
-CPayers payer(const QString& legalName, const QString& abn)
-{
-    CPayers record;
-    record.SetRef(u"R1"_s);
-    record.SetLegalName(legalName);
-    record.SetTradingName(legalName + u" Trading"_s);
-    record.SetAbn(abn);
-    record.SetBranch(u"001"_s);
-    return record;
-}
-
-PayerList listOf(std::initializer_list<std::pair<QString, QString>> keysAndNames)
-{
-    PayerList list;
-    for (const auto& [key, name] : keysAndNames)
-        list.insertOrReplace(key, payer(name, key.left(11)));
-    return list;
-}
 
 // Runs parvane-cli with a home of its own, so that the user's settings are never touched.
 class PayersCommandTest : public ::testing::Test {
@@ -98,8 +82,8 @@ TEST_F(PayersCommandTest, ListPrintsEveryPayerInKeyOrder)
     EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
     EXPECT_EQ(result.out,
               u"Key\tRef\tLegal Name\tTrading Name\tABN\n"
-              u"51824753556001\tR1\tAcme\tAcme Trading\t51 824 753 556\n"
-              u"53004085616001\tR1\tZed Pty Ltd\tZed Pty Ltd Trading\t53 004 085 616\n"_s);
+              u"51824753556001\tR-Acm\tAcme\tAcme Trading\t51 824 753 556\n"
+              u"53004085616001\tR-Zed\tZed Pty Ltd\tZed Pty Ltd Trading\t53 004 085 616\n"_s);
 }
 
 TEST_F(PayersCommandTest, ListUsesThePayerListFolderPreference)
@@ -108,7 +92,7 @@ TEST_F(PayersCommandTest, ListUsesThePayerListFolderPreference)
     writeFile(livePath(), PayerListFile::write(listOf({{u"51824753556001"_s, u"Acme"_s}})));
     const CliRun result = run({u"list"_s});
     EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
-    EXPECT_TRUE(result.out.contains(u"51824753556001\tR1\tAcme"_s));
+    EXPECT_TRUE(result.out.contains(u"51824753556001\tR-Acm\tAcme"_s));
 }
 
 TEST_F(PayersCommandTest, ListOfABrokenFileShowsWhatWasReadAndFails)
