@@ -29,7 +29,8 @@ const QString& BlockedMessage(SaveButton button)
 
 ScreenCheck CheckPayeeOnScreen(const PayeeEntry& entry, const QDateTime& now)
 {
-    const PayeeRules::PreparedPayee payee(EntryAsRecord(entry), now.date());
+    const CCards record = EntryAsRecord(entry);
+    const PayeeRules::PreparedPayee payee(record, now.date());
     ScreenCheck check;
     check.ignoreWarnings = entry.ignoreWarnings;
 
