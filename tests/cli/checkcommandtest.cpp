@@ -1,3 +1,4 @@
+#include "core/validation/payeesamples.h"
 #include "model/reportfile.h"
 
 #include <QDir>
@@ -11,34 +12,6 @@ using namespace Qt::StringLiterals;
 // parvane-cli check: one line per payee, the closing message, the exit code, and --write.
 
 namespace {
-
-CCards validPayee(int id)
-{
-    CCards p(id);
-    p.SetTfn(u"123456782"_s);
-    p.SetTitle(u"Ms"_s);
-    p.SetSurname(u"Citizen"_s);
-    p.SetFirstName(u"Jane"_s);
-    p.SetNameChanged(u"0"_s);
-    p.SetDobDay(u"15"_s);
-    p.SetDobMonth(u"03"_s);
-    p.SetDobYear(u"1980"_s);
-    p.SetAddress1(u"12 High St"_s);
-    p.SetSuburb(u"Melbourne"_s);
-    p.SetState(u"VIC"_s);
-    p.SetPostcode(u"3000"_s);
-    p.SetBasisOfPayment(u"Casual employment"_s);
-    p.SetResidency(u"An Australian resident for tax purposes"_s);
-    p.SetTaxFreeThreshold(u"1"_s);
-    p.SetHelpDebt(u"0"_s);
-    p.SetSignaturePresent(u"1"_s);
-    p.SetSignedDay(u"16"_s);
-    p.SetSignedMonth(u"06"_s);
-    p.SetSignedYear(u"2024"_s);
-    p.SetChecked(u"No"_s);
-    p.SetWarningsIgnored(u"No"_s);
-    return p;
-}
 
 struct CliRun {
     int exitCode = -1;
@@ -78,11 +51,11 @@ protected:
     static Report mixedReport()
     {
         Report report;
-        report.PutPayee(validPayee(1));
-        CCards wrongPostcode = validPayee(2);
+        report.PutPayee(SamplePayee(1));
+        CCards wrongPostcode = SamplePayee(2);
         wrongPostcode.SetPostcode(u"0800"_s);
         report.PutPayee(wrongPostcode);
-        CCards spaced = validPayee(3);
+        CCards spaced = SamplePayee(3);
         spaced.SetTfn(u"123 456 782"_s);
         report.PutPayee(spaced);
         return report;
@@ -123,7 +96,7 @@ TEST_F(CheckCommand, WriteSavesTheCheckedReport)
 TEST_F(CheckCommand, AllPassingExitsZero)
 {
     Report report;
-    report.PutPayee(validPayee(5));
+    report.PutPayee(SamplePayee(5));
     const QString path = writeReport(report);
     const CliRun result = run({path, u"--now"_s, u"16/06/2024 00:00"_s});
     EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
@@ -133,9 +106,13 @@ TEST_F(CheckCommand, AllPassingExitsZero)
 TEST_F(CheckCommand, NowDecidesWhetherTheDateSignedIsInTheFuture)
 {
     Report report;
-    report.PutPayee(validPayee(5));
+    CCards payee = SamplePayee(5);
+    payee.SetSignedDay(u"16"_s);
+    report.PutPayee(payee);
     const QString path = writeReport(report);
-    const CliRun result = run({path, u"--now"_s, u"15/06/2024 23:59"_s});
+    CliRun result = run({path, u"--now"_s, u"16/06/2024 00:00"_s});
+    EXPECT_EQ(result.exitCode, 0);
+    result = run({path, u"--now"_s, u"15/06/2024 23:59"_s});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_TRUE(result.out.startsWith(u"5\tError\tDate Signed 16/06/2024 is in the future\n"_s))
         << result.out.toStdString();
@@ -152,7 +129,7 @@ TEST_F(CheckCommand, ReportWithoutPayees)
 TEST_F(CheckCommand, UncheckablePayeeIsNotYes)
 {
     Report report;
-    report.PutPayee(validPayee(0));
+    report.PutPayee(SamplePayee(0));
     const QString path = writeReport(report);
     const CliRun result = run({path, u"--now"_s, u"16/06/2024 09:00"_s});
     EXPECT_EQ(result.exitCode, 1);
