@@ -463,7 +463,7 @@ bool Fails(const Rule& rule, const PreparedPayee& p, Side side)
     }
 }
 
-QString Reason(const Rule& rule, const PreparedPayee& p, Side side)
+QString Reason(const Rule& rule, const PreparedPayee& p)
 {
     const auto value = [&p](F field) -> const QString& { return p.text(field); };
     switch (rule.number) {
@@ -596,7 +596,6 @@ QString Reason(const Rule& rule, const PreparedPayee& p, Side side)
     case 48:
         return u"A working holiday maker cannot claim the tax-free threshold (answer Yes)"_s;
     default:
-        Q_UNUSED(side);
         return {};
     }
 }

@@ -105,7 +105,7 @@ bool Fails(const Rule& rule, const PreparedPayee& payee, Side side);
 
 // A failing rule in plain words, naming the field and its value, for example
 // "Postcode 0800 is only valid in the Northern Territory".
-QString Reason(const Rule& rule, const PreparedPayee& payee, Side side);
+QString Reason(const Rule& rule, const PreparedPayee& payee);
 
 // Shows the on-screen markers of a failing rule: its own field, and for some rules the fields
 // that go with it (both of PCode and State, the previous names and the name-changed answer).

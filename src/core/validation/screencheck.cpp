@@ -64,7 +64,7 @@ ScreenCheck CheckPayeeOnScreen(const PayeeEntry& entry, const QDateTime& now)
         PayeeRules::MarkFields(*rule, payee, check.markers);
         check.findings.push_back({rule->number, rule->field,
                                   warning ? MarkerKind::Warning : MarkerKind::Error,
-                                  PayeeRules::Reason(*rule, payee, PayeeRules::Side::OnScreen)});
+                                  PayeeRules::Reason(*rule, payee)});
         if (!warning) {
             ++check.errorCount;
         } else if (!warned[std::size_t(rule->group)]) {
