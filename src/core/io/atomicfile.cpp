@@ -29,7 +29,10 @@ WriteOutcome write(const QString& path, const QByteArray& bytes)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return {classify(file.error(), path), file.errorString()};
-    if (file.write(bytes) != bytes.size() || file.error() != QFileDevice::NoError) {
+    // Flush before committing: QSaveFile::commit() does not notice a failed final flush (a
+    // full disk, a size limit) and would put a cut-off file in place of the old one.
+    if (file.write(bytes) != bytes.size() || !file.flush() ||
+        file.error() != QFileDevice::NoError) {
         const WriteOutcome outcome{classify(file.error(), path), file.errorString(), true};
         file.cancelWriting();
         return outcome;
