@@ -498,10 +498,10 @@ TEST(ReportFileOnDisk, FailedSaveLeavesThePreviousFileAsItWas)
     const QByteArray previous = ReportFile::write(Report());
 
     Report large = sampleReport();
-    large.SetLastSummary(QString(100000, u'x'));
+    large.SetLastSummary(QString(3000, u'x')); // small enough to be buffered until commit
     Status saved;
     {
-        const FileSizeLimit limit(4096);
+        const FileSizeLimit limit(2048);
         saved = ReportFile::save(large, path);
     }
     EXPECT_FALSE(saved.ok());
