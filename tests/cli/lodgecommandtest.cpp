@@ -138,6 +138,11 @@ struct RefusalCase {
     QString message;
 };
 
+void PrintTo(const RefusalCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class LodgeRefusals : public LodgeCommand, public testing::WithParamInterface<RefusalCase> {};
 
 TEST_P(LodgeRefusals, PrintTheMessageAndWriteNothing)
@@ -169,6 +174,11 @@ struct UsageCase {
     const char* name;
     QStringList args;
 };
+
+void PrintTo(const UsageCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class LodgeUsage : public testing::TestWithParam<UsageCase> {};
 

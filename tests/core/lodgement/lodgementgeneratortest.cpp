@@ -4,6 +4,7 @@
 #include "lodgementtestdata.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 using namespace Qt::StringLiterals;
 using LodgementTestData::positions;
@@ -110,6 +111,11 @@ struct RefusalCase {
     std::function<void(Report&)> change;
     QString message;
 };
+
+void PrintTo(const RefusalCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class LodgementRefusals : public testing::TestWithParam<RefusalCase> {};
 

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <functional>
 #include <gtest/gtest.h>
+#include <ostream>
 
 using namespace Qt::StringLiterals;
 using LodgementTestData::positions;
@@ -56,6 +57,11 @@ std::string describe(const FieldCase& c)
                                   "SOFTWARE",       "DATA",           "FILE-TOTAL"};
     return std::string(names[int(c.kind)]) + " positions " + std::to_string(c.first) + "-" +
            std::to_string(c.last);
+}
+
+void PrintTo(const FieldCase& c, std::ostream* os)
+{
+    *os << describe(c);
 }
 
 class RecordLayout : public testing::TestWithParam<FieldCase> {};
@@ -181,6 +187,11 @@ struct EdgeCase {
     int last;
     QString expected;
 };
+
+void PrintTo(const EdgeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class RecordEdges : public testing::TestWithParam<EdgeCase> {};
 

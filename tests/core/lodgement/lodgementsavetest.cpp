@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <csignal>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -36,6 +37,11 @@ struct SaveKind {
     QString notCreated;
     QString writeFailed;
 };
+
+void PrintTo(const SaveKind& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 LodgementSave::Outcome saveSummaryBytes(const QString& path, const QByteArray& bytes)
 {
@@ -82,6 +88,14 @@ TEST_P(FileSaves, FolderInPlaceOfTheFileCannotBeReplaced)
     EXPECT_FALSE(outcome.saved);
     EXPECT_EQ(outcome.message, GetParam().notCreated);
     EXPECT_TRUE(QFileInfo(path(u"TFNDEC.N01"_s)).isDir());
+}
+
+TEST_P(FileSaves, FolderTheSystemRefusesGivesSorry1)
+{
+    // No one may create files among a process's own entries, whatever their account.
+    const auto outcome = GetParam().save(u"/proc/self/TFNDEC.N01"_s, "data");
+    EXPECT_FALSE(outcome.saved);
+    EXPECT_EQ(outcome.message, LodgementMessages::AccessDenied) << outcome.detail.toStdString();
 }
 
 TEST_P(FileSaves, FolderWithoutWriteAccessGivesSorry1AndNoFile)

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <ostream>
 
 using namespace Qt::StringLiterals;
 
@@ -12,6 +13,11 @@ struct FillCase {
     std::function<void(RecordBuilder&)> build;
     QString expected;
 };
+
+void PrintTo(const FillCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 QString build(const std::function<void(RecordBuilder&)>& fill)
 {

@@ -1,6 +1,7 @@
 #include "lodgement/tfnfield.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 using namespace Qt::StringLiterals;
 
@@ -10,6 +11,11 @@ struct TfnCase {
     QString stored;
     QString lodged;
 };
+
+void PrintTo(const TfnCase& c, std::ostream* os)
+{
+    *os << '"' << c.stored.toStdString() << '"';
+}
 
 class LodgedTfn : public testing::TestWithParam<TfnCase> {};
 

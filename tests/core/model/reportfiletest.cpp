@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -349,6 +350,11 @@ struct BrokenCase {
     QByteArray bytes;
     QString message;
 };
+
+void PrintTo(const BrokenCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 QByteArray withMarker(const QString& marker)
 {
