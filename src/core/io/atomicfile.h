@@ -13,6 +13,9 @@ enum class Problem { None, AccessDenied, Other };
 struct WriteOutcome {
     Problem problem = Problem::None;
     QString detail; // the system's own words, for diagnosis
+    // The file could be created and the failure came while writing or committing it: callers
+    // that tell "cannot create" from "failed while writing" need this.
+    bool created = false;
     bool ok() const { return problem == Problem::None; }
 };
 

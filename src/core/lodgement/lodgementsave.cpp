@@ -1,0 +1,55 @@
+#include "lodgement/lodgementsave.h"
+
+#include "io/atomicfile.h"
+#include "lodgement/lodgementmessages.h"
+
+namespace LodgementSave {
+
+namespace {
+
+struct Messages {
+    const QString& saved;
+    const QString& notCreated;
+    const QString& writeFailed;
+};
+
+Outcome save(const QString& path, const QByteArray& bytes, const Messages& messages)
+{
+    const AtomicFile::WriteOutcome written = AtomicFile::write(path, bytes);
+    const QString detail =
+        written.detail.isEmpty() ? path : QStringLiteral("%1: %2").arg(path, written.detail);
+    if (written.ok())
+        return {true, messages.saved, path};
+    if (written.created)
+        return {false, messages.writeFailed, detail};
+    if (written.problem == AtomicFile::Problem::AccessDenied)
+        return {false, LodgementMessages::AccessDenied, detail};
+    return {false, messages.notCreated, detail};
+}
+
+} // namespace
+
+Outcome saveLodgementFile(const QString& path, const QByteArray& bytes)
+{
+    return save(path, bytes,
+                {LodgementMessages::LodgementSaved, LodgementMessages::LodgementNotCreated,
+                 LodgementMessages::LodgementWriteFailed});
+}
+
+Status checkSummaryAvailable(const QString& lastSummary, bool lodgementFileWritten)
+{
+    if (lastSummary.isEmpty() || !lodgementFileWritten)
+        return Failure{LodgementMessages::NoSummary,
+                       lastSummary.isEmpty() ? QStringLiteral("the report has no summary")
+                                             : QStringLiteral("no lodgement file written yet")};
+    return {};
+}
+
+Outcome saveSummaryFile(const QString& path, const QString& summary)
+{
+    return save(path, summary.toUtf8(),
+                {LodgementMessages::SummarySaved, LodgementMessages::SummaryNotCreated,
+                 LodgementMessages::SummaryWriteFailed});
+}
+
+} // namespace LodgementSave
