@@ -25,8 +25,6 @@ DataReviewDialog::DataReviewDialog(const DialogContext& context, QWidget* parent
                         u"Warnings Ignored"_s, u"Date Signed"_s, u"Checked"_s},
                        {80, 80, 100, 100, 80, 100, 80, 60});
     m_pane->setRightAligned(ReviewColumn::WarningsIgnored);
-    m_ui->reviewList->setMinimumWidth(int((80 + 80 + 100 + 100 + 80 + 100 + 80 + 60 + 24) *
-                                          PayeeDialogLook::columnScale(m_ui->reviewList)));
     m_ui->reviewList->setMinimumHeight(240);
 
     connect(m_ui->checkButton, &QPushButton::clicked, this, &DataReviewDialog::check);

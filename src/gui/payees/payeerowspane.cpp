@@ -7,8 +7,10 @@
 #include "payees/payeerowsproxy.h"
 #include "shell/dialogcontext.h"
 
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QScrollBar>
 
 using namespace Qt::StringLiterals;
 
@@ -39,6 +41,16 @@ void PayeeRowsPane::setColumns(const QStringList& headings, std::initializer_lis
 {
     m_list->setUp(headings);
     PayeeDialogLook::setColumnWidths(m_list, widths);
+    m_lastColumnWidth = widths.size() == 0 ? 0 : m_list->columnWidth(int(widths.size()) - 1);
+}
+
+int PayeeRowsPane::fullWidth() const
+{
+    const QHeaderView* header = m_list->horizontalHeader();
+    int width = m_lastColumnWidth;
+    for (int column = 0; column + 1 < header->count(); ++column)
+        width += m_list->columnWidth(column);
+    return width + m_list->verticalScrollBar()->sizeHint().width() + 2 * m_list->frameWidth();
 }
 
 void PayeeRowsPane::setRightAligned(int column)
@@ -56,7 +68,29 @@ void PayeeRowsPane::fill(PayeeRows rows)
     SortListModel* model = m_list->listModel();
     model->clear();
     model->addRows(std::move(rows.texts), std::move(rows.keys));
+    if (!m_widthsFitted) {
+        fitColumnsToContents();
+        m_widthsFitted = true;
+    }
     showReasonForCurrentRow();
+}
+
+void PayeeRowsPane::fitColumnsToContents()
+{
+    // The designed widths were made for the small dialog font of another desktop; a heading or
+    // a TFN that does not fit here widens its column, judged by the first rows only so that a
+    // long list opens as fast as a short one. The last column fills the rest of the list.
+    QHeaderView* header = m_list->horizontalHeader();
+    header->setResizeContentsPrecision(FitRows);
+    m_list->verticalHeader()->setResizeContentsPrecision(FitRows);
+    for (int column = 0; column + 1 < header->count(); ++column) {
+        const int needed =
+            std::max(static_cast<QAbstractItemView*>(m_list)->sizeHintForColumn(column),
+                     header->sectionSizeHint(column));
+        if (needed > m_list->columnWidth(column))
+            m_list->setColumnWidth(column, needed);
+    }
+    m_list->setMinimumWidth(fullWidth());
 }
 
 int PayeeRowsPane::rowCount() const

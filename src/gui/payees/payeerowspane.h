@@ -24,9 +24,12 @@ public:
     PayeeRowsPane(const DialogContext& context, SortListView* list, QLabel* reasonLine,
                   int checkedColumn, QObject* parent = nullptr);
 
-    // Headings and designed widths (at 96 dots per inch) of the columns.
+    // Headings and designed widths (at 96 dots per inch) of the columns. A column whose heading
+    // or first rows need more room is widened when the rows are first filled.
     void setColumns(const QStringList& headings, std::initializer_list<int> widths);
     void setRightAligned(int column);
+    // The width that shows every column whole: the list is never made narrower.
+    int fullWidth() const;
 
     // Replaces every row.
     void fill(PayeeRows rows);
@@ -49,8 +52,14 @@ public:
     QString reasonLineText() const;
 
 private:
+    // Rows looked at when the columns are fitted to their contents.
+    static constexpr int FitRows = 200;
+    void fitColumnsToContents();
+
     SortListView* m_list;
     QLabel* m_reasonLine;
     PayeeErrorReasons m_reasons;
     PayeeRowsProxy* m_proxy;
+    bool m_widthsFitted = false;
+    int m_lastColumnWidth = 0;
 };

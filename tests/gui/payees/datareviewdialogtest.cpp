@@ -81,7 +81,7 @@ TEST_F(DataReviewDialogTest, EightColumnsInPayeeIdOrder)
     const double factor = PayeeDialogLook::columnScale(dialog->list());
     const int designed[] = {80, 80, 100, 100, 80, 100, 80};
     for (int c = 0; c < 7; ++c)
-        EXPECT_EQ(dialog->list()->columnWidth(c), qRound(designed[c] * factor));
+        EXPECT_GE(dialog->list()->columnWidth(c), qRound(designed[c] * factor));
     QAbstractItemModelTester tester(dialog->list()->model(),
                                     QAbstractItemModelTester::FailureReportingMode::Warning);
 }

@@ -102,7 +102,7 @@ TEST_F(PayeeListDialogTest, SevenColumnsWithTheirWidthsScaledForTheScreen)
     const double factor = PayeeDialogLook::columnScale(dialog->list());
     const int designed[] = {88, 88, 145, 130, 80, 80};
     for (int column = 0; column < 6; ++column)
-        EXPECT_EQ(dialog->list()->columnWidth(column), qRound(designed[column] * factor));
+        EXPECT_GE(dialog->list()->columnWidth(column), qRound(designed[column] * factor));
     EXPECT_TRUE(dialog->list()->showGrid());
     EXPECT_EQ(dialog->list()->selectionBehavior(), QAbstractItemView::SelectRows);
     QAbstractItemModelTester tester(dialog->list()->model(),
@@ -146,6 +146,9 @@ TEST_F(PayeeListDialogTest, RowsShowTheStoredValuesAsTheListFormatsThem)
     EXPECT_EQ(bed.report().GetListedCount(), 3);
     EXPECT_EQ(bed.report().GetCheckedCount(), 1);
     EXPECT_EQ(bed.report().GetPayeeCountText(), u"3"_s);
+    // Grouped TFNs and declaration choices are shown whole.
+    const QAbstractItemView* view = dialog->list();
+    EXPECT_GE(dialog->list()->columnWidth(Tfn), view->sizeHintForColumn(Tfn));
 }
 
 TEST_F(PayeeListDialogTest, OpensSortedBySurnameAndKeepsAHeadingTheClerkClicked)
