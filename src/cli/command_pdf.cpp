@@ -1,5 +1,4 @@
 #include "cliio.h"
-
 #include "declarationimport.h"
 #include "declarationsnapshot.h"
 #include "mediaformdetails.h"

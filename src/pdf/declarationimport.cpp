@@ -5,7 +5,6 @@
 #include "pdftexts.h"
 
 #include <QFileInfo>
-
 #include <optional>
 
 using namespace Qt::StringLiterals;

@@ -4,7 +4,6 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -106,7 +105,7 @@ TEST_F(PdfCommand, BlankWithoutPayerIsRefused)
 TEST_F(PdfCommand, UnknownPayeeIsRefused)
 {
     const CliRun run = runCli({u"prefill"_s, u"--report"_s, reportPath(), u"--payee"_s, u"6"_s,
-                            u"--output"_s, path(u"p.pdf"_s)});
+                               u"--output"_s, path(u"p.pdf"_s)});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains(u"no payee with ID 6"_s)) << run.err.toStdString();
 }
@@ -133,17 +132,17 @@ TEST_F(PdfCommand, UsageErrors)
 
 TEST_F(PdfCommand, MissingReportIsAFileError)
 {
-    const CliRun run = runCli({u"media"_s, u"--report"_s, path(u"none.tfnr"_s), u"--output"_s,
-                            path(u"m.pdf"_s)});
+    const CliRun run =
+        runCli({u"media"_s, u"--report"_s, path(u"none.tfnr"_s), u"--output"_s, path(u"m.pdf"_s)});
     EXPECT_EQ(run.exitCode, 3);
     EXPECT_TRUE(run.err.startsWith(u"error on file open\n"_s)) << run.err.toStdString();
 }
 
 TEST_F(PdfCommand, ImportAddsPayeesAndNamesTheFileThatFailed)
 {
-    const CliRun run = runCli({u"import"_s, u"--into"_s, reportPath(),
-                            fixture(u"completed_pypdf.pdf"_s), fixture(u"not_a_pdf.pdf"_s),
-                            fixture(u"completed_pdftk.pdf"_s)});
+    const CliRun run =
+        runCli({u"import"_s, u"--into"_s, reportPath(), fixture(u"completed_pypdf.pdf"_s),
+                fixture(u"not_a_pdf.pdf"_s), fixture(u"completed_pdftk.pdf"_s)});
     EXPECT_EQ(run.exitCode, 3);
     EXPECT_EQ(run.out, u"Added payee 6 from completed_pypdf.pdf.\n"
                        u"Added payee 7 from completed_pdftk.pdf.\n"_s);
@@ -162,8 +161,7 @@ TEST_F(PdfCommand, ImportAddsPayeesAndNamesTheFileThatFailed)
 TEST_F(PdfCommand, ImportOfOnlyBrokenFilesLeavesTheReportAlone)
 {
     const QByteArray before = head(reportPath(), 1 << 20);
-    const CliRun run =
-        runCli({u"import"_s, u"--into"_s, reportPath(), fixture(u"no_form.pdf"_s)});
+    const CliRun run = runCli({u"import"_s, u"--into"_s, reportPath(), fixture(u"no_form.pdf"_s)});
     EXPECT_EQ(run.exitCode, 3);
     EXPECT_EQ(run.err,
               u"The Payee in no_form.pdf could not imported due to an error in the pdf.\n"_s);

@@ -1,11 +1,11 @@
 #include "declarationimport.h"
+
 #include "declarationreader.h"
 #include "pdfformsaver.h"
 #include "pdftestsupport.h"
 #include "pdftexts.h"
 
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -126,7 +126,8 @@ TEST(DeclarationImport, OneMarkedBoxAnswersItsQuestion)
         {Field::Super, CCards::Field::BasisOfPayment, u"Superannuation or annuity income stream"_s},
         {Field::Casual, CCards::Field::BasisOfPayment, u"Casual employment"_s},
         {Field::Resident, CCards::Field::Residency, u"An Australian resident for tax purposes"_s},
-        {Field::ForeignResident, CCards::Field::Residency, u"A foreign resident for tax purposes"_s},
+        {Field::ForeignResident, CCards::Field::Residency,
+         u"A foreign resident for tax purposes"_s},
         {Field::WorkingHolidayMaker, CCards::Field::Residency, u"A working holiday maker"_s},
         {Field::ThresholdNo, CCards::Field::TaxFreeThreshold, u"0"_s},
         {Field::ThresholdYes, CCards::Field::TaxFreeThreshold, u"1"_s},
@@ -141,10 +142,11 @@ TEST(DeclarationImport, OneMarkedBoxAnswersItsQuestion)
 
 TEST(DeclarationImport, BoxHoldingOnlySpaceIsNotAMark)
 {
-    const CCards payee = DeclarationImport::toPayee(
-        declarationWith({{Field::ThresholdYes, u" "_s}, {Field::ThresholdNo, u"x"_s},
-                         {Field::Mr, u" "_s}, {Field::Ms, u"x"_s}}),
-        1);
+    const CCards payee = DeclarationImport::toPayee(declarationWith({{Field::ThresholdYes, u" "_s},
+                                                                     {Field::ThresholdNo, u"x"_s},
+                                                                     {Field::Mr, u" "_s},
+                                                                     {Field::Ms, u"x"_s}}),
+                                                    1);
     EXPECT_EQ(payee.GetTaxFreeThreshold(), u"0"_s);
     EXPECT_EQ(payee.GetTitle(), u"Ms"_s);
 }
@@ -203,8 +205,8 @@ TEST_F(DeclarationImportFiles, FileThatIsNotAPdfIsNamedAndTheOthersAreAdded)
 
 TEST_F(DeclarationImportFiles, BrokenFilesAddNoPayee)
 {
-    for (const QString& name : {u"no_form.pdf"_s, u"password.pdf"_s, u"truncated.pdf"_s,
-                                u"not_a_pdf.pdf"_s}) {
+    for (const QString& name :
+         {u"no_form.pdf"_s, u"password.pdf"_s, u"truncated.pdf"_s, u"not_a_pdf.pdf"_s}) {
         const Result<int> imported = DeclarationImport::importFile(m_report, fixture(name));
         ASSERT_FALSE(imported.ok()) << name.toStdString();
         EXPECT_EQ(imported.message(), PdfTexts::importFailed(name));

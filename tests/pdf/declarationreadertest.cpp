@@ -1,10 +1,10 @@
 #include "declarationreader.h"
+
 #include "formtemplates.h"
 #include "pdfformsaver.h"
 #include "pdftestsupport.h"
 
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -20,17 +20,28 @@ TEST(DeclarationReader, ReadsAFormCompletedWithPypdfIncludingUtf16Choices)
     EXPECT_EQ(read.fieldsRead, 37);
     EXPECT_EQ(read.fieldsFailed, 1);
     const std::pair<Field, QString> expected[] = {
-        {Field::Tfn, u"123456782"_s},     {Field::Ms, u"x"_s},
-        {Field::Mr, QString()},           {Field::Surname, u"Nguyễn"_s},
-        {Field::FirstName, u"Thị Mai"_s}, {Field::GivenNames, u"Anne"_s},
-        {Field::PrevSurname, u"O'Brien"_s}, {Field::PrevGivenNames, u"Anne-Marie"_s},
-        {Field::DobDay, u"05"_s},         {Field::DobMonth, u"11"_s},
-        {Field::DobYear, u"1985"_s},      {Field::State, u"SA"_s},
-        {Field::Postcode, u"5045"_s},     {Field::Casual, u"x"_s},
-        {Field::Resident, u"x"_s},        {Field::ThresholdYes, u"x"_s},
-        {Field::HelpNo, u"x"_s},          {Field::SignedDay, u"02"_s},
-        {Field::SignedMonth, u"01"_s},    {Field::SignedYear, u"2021"_s},
-        {Field::Hardcopy, u"Yes"_s},      {Field::Email, u"mai.nguyen@example.com"_s},
+        {Field::Tfn, u"123456782"_s},
+        {Field::Ms, u"x"_s},
+        {Field::Mr, QString()},
+        {Field::Surname, u"Nguyễn"_s},
+        {Field::FirstName, u"Thị Mai"_s},
+        {Field::GivenNames, u"Anne"_s},
+        {Field::PrevSurname, u"O'Brien"_s},
+        {Field::PrevGivenNames, u"Anne-Marie"_s},
+        {Field::DobDay, u"05"_s},
+        {Field::DobMonth, u"11"_s},
+        {Field::DobYear, u"1985"_s},
+        {Field::State, u"SA"_s},
+        {Field::Postcode, u"5045"_s},
+        {Field::Casual, u"x"_s},
+        {Field::Resident, u"x"_s},
+        {Field::ThresholdYes, u"x"_s},
+        {Field::HelpNo, u"x"_s},
+        {Field::SignedDay, u"02"_s},
+        {Field::SignedMonth, u"01"_s},
+        {Field::SignedYear, u"2021"_s},
+        {Field::Hardcopy, u"Yes"_s},
+        {Field::Email, u"mai.nguyen@example.com"_s},
     };
     for (const auto& [field, value] : expected)
         EXPECT_EQ(read.value(field), value) << DeclarationFields::name(field).toStdString();

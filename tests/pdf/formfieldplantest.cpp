@@ -1,8 +1,8 @@
-#include "declarationanswers.h"
 #include "formfieldplan.h"
 
-#include <gtest/gtest.h>
+#include "declarationanswers.h"
 
+#include <gtest/gtest.h>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -95,11 +95,11 @@ TEST(FormFieldPlan, PrefilledDeclarationWritesTheFieldsInOrder)
     const FormFieldValues values =
         FormFieldPlan::prefilledDeclaration({u"Acme"_s, u"53004085616"_s}, completeSnapshot());
     const QStringList expected = {
-        u"Payer"_s,    u"ABN"_s,         u"TFN1"_s,      u"Ms"_s,        u"Surname"_s,
-        u"FirstName"_s, u"GivenNames"_s, u"PSurname"_s,  u"PFirstName"_s, u"pGivenNames"_s,
-        u"DOB1"_s,     u"DOB2"_s,        u"DOB3"_s,      u"AddLine1"_s,  u"AddLine2"_s,
-        u"AddSuburb"_s, u"State"_s,      u"PCode1"_s,    u"Country"_s,   u"email"_s,
-        u"Casual"_s,   u"Resident"_s,    u"TFTYes"_s,    u"HELPNo"_s,    u"SignedDay"_s,
+        u"Payer"_s,       u"ABN"_s,        u"TFN1"_s,     u"Ms"_s,         u"Surname"_s,
+        u"FirstName"_s,   u"GivenNames"_s, u"PSurname"_s, u"PFirstName"_s, u"pGivenNames"_s,
+        u"DOB1"_s,        u"DOB2"_s,       u"DOB3"_s,     u"AddLine1"_s,   u"AddLine2"_s,
+        u"AddSuburb"_s,   u"State"_s,      u"PCode1"_s,   u"Country"_s,    u"email"_s,
+        u"Casual"_s,      u"Resident"_s,   u"TFTYes"_s,   u"HELPNo"_s,     u"SignedDay"_s,
         u"SignedMonth"_s, u"SignedYear"_s};
     EXPECT_EQ(names(values), expected);
     EXPECT_EQ(find(values, u"Ms"_s), u"x"_s);
@@ -152,10 +152,10 @@ TEST(FormFieldPlan, ChoicesAreMatchedExactly)
     snapshot.taxFreeThreshold = u"yes"_s;
     snapshot.helpDebt = u"1"_s;
     const FormFieldValues values = FormFieldPlan::prefilledDeclaration({u"Acme"_s, {}}, snapshot);
-    for (const QString& box : {u"Fulltime"_s, u"Parttime"_s, u"Casual"_s, u"Labourhire"_s,
-                               u"Super"_s, u"Resident"_s, u"ForeignResident"_s,
-                               u"WorkingHolidayMaker"_s, u"TFTYes"_s, u"TFTNo"_s, u"HELPYes"_s,
-                               u"HELPNo"_s})
+    for (const QString& box :
+         {u"Fulltime"_s, u"Parttime"_s, u"Casual"_s, u"Labourhire"_s, u"Super"_s, u"Resident"_s,
+          u"ForeignResident"_s, u"WorkingHolidayMaker"_s, u"TFTYes"_s, u"TFTNo"_s, u"HELPYes"_s,
+          u"HELPNo"_s})
         EXPECT_FALSE(find(values, box)) << box.toStdString();
 }
 
@@ -206,9 +206,9 @@ TEST(FormFieldPlan, SnapshotOfAStoredPayeeTurnsAnswersIntoYesAndNo)
 
 MediaFormDetails completeMediaDetails()
 {
-    return {u"Parvane Payroll"_s, u"51824753556"_s, u"Level 2"_s,      u"12 Main St"_s,
-            u"Adelaide"_s,       u"SA"_s,          u"5000"_s,         u"Jo Citizen"_s,
-            u"0882001234"_s,     u"0882001235"_s,  u"jo@example.com"_s, u"01/01/2021"_s,
+    return {u"Parvane Payroll"_s, u"51824753556"_s, u"Level 2"_s,        u"12 Main St"_s,
+            u"Adelaide"_s,        u"SA"_s,          u"5000"_s,           u"Jo Citizen"_s,
+            u"0882001234"_s,      u"0882001235"_s,  u"jo@example.com"_s, u"01/01/2021"_s,
             u"14/01/2021"_s};
 }
 
@@ -256,8 +256,8 @@ TEST(FormFieldPlan, MediaFormLeavesShortAbnAndDatesEmpty)
     details.startDate = u"1/01/2021"_s;
     details.endDate = QString();
     const FormFieldValues values = FormFieldPlan::mediaForm(details);
-    for (const QString& name : {u"WPN1"_s, u"WPN2"_s, u"WPN3"_s, u"WPN4"_s, u"Day1"_s,
-                                u"Month1"_s, u"Year1"_s, u"Day2"_s, u"Month2"_s, u"Year2"_s})
+    for (const QString& name : {u"WPN1"_s, u"WPN2"_s, u"WPN3"_s, u"WPN4"_s, u"Day1"_s, u"Month1"_s,
+                                u"Year1"_s, u"Day2"_s, u"Month2"_s, u"Year2"_s})
         EXPECT_EQ(find(values, name), QString()) << name.toStdString();
 }
 

@@ -1,6 +1,7 @@
+#include "pdfformsaver.h"
+
 #include "declarationreader.h"
 #include "formtemplates.h"
-#include "pdfformsaver.h"
 #include "pdfformwriter.h"
 #include "pdftestsupport.h"
 #include "pdftexts.h"
@@ -9,9 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-
 #include <algorithm>
-
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -87,7 +86,8 @@ TEST_F(PdfFormSaverTest, BlankDeclarationIsTheTemplateWithThePayerAppended)
 
 TEST_F(PdfFormSaverTest, LongPayerNameGoesToTheLongBox)
 {
-    const QString name = u"The Trustee for the Orrindale Family Trust trading as Orrindale Bakery"_s;
+    const QString name =
+        u"The Trustee for the Orrindale Family Trust trading as Orrindale Bakery"_s;
     const QString output = path(u"long.pdf"_s);
     ASSERT_TRUE(PdfFormSaver::saveBlankDeclaration({name, u"5300408561"_s}, output).ok());
     const PdfFormFields::Fields fields = fieldsOf(output);
@@ -99,7 +99,8 @@ TEST_F(PdfFormSaverTest, LongPayerNameGoesToTheLongBox)
 TEST_F(PdfFormSaverTest, BlankDeclarationWithoutPayerIsRefused)
 {
     const QString output = path(u"TFNDeclaration.pdf"_s);
-    const Result<QString> saved = PdfFormSaver::saveBlankDeclaration({{}, u"53004085616"_s}, output);
+    const Result<QString> saved =
+        PdfFormSaver::saveBlankDeclaration({{}, u"53004085616"_s}, output);
     ASSERT_FALSE(saved.ok());
     EXPECT_EQ(saved.message(), PdfTexts::SelectPayerFirst);
     EXPECT_TRUE(files().isEmpty());
@@ -172,7 +173,8 @@ TEST_F(PdfFormSaverTest, EditableListsTakeAnyTextAndDropDownsOnlyTheirOptions)
     snapshot.dobDay = u"00"_s;   // "00" is an option, as in the payee details dialog
     snapshot.dobMonth = u"13"_s; // not an option
     const QString output = path(u"TFN_Declaration.pdf"_s);
-    ASSERT_TRUE(PdfFormSaver::savePrefilledDeclaration({u"Acme"_s, u"A1"_s}, snapshot, output).ok());
+    ASSERT_TRUE(
+        PdfFormSaver::savePrefilledDeclaration({u"Acme"_s, u"A1"_s}, snapshot, output).ok());
     const PdfFormFields::Fields fields = fieldsOf(output);
     EXPECT_EQ(valueOf(fields, u"TFN1"_s), snapshot.tfn);
     EXPECT_EQ(valueOf(fields, u"ABN"_s), u"A1"_s);
@@ -219,21 +221,21 @@ TEST_F(PdfFormSaverTest, EveryDeclarationFieldTakesAValueAndGivesItBack)
     for (const FormFieldValue& value : values) {
         if (value.name == u"Country")
             continue; // the declaration has no Country box
-        const auto field = DeclarationFields::Field(
-            std::find(DeclarationFields::Names.begin(), DeclarationFields::Names.end(),
-                      value.name) -
-            DeclarationFields::Names.begin());
+        const auto field =
+            DeclarationFields::Field(std::find(DeclarationFields::Names.begin(),
+                                               DeclarationFields::Names.end(), value.name) -
+                                     DeclarationFields::Names.begin());
         EXPECT_EQ(read.value(field), value.value) << value.name.toStdString();
     }
 }
 
 TEST_F(PdfFormSaverTest, MediaFormCarriesTheSupplierAndDates)
 {
-    const MediaFormDetails details{u"Parvane Payroll"_s, u"51824753556"_s, u"Level 2"_s,
-                                   u"12 Main St"_s,      u"Adelaide"_s,    u"SA"_s,
-                                   u"5000"_s,            u"Jo Citizen"_s,  u"0882001234"_s,
-                                   u"0882001235"_s,      u"jo@example.com"_s, u"01/01/2021"_s,
-                                   u"14/01/2021"_s};
+    const MediaFormDetails details{
+        u"Parvane Payroll"_s, u"51824753556"_s, u"Level 2"_s,        u"12 Main St"_s,
+        u"Adelaide"_s,        u"SA"_s,          u"5000"_s,           u"Jo Citizen"_s,
+        u"0882001234"_s,      u"0882001235"_s,  u"jo@example.com"_s, u"01/01/2021"_s,
+        u"14/01/2021"_s};
     const QString output = path(u"MediaForm.pdf"_s);
     const Result<QString> saved = PdfFormSaver::saveMediaForm(details, output);
     ASSERT_TRUE(saved.ok()) << saved.failure().detail.toStdString();
@@ -242,15 +244,21 @@ TEST_F(PdfFormSaverTest, MediaFormCarriesTheSupplierAndDates)
 
     const PdfFormFields::Fields fields = fieldsOf(output);
     const std::pair<QString, QString> expected[] = {
-        {u"Day1"_s, u"01"_s},          {u"Month1"_s, u"01"_s},
-        {u"Year1"_s, u"2021"_s},       {u"Day2"_s, u"14"_s},
-        {u"Month2"_s, u"01"_s},        {u"Year2"_s, u"2021"_s},
+        {u"Day1"_s, u"01"_s},
+        {u"Month1"_s, u"01"_s},
+        {u"Year1"_s, u"2021"_s},
+        {u"Day2"_s, u"14"_s},
+        {u"Month2"_s, u"01"_s},
+        {u"Year2"_s, u"2021"_s},
         {u"Supplier_name"_s, details.supplierName},
-        {u"WPN1"_s, u"51"_s},          {u"WPN2"_s, u"824"_s},
-        {u"WPN3"_s, u"753"_s},         {u"WPN4"_s, u"556"_s},
+        {u"WPN1"_s, u"51"_s},
+        {u"WPN2"_s, u"824"_s},
+        {u"WPN3"_s, u"753"_s},
+        {u"WPN4"_s, u"556"_s},
         {u"Business_address"_s, u"Level 2, 12 Main St"_s},
         {u"Suburb/town"_s, u"Adelaide"_s},
-        {u"State"_s, u"SA"_s},         {u"Postcode"_s, u"5000"_s},
+        {u"State"_s, u"SA"_s},
+        {u"Postcode"_s, u"5000"_s},
         {u"Contact_name"_s, u"Jo Citizen"_s},
         {u"Email_address"_s, u"jo@example.com"_s},
         {u"Phone_number"_s, u"0882001234"_s},
@@ -318,8 +326,8 @@ TEST_F(PdfFormSaverTest, ReadOnlyFolderGivesNotSavedAndNoFile)
               PdfTexts::PrefilledNotSaved);
     EXPECT_EQ(PdfFormSaver::saveMediaForm({}, output).message(), PdfTexts::MediaNotSaved);
     EXPECT_TRUE(QDir(folder).entryList(QDir::Files | QDir::Hidden).isEmpty());
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                      QFileDevice::ExeOwner);
+    QFile::setPermissions(folder,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 TEST_F(PdfFormSaverTest, OutputThatCannotBeWrittenGivesEachFormsFailureAndRemovesTheTemplate)
