@@ -7,8 +7,8 @@
 // What a command of parvane-cli prints, and how it ends.
 namespace ExitCode {
 inline constexpr int Done = 0;
-inline constexpr int Refused = 1;  // a rule of the program refused; its message is on stderr
-inline constexpr int Usage = 2;    // the command line was wrong
+inline constexpr int Refused = 1;   // a rule of the program refused; its message is on stderr
+inline constexpr int Usage = 2;     // the command line was wrong
 inline constexpr int FileError = 3; // a file could not be read or written
 } // namespace ExitCode
 

@@ -1,7 +1,6 @@
 #include "cliio.h"
 
 #include <QCoreApplication>
-
 #include <array>
 #include <cstdio>
 

@@ -1,5 +1,4 @@
 #include <QtGlobal>
-
 #include <gtest/gtest.h>
 
 #if __has_include(<QApplication>) && defined(PARVANE_GUI_TESTS)

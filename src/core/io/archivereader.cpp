@@ -79,7 +79,8 @@ std::optional<QString> ArchiveReader::readString()
             return std::nullopt;
         if (*word == 0xFFFE) {
             if (wide) {
-                m_failure = QStringLiteral("string at offset %1 repeats its UTF-16 marker").arg(start);
+                m_failure =
+                    QStringLiteral("string at offset %1 repeats its UTF-16 marker").arg(start);
                 return std::nullopt;
             }
             wide = true;

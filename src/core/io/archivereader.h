@@ -3,7 +3,6 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QtGlobal>
-
 #include <optional>
 
 // Reads the program's archive files from bytes held in memory. Every length is checked against

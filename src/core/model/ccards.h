@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <array>
 #include <cstddef>
 #include <utility>
@@ -69,13 +68,25 @@ public:
     QString GetFirstName() const { return m_texts[std::size_t(Field::FirstName)]; }
     void SetFirstName(QString value) { m_texts[std::size_t(Field::FirstName)] = std::move(value); }
     QString GetSecondName() const { return m_texts[std::size_t(Field::SecondName)]; }
-    void SetSecondName(QString value) { m_texts[std::size_t(Field::SecondName)] = std::move(value); }
+    void SetSecondName(QString value)
+    {
+        m_texts[std::size_t(Field::SecondName)] = std::move(value);
+    }
     QString GetPrevSurname() const { return m_texts[std::size_t(Field::PrevSurname)]; }
-    void SetPrevSurname(QString value) { m_texts[std::size_t(Field::PrevSurname)] = std::move(value); }
+    void SetPrevSurname(QString value)
+    {
+        m_texts[std::size_t(Field::PrevSurname)] = std::move(value);
+    }
     QString GetPrevFirstName() const { return m_texts[std::size_t(Field::PrevFirstName)]; }
-    void SetPrevFirstName(QString value) { m_texts[std::size_t(Field::PrevFirstName)] = std::move(value); }
+    void SetPrevFirstName(QString value)
+    {
+        m_texts[std::size_t(Field::PrevFirstName)] = std::move(value);
+    }
     QString GetPrevSecondName() const { return m_texts[std::size_t(Field::PrevSecondName)]; }
-    void SetPrevSecondName(QString value) { m_texts[std::size_t(Field::PrevSecondName)] = std::move(value); }
+    void SetPrevSecondName(QString value)
+    {
+        m_texts[std::size_t(Field::PrevSecondName)] = std::move(value);
+    }
     QString GetDobDay() const { return m_texts[std::size_t(Field::DobDay)]; }
     void SetDobDay(QString value) { m_texts[std::size_t(Field::DobDay)] = std::move(value); }
     QString GetDobMonth() const { return m_texts[std::size_t(Field::DobMonth)]; }
@@ -97,41 +108,83 @@ public:
     QString GetEmail() const { return m_texts[std::size_t(Field::Email)]; }
     void SetEmail(QString value) { m_texts[std::size_t(Field::Email)] = std::move(value); }
     QString GetLegacyAnswer1() const { return m_texts[std::size_t(Field::LegacyAnswer1)]; }
-    void SetLegacyAnswer1(QString value) { m_texts[std::size_t(Field::LegacyAnswer1)] = std::move(value); }
+    void SetLegacyAnswer1(QString value)
+    {
+        m_texts[std::size_t(Field::LegacyAnswer1)] = std::move(value);
+    }
     QString GetResidency() const { return m_texts[std::size_t(Field::Residency)]; }
     void SetResidency(QString value) { m_texts[std::size_t(Field::Residency)] = std::move(value); }
     QString GetBasisOfPayment() const { return m_texts[std::size_t(Field::BasisOfPayment)]; }
-    void SetBasisOfPayment(QString value) { m_texts[std::size_t(Field::BasisOfPayment)] = std::move(value); }
+    void SetBasisOfPayment(QString value)
+    {
+        m_texts[std::size_t(Field::BasisOfPayment)] = std::move(value);
+    }
     QString GetTaxFreeThreshold() const { return m_texts[std::size_t(Field::TaxFreeThreshold)]; }
-    void SetTaxFreeThreshold(QString value) { m_texts[std::size_t(Field::TaxFreeThreshold)] = std::move(value); }
+    void SetTaxFreeThreshold(QString value)
+    {
+        m_texts[std::size_t(Field::TaxFreeThreshold)] = std::move(value);
+    }
     QString GetLegacyAnswer2() const { return m_texts[std::size_t(Field::LegacyAnswer2)]; }
-    void SetLegacyAnswer2(QString value) { m_texts[std::size_t(Field::LegacyAnswer2)] = std::move(value); }
+    void SetLegacyAnswer2(QString value)
+    {
+        m_texts[std::size_t(Field::LegacyAnswer2)] = std::move(value);
+    }
     QString GetLegacyAnswer3() const { return m_texts[std::size_t(Field::LegacyAnswer3)]; }
-    void SetLegacyAnswer3(QString value) { m_texts[std::size_t(Field::LegacyAnswer3)] = std::move(value); }
+    void SetLegacyAnswer3(QString value)
+    {
+        m_texts[std::size_t(Field::LegacyAnswer3)] = std::move(value);
+    }
     QString GetHelpDebt() const { return m_texts[std::size_t(Field::HelpDebt)]; }
     void SetHelpDebt(QString value) { m_texts[std::size_t(Field::HelpDebt)] = std::move(value); }
-    QString GetFinancialSupplement() const { return m_texts[std::size_t(Field::FinancialSupplement)]; }
-    void SetFinancialSupplement(QString value) { m_texts[std::size_t(Field::FinancialSupplement)] = std::move(value); }
+    QString GetFinancialSupplement() const
+    {
+        return m_texts[std::size_t(Field::FinancialSupplement)];
+    }
+    void SetFinancialSupplement(QString value)
+    {
+        m_texts[std::size_t(Field::FinancialSupplement)] = std::move(value);
+    }
     QString GetSignaturePresent() const { return m_texts[std::size_t(Field::SignaturePresent)]; }
-    void SetSignaturePresent(QString value) { m_texts[std::size_t(Field::SignaturePresent)] = std::move(value); }
+    void SetSignaturePresent(QString value)
+    {
+        m_texts[std::size_t(Field::SignaturePresent)] = std::move(value);
+    }
     QString GetSignedDay() const { return m_texts[std::size_t(Field::SignedDay)]; }
     void SetSignedDay(QString value) { m_texts[std::size_t(Field::SignedDay)] = std::move(value); }
     QString GetSignedMonth() const { return m_texts[std::size_t(Field::SignedMonth)]; }
-    void SetSignedMonth(QString value) { m_texts[std::size_t(Field::SignedMonth)] = std::move(value); }
+    void SetSignedMonth(QString value)
+    {
+        m_texts[std::size_t(Field::SignedMonth)] = std::move(value);
+    }
     QString GetSignedYear() const { return m_texts[std::size_t(Field::SignedYear)]; }
-    void SetSignedYear(QString value) { m_texts[std::size_t(Field::SignedYear)] = std::move(value); }
+    void SetSignedYear(QString value)
+    {
+        m_texts[std::size_t(Field::SignedYear)] = std::move(value);
+    }
     QString GetPayrollNumber() const { return m_texts[std::size_t(Field::PayrollNumber)]; }
-    void SetPayrollNumber(QString value) { m_texts[std::size_t(Field::PayrollNumber)] = std::move(value); }
+    void SetPayrollNumber(QString value)
+    {
+        m_texts[std::size_t(Field::PayrollNumber)] = std::move(value);
+    }
     QString GetTitle() const { return m_texts[std::size_t(Field::Title)]; }
     void SetTitle(QString value) { m_texts[std::size_t(Field::Title)] = std::move(value); }
     QString GetNameChanged() const { return m_texts[std::size_t(Field::NameChanged)]; }
-    void SetNameChanged(QString value) { m_texts[std::size_t(Field::NameChanged)] = std::move(value); }
+    void SetNameChanged(QString value)
+    {
+        m_texts[std::size_t(Field::NameChanged)] = std::move(value);
+    }
     QString GetChecked() const { return m_texts[std::size_t(Field::Checked)]; }
     void SetChecked(QString value) { m_texts[std::size_t(Field::Checked)] = std::move(value); }
     QString GetWarningCount() const { return m_texts[std::size_t(Field::WarningCount)]; }
-    void SetWarningCount(QString value) { m_texts[std::size_t(Field::WarningCount)] = std::move(value); }
+    void SetWarningCount(QString value)
+    {
+        m_texts[std::size_t(Field::WarningCount)] = std::move(value);
+    }
     QString GetWarningsIgnored() const { return m_texts[std::size_t(Field::WarningsIgnored)]; }
-    void SetWarningsIgnored(QString value) { m_texts[std::size_t(Field::WarningsIgnored)] = std::move(value); }
+    void SetWarningsIgnored(QString value)
+    {
+        m_texts[std::size_t(Field::WarningsIgnored)] = std::move(value);
+    }
 
     bool operator==(const CCards&) const = default;
 

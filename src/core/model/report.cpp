@@ -47,8 +47,9 @@ void Report::PutPayee(CCards payee)
 
 bool Report::operator==(const Report& other) const
 {
-    return m_ints == other.m_ints && m_textA == other.m_textA
-        && m_payerSnapshot == other.m_payerSnapshot && m_supplierDefaults == other.m_supplierDefaults
-        && m_textB == other.m_textB && m_times == other.m_times && m_endDate == other.m_endDate
-        && m_startDate == other.m_startDate && m_payees == other.m_payees;
+    return m_ints == other.m_ints && m_textA == other.m_textA &&
+           m_payerSnapshot == other.m_payerSnapshot &&
+           m_supplierDefaults == other.m_supplierDefaults && m_textB == other.m_textB &&
+           m_times == other.m_times && m_endDate == other.m_endDate &&
+           m_startDate == other.m_startDate && m_payees == other.m_payees;
 }

@@ -4,7 +4,6 @@
 
 #include <QString>
 #include <QtGlobal>
-
 #include <array>
 #include <map>
 #include <utility>
@@ -126,7 +125,10 @@ public:
     QString GetSupplierGatewayId() const { return m_textB[18]; }
     void SetSupplierGatewayId(QString value) { m_textB[18] = std::move(value); }
     QString GetSupplier(SupplierField field) const { return m_textB[std::size_t(field)]; }
-    void SetSupplier(SupplierField field, QString value) { m_textB[std::size_t(field)] = std::move(value); }
+    void SetSupplier(SupplierField field, QString value)
+    {
+        m_textB[std::size_t(field)] = std::move(value);
+    }
 
     // The report's copy of its payer's record
     QString GetPayerName() const { return m_textB[20]; }

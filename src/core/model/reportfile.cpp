@@ -8,15 +8,13 @@ namespace ReportFile {
 
 namespace {
 
-template <typename Block>
-void writeTexts(ArchiveWriter& out, const Block& texts)
+template <typename Block> void writeTexts(ArchiveWriter& out, const Block& texts)
 {
     for (const QString& text : texts)
         out.writeString(text);
 }
 
-template <typename Block>
-bool readTexts(ArchiveReader& in, Block& texts)
+template <typename Block> bool readTexts(ArchiveReader& in, Block& texts)
 {
     for (QString& text : texts) {
         auto value = in.readString();
@@ -95,8 +93,8 @@ Result<Report> read(QByteArrayView bytes)
             return formatFailure(in);
         value = *read;
     }
-    if (!readTexts(in, report.textA()) || !readTexts(in, report.payerSnapshot())
-        || !readTexts(in, report.supplierDefaults()) || !readTexts(in, report.textB()))
+    if (!readTexts(in, report.textA()) || !readTexts(in, report.payerSnapshot()) ||
+        !readTexts(in, report.supplierDefaults()) || !readTexts(in, report.textB()))
         return formatFailure(in);
     for (qint64& time : report.times()) {
         const auto read = in.readInt64();

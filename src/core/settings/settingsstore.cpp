@@ -24,7 +24,8 @@ QString recentKey(int index)
 } // namespace
 
 SettingsStore::SettingsStore()
-    : m_settings(std::make_unique<QSettings>(QStringLiteral("Orrindale"), QStringLiteral("Parvane")))
+    : m_settings(
+          std::make_unique<QSettings>(QStringLiteral("Orrindale"), QStringLiteral("Parvane")))
 {
     prepareDefaultDataFolder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
 }
