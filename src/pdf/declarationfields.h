@@ -102,9 +102,8 @@ inline const QString PayerName = QStringLiteral("Payer");
 inline const QString PayerLongName = QStringLiteral("PayerLong");
 inline const QString PayerAbn = QStringLiteral("ABN");
 
-// The text an "x" field takes, and the answers of the Hardcopy choice.
+// The text an "x" field takes. (The Hardcopy choice answers "Yes" or "No", as the dialog's
+// buttons do: DeclarationAnswers::Yes and No.)
 inline const QString Mark = QStringLiteral("x");
-inline const QString Yes = QStringLiteral("Yes");
-inline const QString No = QStringLiteral("No");
 
 } // namespace DeclarationFields

@@ -1,11 +1,13 @@
 #include "formfieldplan.h"
 
 #include "declarationanswers.h"
+#include "pdftestsupport.h"
 
 #include <gtest/gtest.h>
 #include <optional>
 
 using namespace Qt::StringLiterals;
+using PdfTestSupport::sampleSnapshot;
 
 namespace {
 
@@ -24,37 +26,6 @@ QStringList names(const FormFieldValues& values)
     for (const FormFieldValue& value : values)
         list.append(value.name);
     return list;
-}
-
-DeclarationSnapshot completeSnapshot()
-{
-    DeclarationSnapshot s;
-    s.tfn = u"123456782"_s;
-    s.surname = u"Citizen"_s;
-    s.firstName = u"Jane"_s;
-    s.otherGivenNames = u"Mary"_s;
-    s.prevSurname = u"Smith"_s;
-    s.prevFirstName = u"Jane"_s;
-    s.prevOtherGivenNames = u"M"_s;
-    s.email = u"jane@example.com"_s;
-    s.dobDay = u"05"_s;
-    s.dobMonth = u"11"_s;
-    s.dobYear = u"1985"_s;
-    s.signedDay = u"02"_s;
-    s.signedMonth = u"01"_s;
-    s.signedYear = u"2021"_s;
-    s.address1 = u"4 Kangaroo Rd"_s;
-    s.address2 = u"Flat 2"_s;
-    s.suburb = u"Glenelg"_s;
-    s.state = u"SA"_s;
-    s.postcode = u"5045"_s;
-    s.country = u"AUSTRALIA"_s;
-    s.basisOfPayment = DeclarationAnswers::Casual;
-    s.residency = DeclarationAnswers::Resident;
-    s.taxFreeThreshold = u"Yes"_s;
-    s.helpDebt = u"No"_s;
-    s.title = u"Ms"_s;
-    return s;
 }
 
 TEST(FormFieldPlan, PayerNameOf55CharactersGoesToTheOneLineBox)
@@ -93,7 +64,7 @@ TEST(FormFieldPlan, OnlyAnElevenCharacterAbnIsGrouped)
 TEST(FormFieldPlan, PrefilledDeclarationWritesTheFieldsInOrder)
 {
     const FormFieldValues values =
-        FormFieldPlan::prefilledDeclaration({u"Acme"_s, u"53004085616"_s}, completeSnapshot());
+        FormFieldPlan::prefilledDeclaration({u"Acme"_s, u"53004085616"_s}, sampleSnapshot());
     const QStringList expected = {
         u"Payer"_s,       u"ABN"_s,        u"TFN1"_s,     u"Ms"_s,         u"Surname"_s,
         u"FirstName"_s,   u"GivenNames"_s, u"PSurname"_s, u"PFirstName"_s, u"pGivenNames"_s,
@@ -109,7 +80,7 @@ TEST(FormFieldPlan, PrefilledDeclarationWritesTheFieldsInOrder)
 
 TEST(FormFieldPlan, OtherTitleIsTypedAndMarksNoBox)
 {
-    DeclarationSnapshot snapshot = completeSnapshot();
+    DeclarationSnapshot snapshot = sampleSnapshot();
     snapshot.title = u"Dr"_s;
     const FormFieldValues values = FormFieldPlan::prefilledDeclaration({u"Acme"_s, {}}, snapshot);
     EXPECT_EQ(find(values, u"Other1"_s), u"Dr"_s);
@@ -119,7 +90,7 @@ TEST(FormFieldPlan, OtherTitleIsTypedAndMarksNoBox)
 
 TEST(FormFieldPlan, StandardTitleLeavesOtherUntouched)
 {
-    DeclarationSnapshot snapshot = completeSnapshot();
+    DeclarationSnapshot snapshot = sampleSnapshot();
     snapshot.title = u"Mr"_s;
     const FormFieldValues values = FormFieldPlan::prefilledDeclaration({u"Acme"_s, {}}, snapshot);
     EXPECT_EQ(find(values, u"Mr"_s), u"x"_s);
@@ -128,7 +99,7 @@ TEST(FormFieldPlan, StandardTitleLeavesOtherUntouched)
 
 TEST(FormFieldPlan, EmptyTitleIsWrittenAsAnEmptyOtherTitle)
 {
-    DeclarationSnapshot snapshot = completeSnapshot();
+    DeclarationSnapshot snapshot = sampleSnapshot();
     snapshot.title.clear();
     const FormFieldValues values = FormFieldPlan::prefilledDeclaration({u"Acme"_s, {}}, snapshot);
     EXPECT_EQ(find(values, u"Other1"_s), QString());
@@ -136,7 +107,7 @@ TEST(FormFieldPlan, EmptyTitleIsWrittenAsAnEmptyOtherTitle)
 
 TEST(FormFieldPlan, UnansweredQuestionsLeaveBothBoxesEmpty)
 {
-    DeclarationSnapshot snapshot = completeSnapshot();
+    DeclarationSnapshot snapshot = sampleSnapshot();
     snapshot.taxFreeThreshold.clear();
     snapshot.helpDebt.clear();
     const FormFieldValues values = FormFieldPlan::prefilledDeclaration({u"Acme"_s, {}}, snapshot);
@@ -146,7 +117,7 @@ TEST(FormFieldPlan, UnansweredQuestionsLeaveBothBoxesEmpty)
 
 TEST(FormFieldPlan, ChoicesAreMatchedExactly)
 {
-    DeclarationSnapshot snapshot = completeSnapshot();
+    DeclarationSnapshot snapshot = sampleSnapshot();
     snapshot.basisOfPayment = u"full-time employment"_s;
     snapshot.residency = u"An Australian resident for tax purposes "_s;
     snapshot.taxFreeThreshold = u"yes"_s;
@@ -176,7 +147,7 @@ TEST(FormFieldPlan, EveryBasisAndResidencyMarksItsOwnBox)
         {DeclarationAnswers::WorkingHolidayMaker, u"WorkingHolidayMaker"_s, false},
     };
     for (const auto& c : cases) {
-        DeclarationSnapshot snapshot = completeSnapshot();
+        DeclarationSnapshot snapshot = sampleSnapshot();
         (c.basis ? snapshot.basisOfPayment : snapshot.residency) = c.answer;
         const FormFieldValues values =
             FormFieldPlan::prefilledDeclaration({u"Acme"_s, {}}, snapshot);

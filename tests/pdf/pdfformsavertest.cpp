@@ -20,29 +20,12 @@ namespace {
 
 const PayerOnForm Payer{u"Orrindale Bakery & Cafe Pty Ltd"_s, u"53004085616"_s};
 
-DeclarationSnapshot sampleSnapshot()
+// The sample payee with other answers to every multiple-choice question, and a name the
+// form's standard font cannot show.
+DeclarationSnapshot otherSnapshot()
 {
-    DeclarationSnapshot s;
-    s.tfn = u"123456782"_s;
+    DeclarationSnapshot s = sampleSnapshot();
     s.surname = u"Nguyễn-Smith"_s;
-    s.firstName = u"Anne"_s;
-    s.otherGivenNames = u"Marie Louise"_s;
-    s.prevSurname = u"Jones"_s;
-    s.prevFirstName = u"Annie"_s;
-    s.prevOtherGivenNames = u"Lou"_s;
-    s.email = u"anne@example.com"_s;
-    s.dobDay = u"05"_s;
-    s.dobMonth = u"11"_s;
-    s.dobYear = u"1985"_s;
-    s.signedDay = u"02"_s;
-    s.signedMonth = u"01"_s;
-    s.signedYear = u"2021"_s;
-    s.address1 = u"4 Kangaroo Rd"_s;
-    s.address2 = u"Flat 2"_s;
-    s.suburb = u"Glenelg"_s;
-    s.state = u"SA"_s;
-    s.postcode = u"5045"_s;
-    s.country = u"AUSTRALIA"_s;
     s.basisOfPayment = u"Labour Hire"_s;
     s.residency = u"A working holiday maker"_s;
     s.taxFreeThreshold = u"No"_s;
@@ -109,7 +92,7 @@ TEST_F(PdfFormSaverTest, BlankDeclarationWithoutPayerIsRefused)
 TEST_F(PdfFormSaverTest, PrefilledDeclarationReadsBackAsEntered)
 {
     const QString output = path(u"TFN_Declaration.pdf"_s);
-    const DeclarationSnapshot snapshot = sampleSnapshot();
+    const DeclarationSnapshot snapshot = otherSnapshot();
     const Result<QString> saved = PdfFormSaver::savePrefilledDeclaration(Payer, snapshot, output);
     ASSERT_TRUE(saved.ok()) << saved.failure().detail.toStdString();
     EXPECT_EQ(*saved, PdfTexts::PrefilledSaved);
@@ -166,7 +149,7 @@ TEST_F(PdfFormSaverTest, PrefilledDeclarationReadsBackAsEntered)
 
 TEST_F(PdfFormSaverTest, EditableListsTakeAnyTextAndDropDownsOnlyTheirOptions)
 {
-    DeclarationSnapshot snapshot = sampleSnapshot();
+    DeclarationSnapshot snapshot = otherSnapshot();
     snapshot.tfn = u"I am claiming an exemption because I am under 18 years of age and do not "
                    u"earn enough to pay tax"_s;
     snapshot.state = u"XYZ"_s;   // not an option: the list stays unset
@@ -291,7 +274,7 @@ TEST_F(PdfFormSaverTest, UsersOwnTemporaryNamedFilesAreLeftAlone)
 
     ASSERT_TRUE(PdfFormSaver::saveBlankDeclaration(Payer, path(u"a.pdf"_s)).ok());
     ASSERT_TRUE(
-        PdfFormSaver::savePrefilledDeclaration(Payer, sampleSnapshot(), path(u"b.pdf"_s)).ok());
+        PdfFormSaver::savePrefilledDeclaration(Payer, otherSnapshot(), path(u"b.pdf"_s)).ok());
     ASSERT_TRUE(PdfFormSaver::saveMediaForm({}, path(u"c.pdf"_s)).ok());
 
     for (const QString& name : {u"temp.pdf"_s, u"tempdec.pdf"_s, u"tempmedia.pdf"_s})
@@ -304,7 +287,7 @@ TEST_F(PdfFormSaverTest, MissingFolderGivesEachFormsNotSavedMessage)
 {
     const QString output = path(u"no such folder/out.pdf"_s);
     EXPECT_EQ(PdfFormSaver::saveBlankDeclaration(Payer, output).message(), PdfTexts::BlankNotSaved);
-    EXPECT_EQ(PdfFormSaver::savePrefilledDeclaration(Payer, sampleSnapshot(), output).message(),
+    EXPECT_EQ(PdfFormSaver::savePrefilledDeclaration(Payer, otherSnapshot(), output).message(),
               PdfTexts::PrefilledNotSaved);
     EXPECT_EQ(PdfFormSaver::saveMediaForm({}, output).message(), PdfTexts::MediaNotSaved);
     EXPECT_TRUE(files().isEmpty());
@@ -322,7 +305,7 @@ TEST_F(PdfFormSaverTest, ReadOnlyFolderGivesNotSavedAndNoFile)
     }
     const QString output = folder + u"/TFNDeclaration.pdf"_s;
     EXPECT_EQ(PdfFormSaver::saveBlankDeclaration(Payer, output).message(), PdfTexts::BlankNotSaved);
-    EXPECT_EQ(PdfFormSaver::savePrefilledDeclaration(Payer, sampleSnapshot(), output).message(),
+    EXPECT_EQ(PdfFormSaver::savePrefilledDeclaration(Payer, otherSnapshot(), output).message(),
               PdfTexts::PrefilledNotSaved);
     EXPECT_EQ(PdfFormSaver::saveMediaForm({}, output).message(), PdfTexts::MediaNotSaved);
     EXPECT_TRUE(QDir(folder).entryList(QDir::Files | QDir::Hidden).isEmpty());
@@ -338,7 +321,7 @@ TEST_F(PdfFormSaverTest, OutputThatCannotBeWrittenGivesEachFormsFailureAndRemove
     const Result<QString> blank = PdfFormSaver::saveBlankDeclaration(Payer, output);
     EXPECT_EQ(blank.message(), PdfTexts::BlankFailed);
     EXPECT_FALSE(blank.failure().detail.isEmpty());
-    EXPECT_EQ(PdfFormSaver::savePrefilledDeclaration(Payer, sampleSnapshot(), output).message(),
+    EXPECT_EQ(PdfFormSaver::savePrefilledDeclaration(Payer, otherSnapshot(), output).message(),
               PdfTexts::PrefilledFailed);
     EXPECT_EQ(PdfFormSaver::saveMediaForm({}, output).message(), PdfTexts::MediaFailed);
     EXPECT_TRUE(files().isEmpty()) << files().join(u' ').toStdString();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "declarationsnapshot.h"
 #include "pdfformfields.h"
 
 #include <QByteArray>
@@ -41,6 +42,38 @@ inline QString valueOf(const PdfFormFields::Fields& fields, const QString& name)
 {
     const auto found = fields.find(name);
     return found == fields.end() ? QStringLiteral("<missing>") : found->second.value;
+}
+
+// A payee who answered every question.
+inline DeclarationSnapshot sampleSnapshot()
+{
+    DeclarationSnapshot s;
+    s.tfn = QStringLiteral("123456782");
+    s.surname = QStringLiteral("Citizen");
+    s.firstName = QStringLiteral("Jane");
+    s.otherGivenNames = QStringLiteral("Mary");
+    s.prevSurname = QStringLiteral("Smith");
+    s.prevFirstName = QStringLiteral("Jane");
+    s.prevOtherGivenNames = QStringLiteral("M");
+    s.email = QStringLiteral("jane@example.com");
+    s.dobDay = QStringLiteral("05");
+    s.dobMonth = QStringLiteral("11");
+    s.dobYear = QStringLiteral("1985");
+    s.signedDay = QStringLiteral("02");
+    s.signedMonth = QStringLiteral("01");
+    s.signedYear = QStringLiteral("2021");
+    s.address1 = QStringLiteral("4 Kangaroo Rd");
+    s.address2 = QStringLiteral("Flat 2");
+    s.suburb = QStringLiteral("Glenelg");
+    s.state = QStringLiteral("SA");
+    s.postcode = QStringLiteral("5045");
+    s.country = QStringLiteral("AUSTRALIA");
+    s.basisOfPayment = QStringLiteral("Casual employment");
+    s.residency = QStringLiteral("An Australian resident for tax purposes");
+    s.taxFreeThreshold = QStringLiteral("Yes");
+    s.helpDebt = QStringLiteral("No");
+    s.title = QStringLiteral("Ms");
+    return s;
 }
 
 } // namespace PdfTestSupport
