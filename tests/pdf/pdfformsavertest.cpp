@@ -1,6 +1,7 @@
 #include "pdfformsaver.h"
 
 #include "declarationreader.h"
+#include "formfieldplan.h"
 #include "formtemplates.h"
 #include "pdfformwriter.h"
 #include "pdftestsupport.h"
@@ -226,32 +227,16 @@ TEST_F(PdfFormSaverTest, MediaFormCarriesTheSupplierAndDates)
     EXPECT_TRUE(readAll(output).startsWith(FormTemplates::bytes(FormTemplate::MediaForm)));
 
     const PdfFormFields::Fields fields = fieldsOf(output);
-    const std::pair<QString, QString> expected[] = {
-        {u"Day1"_s, u"01"_s},
-        {u"Month1"_s, u"01"_s},
-        {u"Year1"_s, u"2021"_s},
-        {u"Day2"_s, u"14"_s},
-        {u"Month2"_s, u"01"_s},
-        {u"Year2"_s, u"2021"_s},
-        {u"Supplier_name"_s, details.supplierName},
-        {u"WPN1"_s, u"51"_s},
-        {u"WPN2"_s, u"824"_s},
-        {u"WPN3"_s, u"753"_s},
-        {u"WPN4"_s, u"556"_s},
-        {u"Business_address"_s, u"Level 2, 12 Main St"_s},
-        {u"Suburb/town"_s, u"Adelaide"_s},
-        {u"State"_s, u"SA"_s},
-        {u"Postcode"_s, u"5000"_s},
-        {u"Contact_name"_s, u"Jo Citizen"_s},
-        {u"Email_address"_s, u"jo@example.com"_s},
-        {u"Phone_number"_s, u"0882001234"_s},
-        {u"Fax_number"_s, u"0882001235"_s},
-        // Left for the supplier to complete on paper.
-        {u"Media_type"_s, QString()},
-        {u"File_name"_s, u"TFNDEC.N01"_s},
-    };
-    for (const auto& [name, value] : expected)
-        EXPECT_EQ(valueOf(fields, name), value) << name.toStdString();
+    // Every value the form is given reads back (the plan's own values are tested beside it).
+    const FormFieldValues written = FormFieldPlan::mediaForm(details);
+    ASSERT_EQ(written.size(), 19);
+    for (const FormFieldValue& value : written)
+        EXPECT_EQ(valueOf(fields, value.name), value.value) << value.name.toStdString();
+    EXPECT_EQ(valueOf(fields, u"WPN2"_s), u"824"_s);
+    EXPECT_EQ(valueOf(fields, u"Suburb/town"_s), u"Adelaide"_s);
+    // Left for the supplier to complete on paper.
+    EXPECT_EQ(valueOf(fields, u"Media_type"_s), QString());
+    EXPECT_EQ(valueOf(fields, u"File_name"_s), u"TFNDEC.N01"_s);
     EXPECT_EQ(files(), QStringList{u"MediaForm.pdf"_s});
 }
 
