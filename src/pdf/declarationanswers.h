@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+// The answers a payee record holds for the multiple-choice questions of the declaration, as
+// the payee details dialog lists them. The forms mark one box for each of them.
+namespace DeclarationAnswers {
+
+inline const QString FullTime = QStringLiteral("Full-time employment");
+inline const QString PartTime = QStringLiteral("Part-time employment");
+inline const QString Casual = QStringLiteral("Casual employment");
+inline const QString LabourHire = QStringLiteral("Labour Hire");
+inline const QString Super = QStringLiteral("Superannuation or annuity income stream");
+
+inline const QString Resident = QStringLiteral("An Australian resident for tax purposes");
+inline const QString ForeignResident = QStringLiteral("A foreign resident for tax purposes");
+inline const QString WorkingHolidayMaker = QStringLiteral("A working holiday maker");
+
+inline const QString Mr = QStringLiteral("Mr");
+inline const QString Mrs = QStringLiteral("Mrs");
+inline const QString Miss = QStringLiteral("Miss");
+inline const QString Ms = QStringLiteral("Ms");
+
+// Yes/no answers: "1"/"0" in the payee record, "Yes"/"No" on the dialog's buttons.
+inline const QString RecordYes = QStringLiteral("1");
+inline const QString RecordNo = QStringLiteral("0");
+inline const QString Yes = QStringLiteral("Yes");
+inline const QString No = QStringLiteral("No");
+
+} // namespace DeclarationAnswers

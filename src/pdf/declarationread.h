@@ -1,0 +1,30 @@
+#pragma once
+
+#include "declarationfields.h"
+
+#include <QString>
+#include <array>
+
+// What reading one completed declaration found.
+struct DeclarationRead {
+    enum class Status : int {
+        NothingRead = 0, // the file is a PDF but none of the declaration's fields is in it
+        Read = 1,        // at least one field was read
+        Failed = 2,      // the file could not be read as a PDF form at all
+    };
+
+    Status status = Status::NothingRead;
+    // The value of each field, indexed by DeclarationFields::Field; empty when not read.
+    std::array<QString, DeclarationFields::Count> values;
+    int fieldsRead = 0;
+    int fieldsFailed = 0; // fields missing from the form or whose value could not be read
+    // Every field in order as "name = value<tab>", for diagnosis; never shown to the user.
+    QString listing;
+    // Why the file could not be read, for diagnosis.
+    QString detail;
+
+    const QString& value(DeclarationFields::Field field) const
+    {
+        return values[std::size_t(field)];
+    }
+};

@@ -1,0 +1,73 @@
+#include "declarationreader.h"
+
+#include "pdfformfields.h"
+
+#include <QFile>
+
+using namespace Qt::StringLiterals;
+
+namespace DeclarationReader {
+
+namespace {
+
+// A declaration is a page or two; even scanned it stays far below this. Anything larger is
+// not read into memory at all.
+constexpr qint64 LargestDeclaration = 256 * 1024 * 1024;
+
+DeclarationRead failed(QString detail)
+{
+    DeclarationRead result;
+    result.status = DeclarationRead::Status::Failed;
+    result.detail = std::move(detail);
+    return result;
+}
+
+} // namespace
+
+DeclarationRead read(QByteArrayView bytes)
+{
+    const Result<PdfFormFields::Fields> fields = PdfFormFields::read(bytes);
+    if (!fields)
+        return failed(fields.failure().detail);
+
+    DeclarationRead result;
+    for (int i = 0; i < DeclarationFields::Count; ++i) {
+        const QString name = QString::fromUtf16(DeclarationFields::Names[std::size_t(i)]);
+        result.listing += name + u" = "_s;
+        const auto found = fields->find(name);
+        // A field the form does not have counts as failed, as does one whose value is broken.
+        if (found == fields->end()) {
+            ++result.fieldsFailed;
+            continue;
+        }
+        if (!found->second.readable) {
+            ++result.fieldsFailed;
+            result.detail += name + u": "_s + found->second.problem + u'\n';
+            continue;
+        }
+        result.listing += found->second.value + u'\t';
+        result.values[std::size_t(i)] = found->second.value;
+        ++result.fieldsRead;
+        result.status = DeclarationRead::Status::Read;
+    }
+    return result;
+}
+
+DeclarationRead read(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return failed(path + u": "_s + file.errorString());
+    if (file.size() > LargestDeclaration)
+        return failed(path + u": too large to be a declaration ("_s + QString::number(file.size()) +
+                      u" bytes)"_s);
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return failed(path + u": "_s + file.errorString());
+    DeclarationRead result = read(QByteArrayView(bytes));
+    if (!result.detail.isEmpty())
+        result.detail.prepend(path + u": "_s);
+    return result;
+}
+
+} // namespace DeclarationReader

@@ -1,1 +1,0 @@
-// The PDF layer's sources live beside this file.
