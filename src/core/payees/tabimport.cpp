@@ -48,7 +48,8 @@ Status probe(QStringView text)
         fields = TabFields::count(last);
         where = u"line %1"_s.arg(ProbeLineCount);
     } else if (reader.endsWithLineBreak()) {
-        where = u"the file has only %1 lines; the empty line after them"_s.arg(reader.lineNumber());
+        where = u"the empty line after line %1 (the file ends with a line break)"_s.arg(
+            reader.lineNumber());
     } else {
         fields = TabFields::count(last);
         where = u"last line %1"_s.arg(reader.lineNumber());
