@@ -56,19 +56,30 @@ QString unquote(QStringView text)
 
 } // namespace
 
-void split(QStringView line, QStringList& fields)
+void split(QStringView line, QList<QStringView>& fields, QStringList& unquoted)
 {
     fields.clear();
+    unquoted.clear();
     walk(line, [&](qsizetype begin, qsizetype end, bool quoted) {
         const QStringView text = line.sliced(begin, end - begin);
-        fields.append(quoted && text.contains(u'"') ? unquote(text) : text.toString());
+        if (quoted && text.contains(u'"')) {
+            unquoted.append(unquote(text));
+            fields.append(unquoted.constLast());
+        } else {
+            fields.append(text);
+        }
     });
 }
 
 QStringList split(QStringView line)
 {
+    QList<QStringView> views;
+    QStringList unquoted;
+    split(line, views, unquoted);
     QStringList fields;
-    split(line, fields);
+    fields.reserve(views.size());
+    for (const QStringView view : views)
+        fields.append(view.toString());
     return fields;
 }
 

@@ -69,14 +69,15 @@ Result<Outcome> importText(QStringView text, Report& report)
     PayeeIdAllocator allocator(report);
     TabLineReader reader(text);
     QStringView line;
-    QStringList fields;
-    fields.reserve(FieldCount);
+    QList<QStringView> fields;
+    fields.reserve(FieldCount + 1);
+    QStringList unquoted;
     while (reader.next(line)) {
         if (reader.lineNumber() <= HeadingLineCount)
             continue;
-        TabFields::split(line, fields);
+        TabFields::split(line, fields, unquoted);
         if (fields.size() != FieldCount) {
-            const QString first = fields.isEmpty() ? QString() : fields.first();
+            const QString first = fields.isEmpty() ? QString() : fields.first().toString();
             outcome.problems.push_back(
                 {reader.lineNumber(), int(fields.size()), problemLineMessage(first)});
             continue;
