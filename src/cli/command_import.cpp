@@ -76,7 +76,7 @@ int runImport(const QStringList& args, CliIo& io)
                                                                  : ExitCode::Refused;
     }
     for (const TabImport::Problem& problem : outcome->problems)
-        io.err << parsed.file << ':' << problem.lineNumber << ": " << problem.message << '\n';
+        io.err << parsed.file << ':' << problem.lineNumber << ": " << problem.message() << '\n';
     if (outcome->importedCount() == 0) {
         io.err << outcome->closingMessage << '\n';
         return ExitCode::Refused;

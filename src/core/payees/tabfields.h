@@ -26,4 +26,7 @@ void split(QStringView line, QList<QStringView>& fields, QStringList& unquoted);
 // How many fields split() would give, without building them.
 int count(QStringView line);
 
+// The first field split() would give; empty when the line has none.
+QString first(QStringView line);
+
 } // namespace TabFields

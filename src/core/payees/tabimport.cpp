@@ -25,12 +25,17 @@ QString importedMessage(int count)
            u"click Check All to perform required edit checks."_s;
 }
 
+QString Problem::message() const
+{
+    return problemLineMessage(firstField);
+}
+
 QStringList Outcome::messages() const
 {
     QStringList all;
     all.reserve(qsizetype(problems.size()) + 1);
     for (const Problem& problem : problems)
-        all.append(problem.message);
+        all.append(problem.message());
     all.append(closingMessage);
     return all;
 }
@@ -75,13 +80,12 @@ Result<Outcome> importText(QStringView text, Report& report)
     while (reader.next(line)) {
         if (reader.lineNumber() <= HeadingLineCount)
             continue;
-        TabFields::split(line, fields, unquoted);
-        if (fields.size() != FieldCount) {
-            const QString first = fields.isEmpty() ? QString() : fields.first().toString();
-            outcome.problems.push_back(
-                {reader.lineNumber(), int(fields.size()), problemLineMessage(first)});
+        // Counted first, so that a line of a great many fields is never split whole.
+        if (const int count = TabFields::count(line); count != FieldCount) {
+            outcome.problems.push_back({reader.lineNumber(), count, TabFields::first(line)});
             continue;
         }
+        TabFields::split(line, fields, unquoted);
         CCards payee = TabRow::toPayee(fields);
         payee.SetPayeeId(allocator.allocate(fields.first()));
         outcome.importedIds.push_back(payee.GetPayeeId());

@@ -28,6 +28,7 @@ TEST_P(TabFieldsSplit, GivesTheFieldsAndTheirCount)
     const SplitCase& c = GetParam();
     EXPECT_EQ(TabFields::split(c.line), c.fields);
     EXPECT_EQ(TabFields::count(c.line), c.fields.size());
+    EXPECT_EQ(TabFields::first(c.line), c.fields.value(0));
 }
 
 INSTANTIATE_TEST_SUITE_P(
