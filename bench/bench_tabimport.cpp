@@ -9,6 +9,7 @@
 #include <QString>
 #include <benchmark/benchmark.h>
 #include <memory>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -39,16 +40,16 @@ void importBytes(benchmark::State& state, const QByteArray& bytes, bool intoFull
     Report base;
     if (intoFullReport)
         (void)TabImport::importBytes(bytes, base); // every ID of the file is taken
+    // The reports are freed only after the timing: freeing millions of small strings between
+    // two imports leaves the allocator a clean-up that a user's first import never meets.
+    std::vector<std::unique_ptr<Report>> reports;
     for (auto _ : state) {
         state.PauseTiming();
-        auto report = std::make_unique<Report>(base);
+        reports.push_back(std::make_unique<Report>(base));
         state.ResumeTiming();
-        const auto outcome = TabImport::importBytes(bytes, *report);
+        const auto outcome = TabImport::importBytes(bytes, *reports.back());
         if (!outcome || outcome->importedCount() != PayeeCount)
             state.SkipWithError("the import did not bring in every payee");
-        state.PauseTiming();
-        report.reset();
-        state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * PayeeCount);
     state.SetBytesProcessed(state.iterations() * bytes.size());
@@ -80,9 +81,9 @@ void BM_TabExport100k(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_TabImport100kWindows1252)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TabImport100kUtf8)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TabImport100kIntoReportHoldingEveryId)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TabImport100kWindows1252)->Unit(benchmark::kMillisecond)->Iterations(4);
+BENCHMARK(BM_TabImport100kUtf8)->Unit(benchmark::kMillisecond)->Iterations(4);
+BENCHMARK(BM_TabImport100kIntoReportHoldingEveryId)->Unit(benchmark::kMillisecond)->Iterations(4);
 BENCHMARK(BM_TabExport100k)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
