@@ -1,0 +1,123 @@
+#include "payees/tabimport.h"
+
+#include "io/atomicfile.h"
+#include "model/report.h"
+#include "payees/payeeidallocator.h"
+#include "payees/tabfields.h"
+#include "payees/tablinereader.h"
+#include "payees/tabrow.h"
+
+using namespace Qt::StringLiterals;
+
+namespace TabImport {
+
+QString problemLineMessage(const QString& rawFirstField)
+{
+    return u"Payee with ID "_s + rawFirstField +
+           u" could not be imported as there was a problem with one or more fields."_s;
+}
+
+QString importedMessage(int count)
+{
+    return u"Imported data for "_s + QString::number(count) +
+           u" payees. \n\nIf this is greater than the number you intended to import, you may "
+           u"have imported some blank lines, which you will need to delete. \n\nYou should now "
+           u"click Check All to perform required edit checks."_s;
+}
+
+QString Problem::message() const
+{
+    return problemLineMessage(firstField);
+}
+
+QStringList Outcome::messages() const
+{
+    QStringList all;
+    all.reserve(qsizetype(problems.size()) + 1);
+    for (const Problem& problem : problems)
+        all.append(problem.message());
+    all.append(closingMessage);
+    return all;
+}
+
+Status probe(QStringView text)
+{
+    TabLineReader reader(text);
+    QStringView line;
+    QStringView last;
+    while (reader.lineNumber() < ProbeLineCount && reader.next(line))
+        last = line;
+    int fields = 0;
+    QString where;
+    if (reader.lineNumber() == ProbeLineCount) {
+        fields = TabFields::count(last);
+        where = u"line %1"_s.arg(ProbeLineCount);
+    } else if (reader.endsWithLineBreak()) {
+        where = u"the empty line after line %1 (the file ends with a line break)"_s.arg(
+            reader.lineNumber());
+    } else {
+        fields = TabFields::count(last);
+        where = u"last line %1"_s.arg(reader.lineNumber());
+    }
+    if (fields != FieldCount)
+        return Failure{WrongFieldCountMessage,
+                       u"%1 has %2 fields, not %3"_s.arg(where).arg(fields).arg(FieldCount)};
+    return {};
+}
+
+Result<Outcome> importText(QStringView text, Report& report)
+{
+    if (Status probed = probe(text); !probed)
+        return probed.failure();
+
+    Outcome outcome;
+    PayeeIdAllocator allocator(report);
+    TabLineReader reader(text);
+    QStringView line;
+    QList<QStringView> fields;
+    fields.reserve(FieldCount + 1);
+    QStringList unquoted;
+    while (reader.next(line)) {
+        if (reader.lineNumber() <= HeadingLineCount)
+            continue;
+        // Counted first, so that a line of a great many fields is never split whole.
+        if (const int count = TabFields::count(line); count != FieldCount) {
+            outcome.problems.push_back({reader.lineNumber(), count, TabFields::first(line)});
+            continue;
+        }
+        TabFields::split(line, fields, unquoted);
+        CCards payee = TabRow::toPayee(fields);
+        payee.SetPayeeId(allocator.allocate(fields.first()));
+        outcome.importedIds.push_back(payee.GetPayeeId());
+        report.PutPayee(std::move(payee));
+    }
+
+    if (outcome.importedIds.empty()) {
+        outcome.closingMessage = NothingImportedMessage;
+    } else {
+        report.SetPayeesChanged(1);
+        report.MarkModified();
+        outcome.closingMessage = importedMessage(outcome.importedCount());
+    }
+    return outcome;
+}
+
+Result<Outcome> importBytes(QByteArrayView bytes, Report& report)
+{
+    const ImportText::Encoding encoding = ImportText::detect(bytes);
+    const QString text = ImportText::decode(bytes, encoding);
+    Result<Outcome> outcome = importText(text, report);
+    if (outcome)
+        outcome->encoding = encoding;
+    return outcome;
+}
+
+Result<Outcome> importFile(const QString& path, Report& report)
+{
+    const Result<QByteArray> bytes = AtomicFile::read(path, CannotOpenMessage);
+    if (!bytes)
+        return bytes.failure();
+    return importBytes(*bytes, report);
+}
+
+} // namespace TabImport
