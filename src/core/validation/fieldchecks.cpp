@@ -203,8 +203,9 @@ bool IsValidState(const QString& state)
 
 bool IsValidPostcode(const QString& postcode)
 {
+    // Four digits: a sign would pass as a number but is no postcode ("+800" lodged as such).
     const QString digits = RemoveSpaces(postcode);
-    return digits.size() == 4 && TextToInt(digits) != NotANumber;
+    return digits.size() == 4 && allDigits(digits);
 }
 
 QString FormatAbn(const QString& abn)

@@ -56,7 +56,7 @@ inline constexpr int MaxEmailLength = 76;
 const QStringList& AustralianStates();
 // The state, upper-cased, is one of the accepted states.
 bool IsValidState(const QString& state);
-// Spaces removed, exactly four characters, and a number.
+// Spaces removed, exactly four digits.
 bool IsValidPostcode(const QString& postcode);
 // The ABN display form: an 11-character value as NN NNN NNN NNN, anything else as it is.
 QString FormatAbn(const QString& abn);

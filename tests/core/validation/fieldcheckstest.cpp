@@ -140,6 +140,8 @@ TEST(Address, StatePostcodeAndAbnDisplay)
     EXPECT_TRUE(IsValidPostcode(u"08 00"_s));
     EXPECT_FALSE(IsValidPostcode(u"800"_s));
     EXPECT_FALSE(IsValidPostcode(u"08a0"_s));
+    EXPECT_FALSE(IsValidPostcode(u"+800"_s));
+    EXPECT_FALSE(IsValidPostcode(u"-800"_s));
     EXPECT_EQ(FormatAbn(u"51824753556"_s), u"51 824 753 556"_s);
     EXPECT_EQ(FormatAbn(u"5182475355"_s), u"5182475355"_s);
 }

@@ -1,0 +1,158 @@
+#include "payers/livepayerlist.h"
+
+#include "io/atomicfile.h"
+#include "io/writeprobe.h"
+#include "payers/payerlistfile.h"
+#include "payers/payermessages.h"
+#include "settings/settingsstore.h"
+
+#include <QFile>
+#include <exception>
+
+namespace {
+
+Failure withPath(Failure failure, const QString& path)
+{
+    failure.detail = QStringLiteral("%1: %2").arg(path, failure.detail);
+    return failure;
+}
+
+QString systemReason(const QString& path, const QFile& file)
+{
+    return QStringLiteral("%1: %2").arg(path, file.errorString());
+}
+
+} // namespace
+
+LivePayerList::LivePayerList(SettingsStore& settings)
+    : m_settings(&settings), m_folderFromSettings(true)
+{
+}
+
+LivePayerList::LivePayerList(QString folder, SettingsStore* settings)
+    : m_settings(settings), m_folder(std::move(folder))
+{
+}
+
+QString LivePayerList::folder() const
+{
+    return m_folderFromSettings ? m_settings->value(SettingsKey::PathPayerListFile) : m_folder;
+}
+
+QString LivePayerList::filePath() const
+{
+    return PayerListFile::livePath(folder());
+}
+
+Status LivePayerList::load(PayerListLoadCaller caller)
+{
+    const QString path = filePath();
+    QFile file(path);
+    // No file yet is the normal state before the first payer is added.
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    try {
+        m_list.clear();
+        const QByteArray bytes = file.readAll();
+        if (file.error() != QFileDevice::NoError)
+            return Failure{PayerMessages::UnableToLoad, systemReason(path, file)};
+        const Status read = PayerListFile::readInto(bytes, m_list);
+        if (!read)
+            return withPath(read.failure(), path);
+        return {};
+    } catch (const std::exception& error) {
+        const QString& message = caller == PayerListLoadCaller::ReportOpen
+                                     ? PayerMessages::LoadFailedAtReportOpen
+                                     : PayerMessages::LoadFailedInListDialog;
+        return Failure{message,
+                       QStringLiteral("%1: %2").arg(path, QString::fromLocal8Bit(error.what()))};
+    }
+}
+
+Status LivePayerList::save()
+{
+    const QString path = filePath();
+    const AtomicFile::WriteOutcome outcome = AtomicFile::write(path, PayerListFile::write(m_list));
+    if (!outcome.ok()) {
+        const QString& message = outcome.problem == AtomicFile::Problem::AccessDenied
+                                     ? PayerMessages::NoWriteAccess
+                                     : PayerMessages::SaveFailed;
+        return Failure{message, QStringLiteral("%1: %2").arg(path, outcome.detail)};
+    }
+    // Tells the Preferences dialog that a payer list file now exists, so that it warns before
+    // the payer list folder is changed.
+    if (m_settings != nullptr)
+        m_settings->setValue(SettingsKey::Set1, QStringLiteral("1"));
+    return {};
+}
+
+bool LivePayerList::canWrite() const
+{
+    return WriteProbe::canWrite(folder());
+}
+
+Status LivePayerList::checkWriteAccess() const
+{
+    if (canWrite())
+        return {};
+    return Failure{PayerMessages::NoWriteAccess,
+                   QStringLiteral("no file can be created in %1").arg(folder())};
+}
+
+Result<QString> LivePayerList::exportTo(const QString& path) const
+{
+    try {
+        const AtomicFile::WriteOutcome outcome =
+            AtomicFile::write(path, PayerListFile::write(m_list));
+        if (!outcome.ok()) {
+            const QString& message = outcome.problem == AtomicFile::Problem::AccessDenied
+                                         ? PayerMessages::ExportAccessDenied
+                                         : PayerMessages::ExportCannotOpen;
+            return Failure{message, QStringLiteral("%1: %2").arg(path, outcome.detail)};
+        }
+    } catch (const std::exception& error) {
+        return Failure{PayerMessages::ExportFailed,
+                       QStringLiteral("%1: %2").arg(path, QString::fromLocal8Bit(error.what()))};
+    }
+    return PayerMessages::ExportComplete;
+}
+
+Result<PayerImportSummary> LivePayerList::importFrom(const QString& path,
+                                                     const DuplicateQuestion& ask)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Failure{PayerMessages::ImportOpenFailed, systemReason(path, file)};
+    PayerImportSummary summary;
+    try {
+        const QByteArray bytes = file.readAll();
+        if (file.error() != QFileDevice::NoError)
+            return Failure{PayerMessages::UnableToLoad, systemReason(path, file)};
+        const Status read = PayerListFile::read(bytes, [&](QString key, CPayers imported) {
+            if (!m_list.contains(key)) {
+                m_list.insertOrReplace(key, std::move(imported));
+                ++summary.added;
+                return;
+            }
+            const QString question =
+                PayerMessages::ImportDuplicateQuestion(key, imported.GetLegalName());
+            const DuplicateAnswer answer = ask ? ask(question, key, imported) : DuplicateAnswer::No;
+            if (answer == DuplicateAnswer::Yes) {
+                m_list.insertOrReplace(key, std::move(imported));
+                ++summary.replaced;
+            } else {
+                ++summary.kept; // Cancel, like No, goes on with the next record
+            }
+        });
+        if (!read)
+            return withPath(read.failure(), path);
+    } catch (const std::exception& error) {
+        return Failure{PayerMessages::ImportFailed,
+                       QStringLiteral("%1: %2").arg(path, QString::fromLocal8Bit(error.what()))};
+    }
+    file.close();
+    const Status saved = save();
+    if (!saved)
+        return saved.failure();
+    return summary;
+}

@@ -1,0 +1,46 @@
+#include "payers/reportpayer.h"
+
+#include "model/report.h"
+#include "payers/payermessages.h"
+
+bool CopyPayerToReport(const CPayers& payer, Report& report)
+{
+    const Report::TextBBlock textsBefore = report.textB();
+    const qint64 dateBefore = report.GetPayerFirstReportDate();
+    report.SetPayerName(payer.GetLegalName());
+    report.SetPayerAbn(payer.GetAbn());
+    report.SetPayerTradingName(payer.GetTradingName());
+    report.SetPayerBranch(payer.GetBranch());
+    report.SetPayerAddress1(payer.GetAddress1());
+    report.SetPayerAddress2(payer.GetAddress2());
+    report.SetPayerSuburb(payer.GetSuburb());
+    report.SetPayerState(payer.GetState());
+    report.SetPayerPostcode(payer.GetPostcode());
+    report.SetPayerCountry(payer.GetCountry());
+    report.SetPayerContactName(payer.GetContactName());
+    report.SetPayerContactPhone(payer.GetContactPhone());
+    report.SetPayerEmail(payer.GetEmail());
+    report.SetPayerRef(payer.GetRef());
+    report.SetPayerFirstReportDate(payer.GetFirstReportDate());
+    // The report file keeps a reserved text of its payer; it travels with the payer record.
+    report.SetPayerReservedText(payer.text(CPayers::Field::Reserved5));
+    return report.textB() != textsBefore || report.GetPayerFirstReportDate() != dateBefore;
+}
+
+void SelectPayerForReport(const QString& key, const CPayers& payer, Report& report)
+{
+    report.SetPayerKey(key);
+    CopyPayerToReport(payer, report);
+    report.SetPayerStatus(0);
+    report.MarkModified();
+}
+
+Status SelectPayerForReport(const PayerList& list, const QString& key, Report& report)
+{
+    const CPayers* payer = list.find(key);
+    if (payer == nullptr)
+        return Failure{PayerMessages::TickPayerForReport,
+                       QStringLiteral("payer key %1 is not in the payer list").arg(key)};
+    SelectPayerForReport(key, *payer, report);
+    return {};
+}

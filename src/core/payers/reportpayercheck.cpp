@@ -1,0 +1,40 @@
+#include "payers/reportpayercheck.h"
+
+#include "model/report.h"
+#include "payers/livepayerlist.h"
+#include "payers/payermessages.h"
+
+ReportPayerCheck CheckReportPayer(Report& report, LivePayerList& payers)
+{
+    ReportPayerCheck check;
+    const QString key = report.GetPayerKey();
+    if (key.isEmpty())
+        return check;
+    check.hasPayer = true;
+    report.SetPayerStatus(0);
+
+    const Status loaded = payers.load(PayerListLoadCaller::ReportOpen);
+    if (!loaded) {
+        report.SetPayerStatus(2);
+        check.messages.append(loaded.message());
+        check.loadFailureDetail = loaded.failure().detail;
+    }
+
+    // A list that broke off part-way still holds the records before the break; the payer may
+    // be among them.
+    const CPayers* payer = payers.list().find(key);
+    if (payer == nullptr) {
+        report.SetPayerStatus(2);
+        check.messages.append(PayerMessages::PayerNotInList);
+    } else if (payer->GetAbn() != report.GetPayerAbn()) {
+        report.SetPayerAbn(payer->GetAbn());
+        check.messages.append(PayerMessages::PayerAbnChanged);
+    }
+    return check;
+}
+
+ReportPayerCheck CheckReportPayerInFolder(Report& report, const QString& payerListFolder)
+{
+    LivePayerList payers(payerListFolder, nullptr);
+    return CheckReportPayer(report, payers);
+}

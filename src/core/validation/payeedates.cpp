@@ -1,0 +1,63 @@
+#include "validation/payeedates.h"
+
+#include "validation/fieldchecks.h"
+
+using namespace Qt::StringLiterals;
+
+namespace PayeeDates {
+
+namespace {
+
+QString part(const QString& text, const QString& empty)
+{
+    QString result = RemoveSpaces(text);
+    return result.isEmpty() ? empty : result;
+}
+
+} // namespace
+
+DateParts Normalise(const QString& day, const QString& month, const QString& year)
+{
+    DateParts parts;
+    parts.day = part(day, u"00"_s);
+    parts.month = part(month, u"00"_s);
+    parts.year = part(year, u"0000"_s);
+    parts.dayValue = TextToInt(parts.day);
+    parts.monthValue = TextToInt(parts.month);
+    parts.yearValue = TextToInt(parts.year);
+    return parts;
+}
+
+bool DayFitsMonth(int day, int month)
+{
+    if (day < 1 || day > 31 || month < 1 || month > 12)
+        return false;
+    if (month == 2)
+        return day <= 29;
+    if (month == 4 || month == 6 || month == 9 || month == 11)
+        return day <= 30;
+    return true;
+}
+
+SignedFault CheckDateSigned(const DateParts& parts, QDate today)
+{
+    if (parts.dayValue == NotANumber || parts.monthValue == NotANumber ||
+        parts.yearValue == NotANumber)
+        return SignedFault::NotANumber;
+    if (parts.year != u"0000" && parts.year.size() != 4)
+        return SignedFault::YearLength;
+    const int year = parts.yearValue;
+    if ((year >= 1 && year < SignedFirstYear) || year > SignedLastYear)
+        return SignedFault::YearRange;
+    if (parts.dayValue == 0 && (parts.monthValue != 0 || year != 0))
+        return SignedFault::DayZero;
+    if (parts.dayValue == 0 && parts.monthValue == 0 && year == 0)
+        return SignedFault::None; // not dated
+    if (!IsValidCalendarDate(year, parts.monthValue, parts.dayValue))
+        return SignedFault::NotADate;
+    if (QDate(year, parts.monthValue, parts.dayValue) > today)
+        return SignedFault::Future;
+    return SignedFault::None;
+}
+
+} // namespace PayeeDates

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "model/ccards.h"
+#include "validation/fieldmarkers.h"
+#include "validation/payeedates.h"
+#include "validation/payeefield.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <bitset>
+
+// The payee rule book: one table of rules, read by the Payee Details dialog (every rule, every
+// marker) and by Check All (rules in order, the first failure decides).
+namespace PayeeRules {
+
+enum class Side { OnScreen, CheckAll };
+
+// What a failing rule means on one side. In Check All a Warning is an error unless the payee
+// was saved with its warnings ignored; an Error always is.
+enum class Severity { NotChecked, Warning, Error };
+
+// The dialog counts warnings per group, at most one each.
+enum class WarningGroup {
+    None,
+    Tfn,
+    Surname,
+    FirstName,
+    PrevSurname,
+    PrevFirstName,
+    DobYear,
+    ForeignThreshold
+};
+inline constexpr int WarningGroupCount = 7;
+
+struct Rule {
+    int number;       // 1 to RuleCount: Check All applies the rules in this order
+    PayeeField field; // the field the rule is about (the dialog may mark others too)
+    Severity onScreen;
+    Severity checkAll;
+    WarningGroup group; // the group an on-screen warning counts in
+};
+inline constexpr int RuleCount = 48;
+
+const std::array<Rule, RuleCount>& Table();
+const Rule& RuleNumber(int number);
+
+// The accepted texts of the two drop-down lists, in the dialog's order.
+const QStringList& BasisOfPaymentValues();
+const QStringList& ResidencyValues();
+inline const QString AustralianResident = QStringLiteral("An Australian resident for tax purposes");
+inline const QString ForeignResident = QStringLiteral("A foreign resident for tax purposes");
+inline const QString WorkingHolidayMaker = QStringLiteral("A working holiday maker");
+
+// What the rules read: every text trimmed and its runs of spaces collapsed, State and Country
+// upper-cased.
+CCards CleanPayee(const CCards& payee);
+
+// A payee made ready for the rules, with the values several rules share worked out once. It
+// reads the payee it was made from, which must outlive it; only the texts that need cleaning
+// are copied, so a clean stored payee costs no copies at all.
+class PreparedPayee {
+public:
+    // today is the local date the date signed is compared with.
+    PreparedPayee(const CCards& payee, QDate today);
+    PreparedPayee(CCards&& payee, QDate today) = delete; // it would outlive the payee
+
+    // The text trimmed and collapsed (State and Country also upper-cased).
+    const QString& text(CCards::Field field) const
+    {
+        const std::size_t i = std::size_t(field);
+        return m_changed.test(i) ? m_cleaned[i] : m_source.text(field);
+    }
+    // The TFN as the rules read it (spaces removed from a value shorter than 15 characters).
+    const QString& tfn() const { return m_tfn; }
+    const QString& postcode() const { return m_postcode; } // spaces removed
+    int postcodeValue() const { return m_postcodeValue; }
+    const QString& email() const { return m_email; } // spaces removed
+    const PayeeDates::DateParts& dob() const { return m_dob; }
+    const PayeeDates::DateParts& dateSigned() const { return m_signed; }
+    PayeeDates::SignedFault signedFault() const { return m_signedFault; }
+    bool warningsIgnored() const { return m_warningsIgnored; }
+    bool hasPreviousName() const;
+
+private:
+    void clean(CCards::Field field);
+
+    const CCards& m_source;
+    std::array<QString, CCards::TextCount> m_cleaned;
+    std::bitset<CCards::TextCount> m_changed;
+    QString m_tfn;
+    QString m_postcode;
+    QString m_email;
+    int m_postcodeValue = 0;
+    PayeeDates::DateParts m_dob;
+    PayeeDates::DateParts m_signed;
+    PayeeDates::SignedFault m_signedFault = PayeeDates::SignedFault::None;
+    bool m_warningsIgnored = false;
+};
+
+// Whether the rule fails for this payee on this side (a rule the side does not check never
+// fails there).
+bool Fails(const Rule& rule, const PreparedPayee& payee, Side side);
+
+// A failing rule in plain words, naming the field and its value, for example
+// "Postcode 0800 is only valid in the Northern Territory".
+QString Reason(const Rule& rule, const PreparedPayee& payee);
+
+// Shows the on-screen markers of a failing rule: its own field, and for some rules the fields
+// that go with it (both of PCode and State, the previous names and the name-changed answer).
+void MarkFields(const Rule& rule, const PreparedPayee& payee, FieldMarkers& markers);
+
+} // namespace PayeeRules
