@@ -18,8 +18,8 @@ namespace {
 
 // Pictures of the main window and each dialog, for looking at the layout. Runs only when
 // PARVANE_SCREENSHOT_DIR names a folder, e.g.
-//     PARVANE_SCREENSHOT_DIR=/tmp/shots xvfb-run -a build/default/tests/parvane_gui_tests
-//         --gtest_filter='ScreenshotTour.*'
+//     PARVANE_SCREENSHOT_DIR=/tmp/shots QT_QPA_PLATFORM=xcb xvfb-run -a
+//         build/default/tests/parvane_gui_tests --gtest_filter='ScreenshotTour.*'
 class ScreenshotTour : public ::testing::Test {
 protected:
     void SetUp() override
