@@ -62,6 +62,16 @@ protected:
         shell.product.isOnline = [] { return true; };
         shell.product.updateTimeoutMs = 3000;
     }
+    // What Help > Check For Update says when the version page reads as given.
+    QStringList menuCheckMessages(const QByteArray& page)
+    {
+        VersionServer server(page);
+        point(server.url());
+        shell.prompter.forget();
+        UpdateChecker checker(shell.product, shell.prompter);
+        checker.checkFromMenu();
+        return shell.prompter.messages();
+    }
     TestShell shell;
 };
 
@@ -110,22 +120,10 @@ TEST_F(UpdateCheck, AnEqualVersionIsSilentAtStartUpAndConfirmedFromTheMenu)
 
 TEST_F(UpdateCheck, AMalformedVersionIsReportedAndNothingMore)
 {
-    VersionServer server("5.0.0.x");
-    point(server.url());
-    UpdateChecker checker(shell.product, shell.prompter);
-    checker.checkFromMenu();
-    EXPECT_EQ(shell.prompter.messages(),
-              QStringList{u"Version number does not convert to a valid integer."_s});
-}
-
-TEST_F(UpdateCheck, APageThatIsNoVersionAtAllIsReportedAsMalformed)
-{
-    VersionServer server("<!DOCTYPE html><html>Not found</html>");
-    point(server.url());
-    UpdateChecker checker(shell.product, shell.prompter);
-    checker.checkFromMenu();
-    EXPECT_EQ(shell.prompter.messages(),
-              QStringList{u"Version number does not convert to a valid integer."_s});
+    const QStringList malformed{u"Version number does not convert to a valid integer."_s};
+    EXPECT_EQ(menuCheckMessages("5.0.0.x"), malformed);
+    // A page that is no version at all (an error page, say) is reported the same way.
+    EXPECT_EQ(menuCheckMessages("<!DOCTYPE html><html>Not found</html>"), malformed);
 }
 
 TEST_F(UpdateCheck, AnUnreachableServerEndsTheCheckWithAMessage)
