@@ -1,0 +1,44 @@
+#include "shell/application.h"
+
+#include "settings/settingsstore.h"
+#include "shell/clock.h"
+#include "shell/mainwindow.h"
+#include "shell/modaldialogopener.h"
+#include "shell/productinfo.h"
+#include "shell/reportdocument.h"
+#include "shell/sessionsettings.h"
+#include "shell/shellextensions.h"
+#include "shell/startup.h"
+#include "shell/widgetprompter.h"
+
+struct Application::Parts {
+    SettingsStore store;
+    SessionSettings session{store};
+    WidgetPrompter prompter;
+    SystemClock clock;
+    ProductInfo product = ProductInfo::standard();
+    ShellExtensions extensions;
+    std::unique_ptr<ModalDialogOpener> opener;
+    ReportDocument document;
+    std::unique_ptr<DialogContext> context;
+    std::unique_ptr<MainWindow> window;
+
+    Parts()
+    {
+        installStandardExtensions(extensions);
+        opener = std::make_unique<ModalDialogOpener>(extensions.dialogs);
+        context = std::make_unique<DialogContext>(
+            DialogContext{document.report(), store, session, prompter, *opener, clock, product});
+        window = std::make_unique<MainWindow>(*context, document, extensions.reportPayerCheck);
+    }
+};
+
+Application::Application() : m_parts(std::make_unique<Parts>()) {}
+
+Application::~Application() = default;
+
+bool Application::start(const QStringList& arguments)
+{
+    StartUp startUp(*m_parts->context, *m_parts->window);
+    return startUp.run(arguments);
+}

@@ -1,0 +1,13 @@
+#include "shell/dialogcontext.h"
+
+#include "shell/dialogopener.h"
+
+DialogOutcome DialogContext::open(DialogKind kind, QWidget* parent, const QVariant& argument) const
+{
+    return opener.open(*this, kind, parent, argument);
+}
+
+bool DialogContext::canOpen(DialogKind kind) const
+{
+    return opener.canOpen(kind);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "shell/dialogkind.h"
+#include "shell/dialogoutcome.h"
+
+#include <QVariant>
+
+class Clock;
+class DialogOpener;
+class Prompter;
+class QWidget;
+class Report;
+class SessionSettings;
+class SettingsStore;
+struct ProductInfo;
+
+// What every window of the program shares: the open report, the settings, the way to ask the
+// user, the way to open another dialog, the clock and the product's addresses. Each dialog
+// takes one of these in its constructor and keeps it; it is a bundle of references, cheap
+// to copy, and outlives every dialog.
+struct DialogContext {
+    Report& report;
+    // The settings store itself: the default supplier, list column widths, recent files.
+    SettingsStore& settings;
+    // The folders and flags as they stand for this run (read once at start-up).
+    SessionSettings& session;
+    Prompter& prompter;
+    DialogOpener& opener;
+    const Clock& clock;
+    const ProductInfo& product;
+
+    // Opens a child dialog modally and returns how it ended.
+    DialogOutcome open(DialogKind kind, QWidget* parent, const QVariant& argument = {}) const;
+    // False while no dialog of the kind is part of the program yet.
+    bool canOpen(DialogKind kind) const;
+};

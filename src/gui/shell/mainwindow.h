@@ -1,0 +1,70 @@
+#pragma once
+
+#include "shell/dialogcontext.h"
+#include "shell/filecommands.h"
+
+#include <QMainWindow>
+
+class QAction;
+class QMenu;
+class ReportDocument;
+class WorkflowView;
+
+// The program's window: the workflow form in the middle, the File and Help menus, a toolbar
+// and a status bar. Every step opens its dialog through the dialog opener; a step whose
+// dialog is not part of the program is disabled. After every dialog and command the form is
+// refreshed from the report.
+class MainWindow final : public QMainWindow {
+    Q_OBJECT
+
+public:
+    MainWindow(const DialogContext& context, ReportDocument& document, ReportOpenedHook payerCheck,
+               QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    void refresh();
+
+    WorkflowView* view() const { return m_view; }
+    FileCommands& fileCommands() { return m_files; }
+    QMenu* recentFilesMenu() const { return m_recentMenu; }
+
+    // Opens a step's dialog (the payer must be chosen before the date), then refreshes.
+    void openStep(DialogKind kind);
+    void openRecentFile(const QString& path);
+    void checkForUpdate();
+
+    // The smallest size the user may give the window, by the screen's resolution.
+    static QSize minimumSizeFor(int dotsPerInchX, int dotsPerInchY, int screenHeight);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildMenus();
+    void buildToolBar();
+    void connectForm();
+    void updateRecentFiles();
+    void applyMinimumSize();
+    void fitToForm();
+    // Takes the texts of the date and file-reference boxes back into the report.
+    void copyBackBoxes();
+    void runFileCommand(void (FileCommands::*command)());
+    void openDialog(DialogKind kind);
+
+    DialogContext m_context;
+    ReportDocument& m_document;
+    FileCommands m_files;
+    WorkflowView* m_view;
+    QMenu* m_recentMenu = nullptr;
+    QAction* m_newAction = nullptr;
+    QAction* m_openAction = nullptr;
+    QAction* m_saveAction = nullptr;
+    QAction* m_saveAsAction = nullptr;
+    QAction* m_preferencesAction = nullptr;
+    QAction* m_exitAction = nullptr;
+    QAction* m_helpAction = nullptr;
+    QAction* m_checkUpdateAction = nullptr;
+    QAction* m_downloadAction = nullptr;
+    QAction* m_websiteAction = nullptr;
+    QAction* m_aboutAction = nullptr;
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+// Everything the program asks of the user or the desktop outside its own windows: message
+// boxes, file and folder choosers, the web browser and the clipboard. Dialogs and the main
+// window ask only through this interface, so that tests can answer in their place.
+class Prompter {
+public:
+    enum class Icon { None, Information, Exclamation, Error, Question };
+    enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
+    enum class Answer { Ok, Cancel, Yes, No };
+
+    // What a file chooser shows. The filter is in the chooser's own form, e.g.
+    // "Parvane Files (*.tfnr)"; the default suffix is added to a name typed without one.
+    struct FileRequest {
+        QString title;
+        QString filter;
+        QString defaultSuffix;
+        QString proposedName;
+        QString startFolder;
+        bool confirmOverwrite = true;
+    };
+
+    virtual ~Prompter() = default;
+
+    virtual Answer message(const QString& text, Icon icon = Icon::None,
+                           Buttons buttons = Buttons::Ok) = 0;
+
+    // Each returns the chosen path(s), or nothing when the user cancels.
+    virtual QString saveFileName(const FileRequest& request) = 0;
+    virtual QString openFileName(const FileRequest& request) = 0;
+    virtual QStringList openFileNames(const FileRequest& request) = 0;
+    virtual QString folder(const QString& title, const QString& startFolder) = 0;
+
+    // False when the desktop could not open the address.
+    virtual bool openUrl(const QUrl& url) = 0;
+    virtual void setClipboardText(const QString& text) = 0;
+};
