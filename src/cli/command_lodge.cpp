@@ -2,6 +2,8 @@
 #include "lodgement/lodgementgenerator.h"
 #include "lodgement/lodgementsave.h"
 #include "model/reportfile.h"
+#include "payers/reportpayercheck.h"
+#include "settings/settingsstore.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -113,6 +115,18 @@ int checkPayerFolder(const LodgeOptions& options, CliIo& io)
     return ExitCode::Done;
 }
 
+// As opening a report in the program does: the report's payer is looked up in the live payer
+// list again, which may refresh its ABN or mark it missing (generation then refuses it).
+void checkReportPayer(Report& report, const LodgeOptions& options, CliIo& io)
+{
+    const QString folder = options.payerFolder.isEmpty()
+                               ? SettingsStore().value(SettingsKey::PathPayerListFile)
+                               : options.payerFolder;
+    const ReportPayerCheck check = CheckReportPayerInFolder(report, folder);
+    for (const QString& message : check.messages)
+        io.err << forConsole(message) << '\n';
+}
+
 } // namespace
 
 int runLodge(const QStringList& args, CliIo& io)
@@ -135,6 +149,7 @@ int runLodge(const QStringList& args, CliIo& io)
     // Checks that look beyond the report come before anything is generated.
     if (const int folder = checkPayerFolder(options, io); folder != ExitCode::Done)
         return folder;
+    checkReportPayer(report, options, io);
 
     const QDateTime generatedAt =
         options.generatedAt.isValid() ? options.generatedAt : QDateTime::currentDateTime();

@@ -32,8 +32,12 @@ protected:
         return target;
     }
 
-    ReportCli::Run lodge(const QString& report, const QStringList& more = {})
+    // Unless the test names its own, the payer list is the sample's, which holds the sample
+    // report's payer: the command never looks at the user's own settings in a test.
+    ReportCli::Run lodge(const QString& report, QStringList more = {})
     {
+        if (!more.contains(u"--folder"_s))
+            more << u"--folder"_s << samplePath({});
         return run(QStringList{u"lodge"_s, report, u"--output"_s, path(u"TFNDEC.N01"_s),
                                u"--summary"_s, path(u"TFNDECSummary.txt"_s), u"--generated-at"_s,
                                GeneratedAt} +
@@ -74,10 +78,10 @@ TEST_F(LodgeCommand, SameReportAndTimeGiveTheSameBytes)
 
 TEST_F(LodgeCommand, SummaryNamesTheLodgementFileByItsAbsolutePath)
 {
-    const auto result =
-        run({u"lodge"_s, samplePath(u"sample.tfnr"_s), u"--output"_s, u"TFNDEC.N02"_s,
-             u"--summary"_s, u"summary.txt"_s, u"--generated-at"_s, GeneratedAt},
-            m_dir.path());
+    const auto result = run({u"lodge"_s, samplePath(u"sample.tfnr"_s), u"--output"_s,
+                             u"TFNDEC.N02"_s, u"--summary"_s, u"summary.txt"_s, u"--generated-at"_s,
+                             GeneratedAt, u"--folder"_s, samplePath({})},
+                            m_dir.path());
     ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
     const QString summary = QString::fromUtf8(contents(path(u"summary.txt"_s)));
     const QString absolute = QFileInfo(path(u"TFNDEC.N02"_s)).absoluteFilePath();
@@ -88,8 +92,9 @@ TEST_F(LodgeCommand, SummaryNamesTheLodgementFileByItsAbsolutePath)
 
 TEST_F(LodgeCommand, WithoutATimeTheClockIsUsed)
 {
-    const auto result = run({u"lodge"_s, samplePath(u"sample.tfnr"_s), u"--output"_s,
-                             path(u"TFNDEC.N01"_s), u"--summary"_s, path(u"s.txt"_s)});
+    const auto result =
+        run({u"lodge"_s, samplePath(u"sample.tfnr"_s), u"--output"_s, path(u"TFNDEC.N01"_s),
+             u"--summary"_s, path(u"s.txt"_s), u"--folder"_s, samplePath({})});
     ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
     const QString summary = QString::fromUtf8(contents(path(u"s.txt"_s)));
     const QRegularExpression generated(
@@ -102,8 +107,9 @@ TEST_F(LodgeCommand, WithoutATimeTheClockIsUsed)
 
 TEST_F(LodgeCommand, SummaryIsOptional)
 {
-    const auto result = run({u"lodge"_s, samplePath(u"sample.tfnr"_s), u"--output"_s,
-                             path(u"TFNDEC.N01"_s), u"--generated-at"_s, GeneratedAt});
+    const auto result =
+        run({u"lodge"_s, samplePath(u"sample.tfnr"_s), u"--output"_s, path(u"TFNDEC.N01"_s),
+             u"--generated-at"_s, GeneratedAt, u"--folder"_s, samplePath({})});
     ASSERT_EQ(result.exitCode, 0);
     EXPECT_FALSE(result.out.contains(u"Summary file saved."_s));
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{u"TFNDEC.N01"_s});
@@ -150,7 +156,8 @@ TEST_P(LodgeRefusals, PrintTheMessageAndWriteNothing)
     const QString report = changedSample(GetParam().change);
     const auto result = lodge(report);
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_TRUE(result.err.startsWith(GetParam().message + u'\n')) << result.err.toStdString();
+    // The payer check's own messages may come first; the refusal follows them.
+    EXPECT_TRUE(result.err.contains(GetParam().message + u'\n')) << result.err.toStdString();
     EXPECT_TRUE(result.out.isEmpty()) << result.out.toStdString();
     EXPECT_FALSE(QFile::exists(path(u"TFNDEC.N01"_s)));
     EXPECT_FALSE(QFile::exists(path(u"TFNDECSummary.txt"_s)));
@@ -158,7 +165,8 @@ TEST_P(LodgeRefusals, PrintTheMessageAndWriteNothing)
 
 INSTANTIATE_TEST_SUITE_P(
     ReportCli, LodgeRefusals,
-    testing::Values(RefusalCase{"PayerNotInList", [](Report& r) { r.SetPayerStatus(2); },
+    testing::Values(RefusalCase{"PayerNotInList",
+                                [](Report& r) { r.SetPayerKey(u"00123456782001"_s); },
                                 LodgementMessages::PayerNotInList},
                     RefusalCase{"PayerWithoutEmail", [](Report& r) { r.SetPayerEmail({}); },
                                 LodgementMessages::PayerEmailMissing},
@@ -241,7 +249,7 @@ TEST_F(LodgeCommand, OutputInAMissingFolderIsAFileError)
 {
     const QString target = path(u"missing/TFNDEC.N01"_s);
     const auto result = run({u"lodge"_s, samplePath(u"sample.tfnr"_s), u"--output"_s, target,
-                             u"--summary"_s, path(u"s.txt"_s)});
+                             u"--summary"_s, path(u"s.txt"_s), u"--folder"_s, samplePath({})});
     EXPECT_EQ(result.exitCode, 3);
     EXPECT_TRUE(result.err.contains(LodgementMessages::LodgementNotCreated));
     EXPECT_TRUE(result.err.contains(QDir::toNativeSeparators(target)));
@@ -250,8 +258,9 @@ TEST_F(LodgeCommand, OutputInAMissingFolderIsAFileError)
 
 TEST_F(LodgeCommand, SummaryInAMissingFolderIsAFileError)
 {
-    const auto result = run({u"lodge"_s, samplePath(u"sample.tfnr"_s), u"--output"_s,
-                             path(u"TFNDEC.N01"_s), u"--summary"_s, path(u"missing/s.txt"_s)});
+    const auto result =
+        run({u"lodge"_s, samplePath(u"sample.tfnr"_s), u"--output"_s, path(u"TFNDEC.N01"_s),
+             u"--summary"_s, path(u"missing/s.txt"_s), u"--folder"_s, samplePath({})});
     EXPECT_EQ(result.exitCode, 3);
     EXPECT_TRUE(result.err.contains(LodgementMessages::SummaryNotCreated));
     EXPECT_TRUE(result.out.contains(LodgementMessages::LodgementSaved));

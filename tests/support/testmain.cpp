@@ -13,12 +13,10 @@ using TestApplication = QCoreApplication;
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
-#if defined(PARVANE_GUI_TESTS)
-    // Windows are drawn offscreen unless a display is asked for by name: the build lists the
-    // tests by running this program, where there may be no display at all.
+    // Windows are drawn off screen unless the caller asks for a display (the test list is
+    // also read at build time, where there is none).
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-#endif
     TestApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }
