@@ -3,7 +3,7 @@
 #include "controls/sortlistmodel.h"
 #include "controls/sortlistview.h"
 #include "gui/payees/payeetestdata.h"
-#include "gui/support/dialogtestbed.h"
+#include "gui/support/testshell.h"
 #include "model/report.h"
 #include "payees/payeedetailsdialog.h"
 #include "payees/payeelistdialog.h"
@@ -61,7 +61,7 @@ protected:
         return QStringLiteral(PARVANE_FIXTURES_DIR) + u"/payees/template_1252_crlf.txt"_s;
     }
 
-    DialogTestBed bed;
+    TestShell bed;
 };
 
 TEST_F(AddPayeeChooserTest, ThreeChoicesNoneChosen)
@@ -120,7 +120,7 @@ TEST_F(AddPayeeChooserTest, ManuallyClosesTheChooserThenOpensANewPayee)
     pick(radio(*chooser, u"tabRadio"_s));
     pick(radio(*chooser, u"manualRadio"_s));
     bool chooserWasClosed = false;
-    bed.opener.next(DialogKind::PayeeDetails, [&](QDialog* opened, const DialogContext&) {
+    bed.opener.onOpen(DialogKind::PayeeDetails, [&](QDialog* opened, const DialogContext&) {
         chooserWasClosed = !chooser->isVisible() && chooser->result() == QDialog::Accepted;
         auto* details = static_cast<PayeeDetailsDialog*>(opened);
         EXPECT_EQ(details->mode(), PayeeDialogMode::NewPayee);
@@ -146,7 +146,7 @@ TEST_F(AddPayeeChooserTest, PdfDeclarationsAddOnePayeePerReadableFile)
     const QString third = declaration(u"third.pdf"_s, u"Cole"_s);
     bed.session.setValue(SettingsKey::PathPayeePdfFiles, bed.path(u"pdfs"_s));
     bed.report().SetHighestPayeeId(10);
-    bed.prompter.chooseFiles({first, broken, third});
+    bed.prompter.nextFileNames({first, broken, third});
 
     const auto chooser = open();
     pick(radio(*chooser, u"pdfRadio"_s));
@@ -171,7 +171,7 @@ TEST_F(AddPayeeChooserTest, PdfDeclarationsAddOnePayeePerReadableFile)
 
 TEST_F(AddPayeeChooserTest, ACancelledPdfChoiceAddsNothing)
 {
-    bed.prompter.cancelNextChooser();
+    bed.prompter.nextFileName(QString());
     const auto chooser = open();
     pick(radio(*chooser, u"pdfRadio"_s));
     press(*chooser, u"okButton"_s);
@@ -182,7 +182,7 @@ TEST_F(AddPayeeChooserTest, ACancelledPdfChoiceAddsNothing)
 TEST_F(AddPayeeChooserTest, TabDelimitedFileImportsItsPayees)
 {
     bed.session.setValue(SettingsKey::PathSavedN01Files, bed.path(u"n01"_s));
-    bed.prompter.chooseFile(importFile());
+    bed.prompter.nextFileName(importFile());
     const auto chooser = open();
     pick(radio(*chooser, u"tabRadio"_s));
     press(*chooser, u"okButton"_s);
@@ -202,7 +202,7 @@ TEST_F(AddPayeeChooserTest, AFileThatIsNotATemplateIsRefused)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("one line\r\n");
     file.close();
-    bed.prompter.chooseFile(path);
+    bed.prompter.nextFileName(path);
     const auto chooser = open();
     pick(radio(*chooser, u"tabRadio"_s));
     press(*chooser, u"okButton"_s);
@@ -222,7 +222,7 @@ protected:
         bed.report().PutPayee(PayeeTestData::validPayee(1, u"Zimmer"_s, u"Yes"_s));
         bed.report().SetHighestPayeeId(1);
         PayeeListDialog list(bed.context);
-        bed.opener.next(DialogKind::AddPayeeChooser, [&](QDialog* opened, const DialogContext&) {
+        bed.opener.onOpen(DialogKind::AddPayeeChooser, [&](QDialog* opened, const DialogContext&) {
             auto* chooser = static_cast<AddPayeeChooser*>(opened);
             choose(*chooser);
             QTest::mouseClick(chooser->findChild<QPushButton*>(u"okButton"_s), Qt::LeftButton);
@@ -252,7 +252,7 @@ protected:
 
 TEST_F(AddThenListTest, ATabDelimitedImportIsListedBySurname)
 {
-    bed.prompter.chooseFile(importFile());
+    bed.prompter.nextFileName(importFile());
     const QStringList shown = surnamesAfterAdd(
         [](AddPayeeChooser& chooser) { pick(chooser.findChild<QRadioButton*>(u"tabRadio"_s)); });
     ASSERT_GT(shown.size(), 2);
@@ -262,7 +262,7 @@ TEST_F(AddThenListTest, ATabDelimitedImportIsListedBySurname)
 
 TEST_F(AddThenListTest, AnImportChosenAfterClickingManuallyKeepsIdOrder)
 {
-    bed.prompter.chooseFile(importFile());
+    bed.prompter.nextFileName(importFile());
     const QStringList shown = surnamesAfterAdd([](AddPayeeChooser& chooser) {
         pick(chooser.findChild<QRadioButton*>(u"manualRadio"_s));
         pick(chooser.findChild<QRadioButton*>(u"tabRadio"_s));
@@ -273,7 +273,7 @@ TEST_F(AddThenListTest, AnImportChosenAfterClickingManuallyKeepsIdOrder)
 
 TEST_F(AddThenListTest, APayeeAddedManuallyIsListedLastInIdOrder)
 {
-    bed.opener.next(DialogKind::PayeeDetails, [](QDialog* opened, const DialogContext&) {
+    bed.opener.onOpen(DialogKind::PayeeDetails, [](QDialog* opened, const DialogContext&) {
         auto* details = static_cast<PayeeDetailsDialog*>(opened);
         PayeeEntry entry = PayeeTestData::validEntry();
         entry.surname = u"Adams"_s;

@@ -3,7 +3,7 @@
 #include "controls/sortlistmodel.h"
 #include "controls/sortlistview.h"
 #include "gui/payees/payeetestdata.h"
-#include "gui/support/dialogtestbed.h"
+#include "gui/support/testshell.h"
 #include "model/report.h"
 #include "payees/payeedetailsdialog.h"
 #include "payees/payeedialoglook.h"
@@ -38,7 +38,7 @@ protected:
     }
     void put(const CCards& payee) { bed.report().PutPayee(payee); }
 
-    DialogTestBed bed;
+    TestShell bed;
 };
 
 TEST_F(DataReviewDialogTest, EightColumnsInPayeeIdOrder)
@@ -132,7 +132,7 @@ TEST_F(DataReviewDialogTest, CheckOpensTheTickedPayeeAndCountsItOnceSaved)
     const auto dialog = open();
     ASSERT_EQ(dialog->checkedEdit()->text(), u"1"_s);
     dialog->list()->listModel()->setTicked(1, true);
-    bed.opener.next(DialogKind::PayeeDetails, [](QDialog* opened, const DialogContext&) {
+    bed.opener.onOpen(DialogKind::PayeeDetails, [](QDialog* opened, const DialogContext&) {
         auto* details = static_cast<PayeeDetailsDialog*>(opened);
         EXPECT_EQ(details->mode(), PayeeDialogMode::EditPayee);
         EXPECT_EQ(details->payeeId(), 2);
@@ -152,7 +152,7 @@ TEST_F(DataReviewDialogTest, ACheckClosedWithoutSavingChangesNothing)
     put(PayeeTestData::validPayee(1, u"Able"_s, u"Error"_s));
     const auto dialog = open();
     dialog->list()->listModel()->setTicked(0, true);
-    bed.opener.next(DialogKind::PayeeDetails, [](QDialog* opened, const DialogContext&) {
+    bed.opener.onOpen(DialogKind::PayeeDetails, [](QDialog* opened, const DialogContext&) {
         opened->reject();
         return opened->result();
     });

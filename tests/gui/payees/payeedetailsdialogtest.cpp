@@ -2,7 +2,7 @@
 
 #include "controls/errormarker.h"
 #include "gui/payees/payeetestdata.h"
-#include "gui/support/dialogtestbed.h"
+#include "gui/support/testshell.h"
 #include "model/report.h"
 #include "settings/settingskeys.h"
 
@@ -61,7 +61,7 @@ protected:
         return texts;
     }
 
-    DialogTestBed bed;
+    TestShell bed;
 };
 
 TEST_F(PayeeDetailsDialogTest, ANewPayeeStartsEmptyWithTheNextIdOffered)
@@ -460,7 +460,7 @@ TEST_F(PayeeDetailsDialogTest, PdfSavesThePayeeWritesTheDeclarationAndStaysOpen)
     bed.report().SetPayerAbn(u"51824753556"_s);
     bed.session.setValue(SettingsKey::PathPayeePdfFiles, bed.path(u"pdfs"_s));
     const QString output = bed.path(u"Jane.pdf"_s);
-    bed.prompter.chooseFile(output);
+    bed.prompter.nextFileName(output);
     const auto dialog = openNew();
     dialog->show();
     dialog->display(PayeeTestData::validEntry());
@@ -493,7 +493,7 @@ TEST_F(PayeeDetailsDialogTest, PdfSavesThePayeeWritesTheDeclarationAndStaysOpen)
 
 TEST_F(PayeeDetailsDialogTest, ClosingAfterAPdfReportsThePayeeAsStored)
 {
-    bed.prompter.cancelNextChooser();
+    bed.prompter.nextFileName(QString());
     const auto dialog = openNew();
     dialog->display(PayeeTestData::validEntry());
     dialog->saveToPdf();
@@ -512,7 +512,7 @@ TEST_F(PayeeDetailsDialogTest, AnUnwritableFolderGivesTheTempDecMessage)
     const bool canLock =
         geteuid() != 0 && QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
     const QString output = canLock ? folder + u"/Jane.pdf"_s : folder + u"/missing/Jane.pdf"_s;
-    bed.prompter.chooseFile(output);
+    bed.prompter.nextFileName(output);
     const auto dialog = openNew();
     dialog->display(PayeeTestData::validEntry());
     dialog->saveToPdf();

@@ -3,7 +3,7 @@
 #include "controls/sortlistmodel.h"
 #include "controls/sortlistview.h"
 #include "gui/payees/payeetestdata.h"
-#include "gui/support/dialogtestbed.h"
+#include "gui/support/testshell.h"
 #include "model/report.h"
 #include "payees/addpayeechooser.h"
 #include "payees/payeedetailsdialog.h"
@@ -61,7 +61,7 @@ protected:
             dialog.list()->listModel()->setTicked(rowOf(dialog, id), true);
     }
 
-    DialogTestBed bed;
+    TestShell bed;
 };
 
 TEST_F(PayeeListDialogTest, AnEmptyReportRefusesEditAndDeleteAndCountsNothing)
@@ -86,7 +86,7 @@ TEST_F(PayeeListDialogTest, AnEmptyReportRefusesEditAndDeleteAndCountsNothing)
     EXPECT_TRUE(bed.opener.opened().empty());
 
     dialog->copyToClipboard();
-    EXPECT_EQ(bed.prompter.clipboard(),
+    EXPECT_EQ(bed.prompter.clipboardText(),
               u"Payee_ID\tEmp_No\tSurname\tGiven_Name\tTFN\tDate_Signed\tChecked\r\n\r\n"_s);
     EXPECT_EQ(bed.report().GetListedCount(), 0);
     EXPECT_FALSE(bed.report().IsModified());
@@ -189,7 +189,7 @@ TEST_F(PayeeListDialogTest, EditOpensTheTickedPayeeAndShowsItsCorrection)
     ASSERT_FALSE(bed.context.addManuallyMark->isSet());
     bed.context.addManuallyMark->set();
     tick(*dialog, {2});
-    bed.opener.next(DialogKind::PayeeDetails, [](QDialog* opened, const DialogContext& context) {
+    bed.opener.onOpen(DialogKind::PayeeDetails, [](QDialog* opened, const DialogContext& context) {
         auto* details = static_cast<PayeeDetailsDialog*>(opened);
         EXPECT_EQ(details->mode(), PayeeDialogMode::EditPayee);
         EXPECT_EQ(details->payeeId(), 2);
@@ -326,7 +326,7 @@ TEST_F(PayeeListDialogTest, CopyPutsTheRowsOnTheClipboardInTheOrderShown)
     addPayees({{1, u"Young"_s}, {2, u"Adams"_s}}, u"Yes"_s);
     const auto dialog = open();
     dialog->copyToClipboard();
-    EXPECT_EQ(bed.prompter.clipboard(),
+    EXPECT_EQ(bed.prompter.clipboardText(),
               u"Payee_ID\tEmp_No\tSurname\tGiven_Name\tTFN\tDate_Signed\tChecked\r\n\r\n"
               u"2\tE001\tAdams\tJane\t123 456 782\t01/07/2020\tYes\r\n"
               u"1\tE001\tYoung\tJane\t123 456 782\t01/07/2020\tYes\r\n"_s);
@@ -337,7 +337,7 @@ TEST_F(PayeeListDialogTest, ExportWritesTheFileWhereTheClerkChose)
     addPayees({{1, u"Able"_s}});
     bed.session.setValue(SettingsKey::PathSavedN01Files, bed.path(u"n01"_s));
     const QString path = bed.path(u"export.txt"_s);
-    bed.prompter.chooseFile(path);
+    bed.prompter.nextFileName(path);
     const auto dialog = open();
     dialog->exportTabDelimited();
     ASSERT_EQ(bed.prompter.fileRequests().size(), 1u);
@@ -356,7 +356,7 @@ TEST_F(PayeeListDialogTest, ExportWritesTheFileWhereTheClerkChose)
 TEST_F(PayeeListDialogTest, ACancelledExportWritesNothing)
 {
     addPayees({{1, u"Able"_s}});
-    bed.prompter.cancelNextChooser();
+    bed.prompter.nextFileName(QString());
     const auto dialog = open();
     dialog->exportTabDelimited();
     EXPECT_TRUE(bed.prompter.shown().empty());
@@ -368,7 +368,7 @@ TEST_F(PayeeListDialogTest, AddOpensTheChooserAndSortsBySurnameAfterwards)
     const auto dialog = open();
     dialog->list()->horizontalHeader()->sectionClicked(Id);
     ASSERT_EQ(dialog->sortColumn(), Id);
-    bed.opener.next(DialogKind::AddPayeeChooser, [](QDialog*, const DialogContext& context) {
+    bed.opener.onOpen(DialogKind::AddPayeeChooser, [](QDialog*, const DialogContext& context) {
         CCards added = PayeeTestData::validPayee(3, u"Moss"_s, u"No"_s);
         context.report.PutPayee(added);
         context.report.SetPayeesChanged(1);
@@ -385,7 +385,7 @@ TEST_F(PayeeListDialogTest, APayeeAddedByHandIsListedInIdOrder)
 {
     addPayees({{1, u"Young"_s}, {2, u"Adams"_s}});
     const auto dialog = open();
-    bed.opener.next(DialogKind::AddPayeeChooser, [](QDialog*, const DialogContext& context) {
+    bed.opener.onOpen(DialogKind::AddPayeeChooser, [](QDialog*, const DialogContext& context) {
         context.addManuallyMark->set();
         context.report.PutPayee(PayeeTestData::validPayee(3, u"Moss"_s, u"Yes"_s));
         return int(QDialog::Accepted);

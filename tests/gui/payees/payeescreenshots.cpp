@@ -11,7 +11,7 @@
 #include "controls/sortlistmodel.h"
 #include "controls/sortlistview.h"
 #include "gui/payees/payeetestdata.h"
-#include "gui/support/dialogtestbed.h"
+#include "gui/support/testshell.h"
 #include "model/report.h"
 #include "payees/addpayeechooser.h"
 #include "payees/datareviewdialog.h"
@@ -75,7 +75,7 @@ protected:
         report.SetHighestPayeeId(12);
     }
 
-    DialogTestBed bed;
+    TestShell bed;
     QString m_folder;
     QString m_suffix;
 };

@@ -1,11 +1,11 @@
 // The whole job by hand in the real main window, offscreen: from a new report to the
 // lodgement file, which must be the very file the command line writes for the saved report.
 //
-// Steps whose dialogs the program does not have yet are done by a stand-in that does through
-// the core what the dialog would do (see standIn below); the payee steps use the real
-// dialogs throughout.
+// The payer and Generate Files steps, whose dialogs the program does not have yet, are done by
+// a stand-in that does through the core what the dialog would do (see standIn below); every
+// other step uses the program's own dialog.
 #include "gui/payees/payeetestdata.h"
-#include "gui/support/dialogtestbed.h"
+#include "gui/support/testshell.h"
 #include "lodgement/lodgementgenerator.h"
 #include "lodgement/lodgementsave.h"
 #include "model/report.h"
@@ -17,9 +17,11 @@
 #include "payers/reportpayer.h"
 #include "settings/settingskeys.h"
 #include "shell/mainwindow.h"
+#include "shell/supplierdialog.h"
 #include "shell/workflowview.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
@@ -51,7 +53,7 @@ void pick(QRadioButton* button)
 }
 
 // Chooses one way in the real add-payee chooser and presses OK.
-OpenerScript::Script chooseWay(const QString& radio)
+ScriptedDialogOpener::Script chooseWay(const QString& radio)
 {
     return [radio](QDialog* opened, const DialogContext&) {
         auto* chooser = static_cast<AddPayeeChooser*>(opened);
@@ -61,15 +63,12 @@ OpenerScript::Script chooseWay(const QString& radio)
     };
 }
 
-// A step whose dialog is not in the registry: does its work through the core and reports
-// the dialog accepted. A step whose dialog is there is driven by the given script instead.
-OpenerScript::Script standIn(std::function<void(const DialogContext&)> work,
-                             OpenerScript::Script realDialog = {})
+// A step whose dialog the program does not have yet: does its work through the core, as the
+// dialog would, and reports the dialog accepted.
+ScriptedDialogOpener::Script standIn(std::function<void(const DialogContext&)> work)
 {
-    return [work = std::move(work),
-            realDialog = std::move(realDialog)](QDialog* opened, const DialogContext& context) {
-        if (opened && realDialog)
-            return realDialog(opened, context);
+    return [work = std::move(work)](QDialog* opened, const DialogContext& context) {
+        EXPECT_EQ(opened, nullptr) << "the dialog is there now: drive it instead";
         work(context);
         return int(QDialog::Accepted);
     };
@@ -77,7 +76,7 @@ OpenerScript::Script standIn(std::function<void(const DialogContext&)> work,
 
 TEST(Workflow, ByHandFromAnEmptyReportToTheLodgementFile)
 {
-    DialogTestBed bed;
+    TestShell bed;
     const QString payerFolder = bed.path(u"payers"_s);
     QDir().mkpath(payerFolder);
     bed.session.setValue(SettingsKey::PathPayerListFile, payerFolder);
@@ -91,35 +90,37 @@ TEST(Workflow, ByHandFromAnEmptyReportToTheLodgementFile)
     const QString reportPath = bed.path(u"fortnight.tfnr"_s);
 
     // Step 1: the payer added to the payer list and selected for the report.
-    bed.opener.next(DialogKind::ReportPayer, standIn([&](const DialogContext& context) {
-                        CPayers payer;
-                        payer.SetLegalName(u"Orrindale Joinery Pty Ltd"_s);
-                        payer.SetTradingName(u"Orrindale Joinery"_s);
-                        payer.SetAbn(u"51824753556"_s);
-                        payer.SetBranch(u"001"_s);
-                        payer.SetAddress1(u"12 Main Street"_s);
-                        payer.SetSuburb(u"Orrindale"_s);
-                        payer.SetState(u"VIC"_s);
-                        payer.SetPostcode(u"3000"_s);
-                        payer.SetContactName(u"Pat Clerk"_s);
-                        payer.SetContactPhone(u"03 9123 4567"_s);
-                        payer.SetEmail(u"pay@orrindale.example.com"_s);
-                        LivePayerList live(payerFolder, &context.settings);
-                        const QString key = PayerList::makeKey(payer.GetAbn(), payer.GetBranch());
-                        live.list().insertOrReplace(key, payer);
-                        ASSERT_TRUE(live.save().ok());
-                        ASSERT_TRUE(SelectPayerForReport(live.list(), key, context.report).ok());
-                    }));
-    // Step 2: the fortnight ended Friday 10 July 2020.
-    bed.opener.next(DialogKind::ChooseDate, standIn([](const DialogContext& context) {
-                        context.report.SetEndDate(u"10/07/2020"_s);
-                        context.report.MarkModified();
-                    }));
+    bed.opener.onOpen(DialogKind::ReportPayer, standIn([&](const DialogContext& context) {
+                          CPayers payer;
+                          payer.SetLegalName(u"Orrindale Joinery Pty Ltd"_s);
+                          payer.SetTradingName(u"Orrindale Joinery"_s);
+                          payer.SetAbn(u"51824753556"_s);
+                          payer.SetBranch(u"001"_s);
+                          payer.SetAddress1(u"12 Main Street"_s);
+                          payer.SetSuburb(u"Orrindale"_s);
+                          payer.SetState(u"VIC"_s);
+                          payer.SetPostcode(u"3000"_s);
+                          payer.SetContactName(u"Pat Clerk"_s);
+                          payer.SetContactPhone(u"03 9123 4567"_s);
+                          payer.SetEmail(u"pay@orrindale.example.com"_s);
+                          LivePayerList live(payerFolder, &context.settings);
+                          const QString key = PayerList::makeKey(payer.GetAbn(), payer.GetBranch());
+                          live.list().insertOrReplace(key, payer);
+                          ASSERT_TRUE(live.save().ok());
+                          ASSERT_TRUE(SelectPayerForReport(live.list(), key, context.report).ok());
+                      }));
+    // Step 2: the fortnight the Choose Date dialog offers.
+    bed.opener.onOpen(DialogKind::ChooseDate, [](QDialog* opened, const DialogContext&) {
+        EXPECT_NE(opened, nullptr);
+        if (opened)
+            opened->accept();
+        return opened ? opened->result() : int(QDialog::Rejected);
+    });
     // Step 3: two payees from a tab-delimited file, one by hand, then Check All.
-    bed.opener.next(DialogKind::AddPayeeChooser, chooseWay(u"tabRadio"_s));
-    bed.prompter.chooseFile(importPath);
-    bed.opener.next(DialogKind::AddPayeeChooser, chooseWay(u"manualRadio"_s));
-    bed.opener.next(DialogKind::PayeeDetails, [](QDialog* opened, const DialogContext&) {
+    bed.opener.onOpen(DialogKind::AddPayeeChooser, chooseWay(u"tabRadio"_s));
+    bed.prompter.nextFileName(importPath);
+    bed.opener.onOpen(DialogKind::AddPayeeChooser, chooseWay(u"manualRadio"_s));
+    bed.opener.onOpen(DialogKind::PayeeDetails, [](QDialog* opened, const DialogContext&) {
         auto* details = static_cast<PayeeDetailsDialog*>(opened);
         EXPECT_EQ(details->mode(), PayeeDialogMode::NewPayee);
         PayeeEntry entry = PayeeTestData::validEntry();
@@ -128,7 +129,7 @@ TEST(Workflow, ByHandFromAnEmptyReportToTheLodgementFile)
         QTest::mouseClick(details->findChild<QPushButton*>(u"saveButton"_s), Qt::LeftButton);
         return details->result();
     });
-    bed.opener.next(DialogKind::PayeeList, [](QDialog* opened, const DialogContext& context) {
+    bed.opener.onOpen(DialogKind::PayeeList, [](QDialog* opened, const DialogContext& context) {
         auto* list = static_cast<PayeeListDialog*>(opened);
         list->add();
         list->add();
@@ -138,26 +139,40 @@ TEST(Workflow, ByHandFromAnEmptyReportToTheLodgementFile)
         QTest::mouseClick(list->button(u"closeButton"_s), Qt::LeftButton);
         return list->result();
     });
-    // Step 4: the supplier.
-    bed.opener.next(DialogKind::Supplier, standIn([](const DialogContext& context) {
-                        Report& report = context.report;
-                        report.SetSupplierName(u"Orrindale Bookkeeping"_s);
-                        report.SetSupplierAbn(u"53004085616"_s);
-                        report.SetSupplierStreet1(u"3 Station Street"_s);
-                        report.SetSupplierSuburb(u"Orrindale"_s);
-                        report.SetSupplierState(u"VIC"_s);
-                        report.SetSupplierPostcode(u"3000"_s);
-                        report.SetSupplierPostal1(u"PO Box 12"_s);
-                        report.SetSupplierPostalSuburb(u"Orrindale"_s);
-                        report.SetSupplierPostalState(u"VIC"_s);
-                        report.SetSupplierPostalPostcode(u"3000"_s);
-                        report.SetSupplierContactName(u"Sam Ledger"_s);
-                        report.SetSupplierContactPhone(u"03 9555 0100"_s);
-                        report.SetSupplierEmail(u"sam@orrindale.example.com"_s);
-                        report.MarkModified();
-                    }));
+    // Step 4: the supplier, typed into the Supplier Details dialog.
+    bed.opener.onOpen(DialogKind::Supplier, [](QDialog* opened, const DialogContext&) {
+        auto* supplier = static_cast<SupplierDialog*>(opened);
+        EXPECT_NE(supplier, nullptr);
+        if (!supplier)
+            return int(QDialog::Rejected);
+        using Field = Report::SupplierField;
+        const std::pair<Field, QString> typed[] = {
+            {Field::Name, u"Orrindale Bookkeeping"_s},
+            {Field::Abn, u"53004085616"_s},
+            {Field::Street1, u"3 Station Street"_s},
+            {Field::Suburb, u"Orrindale"_s},
+            {Field::State, u"VIC"_s},
+            {Field::Postcode, u"3000"_s},
+            {Field::Postal1, u"PO Box 12"_s},
+            {Field::PostalSuburb, u"Orrindale"_s},
+            {Field::PostalState, u"VIC"_s},
+            {Field::PostalPostcode, u"3000"_s},
+            {Field::ContactName, u"Sam Ledger"_s},
+            {Field::ContactPhone, u"03 9555 0100"_s},
+            {Field::Email, u"sam@orrindale.example.com"_s},
+        };
+        for (const auto& [field, text] : typed) {
+            QWidget* widget = supplier->fieldWidget(field);
+            if (auto* list = qobject_cast<QComboBox*>(widget))
+                list->setCurrentIndex(list->findText(text));
+            else
+                static_cast<QLineEdit*>(widget)->setText(text);
+        }
+        EXPECT_TRUE(supplier->update());
+        return supplier->result();
+    });
     // Step 6: the data review finds every payee checked.
-    bed.opener.next(DialogKind::DataReview, [](QDialog* opened, const DialogContext&) {
+    bed.opener.onOpen(DialogKind::DataReview, [](QDialog* opened, const DialogContext&) {
         auto* review = static_cast<DataReviewDialog*>(opened);
         EXPECT_EQ(review->countEdit()->text(), u"3"_s);
         EXPECT_EQ(review->checkedEdit()->text(), u"3"_s);
@@ -165,16 +180,16 @@ TEST(Workflow, ByHandFromAnEmptyReportToTheLodgementFile)
         return review->result();
     });
     // Step 7: Generate Files writes the lodgement file.
-    bed.opener.next(DialogKind::GenerateFiles, standIn([&](const DialogContext& context) {
-                        Result<LodgementFile> generated =
-                            LodgementGenerator::generate(context.report, context.clock.now());
-                        ASSERT_TRUE(generated.ok()) << generated.message().toStdString();
-                        const auto saved =
-                            LodgementSave::saveLodgementFile(lodgementPath, generated->bytes());
-                        ASSERT_TRUE(saved.saved) << saved.message.toStdString();
-                        context.report.SetLastSummary(generated->completeSummary(lodgementPath));
-                        context.report.MarkModified();
-                    }));
+    bed.opener.onOpen(DialogKind::GenerateFiles, standIn([&](const DialogContext& context) {
+                          Result<LodgementFile> generated =
+                              LodgementGenerator::generate(context.report, context.clock.now());
+                          ASSERT_TRUE(generated.ok()) << generated.message().toStdString();
+                          const auto saved =
+                              LodgementSave::saveLodgementFile(lodgementPath, generated->bytes());
+                          ASSERT_TRUE(saved.saved) << saved.message.toStdString();
+                          context.report.SetLastSummary(generated->completeSummary(lodgementPath));
+                          context.report.MarkModified();
+                      }));
 
     MainWindow window(bed.context, bed.document, {});
     window.show();
@@ -195,14 +210,14 @@ TEST(Workflow, ByHandFromAnEmptyReportToTheLodgementFile)
     QPushButton* generate = view->buttonFor(DialogKind::GenerateFiles);
     ASSERT_TRUE(generate->isEnabled());
     QTest::mouseClick(generate, Qt::LeftButton);
-    EXPECT_TRUE(bed.opener.scriptUsedUp());
+    EXPECT_TRUE(bed.opener.allScriptsUsed());
     ASSERT_TRUE(QFile::exists(lodgementPath));
 
     // The report is saved, and the command line lodges the saved report.
-    bed.prompter.chooseFile(reportPath);
+    bed.prompter.nextFileName(reportPath);
     window.findChild<QAction*>(u"saveAsAction"_s)->trigger();
     ASSERT_TRUE(QFile::exists(reportPath)) << bed.prompter.lastMessage().toStdString();
-    EXPECT_TRUE(bed.prompter.scriptUsedUp());
+    EXPECT_TRUE(bed.prompter.allAnswersUsed());
 
     const QString cliPath = bed.path(u"cli.N01"_s);
     QProcess cli;
