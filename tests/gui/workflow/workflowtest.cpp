@@ -103,6 +103,9 @@ TEST(Workflow, ByHandFromAnEmptyReportToTheLodgementFile)
                           payer.SetContactName(u"Pat Clerk"_s);
                           payer.SetContactPhone(u"03 9123 4567"_s);
                           payer.SetEmail(u"pay@orrindale.example.com"_s);
+                          // Reports every second Friday since 3 January 2020.
+                          payer.SetFirstReportDate(
+                              QDateTime(QDate(2020, 1, 3), QTime(0, 0)).toSecsSinceEpoch());
                           LivePayerList live(payerFolder, &context.settings);
                           const QString key = PayerList::makeKey(payer.GetAbn(), payer.GetBranch());
                           live.list().insertOrReplace(key, payer);
@@ -110,11 +113,13 @@ TEST(Workflow, ByHandFromAnEmptyReportToTheLodgementFile)
                           ASSERT_TRUE(SelectPayerForReport(live.list(), key, context.report).ok());
                       }));
     // Step 2: the fortnight the Choose Date dialog offers.
-    bed.opener.onOpen(DialogKind::ChooseDate, [](QDialog* opened, const DialogContext&) {
+    bed.opener.onOpen(DialogKind::ChooseDate, [](QDialog* opened, const DialogContext& context) {
         EXPECT_NE(opened, nullptr);
-        if (opened)
-            opened->accept();
-        return opened ? opened->result() : int(QDialog::Rejected);
+        if (!opened)
+            return int(QDialog::Rejected);
+        QTest::mouseClick(opened->findChild<QPushButton*>(u"okButton"_s), Qt::LeftButton);
+        EXPECT_FALSE(context.report.GetEndDate().isEmpty());
+        return opened->result();
     });
     // Step 3: two payees from a tab-delimited file, one by hand, then Check All.
     bed.opener.onOpen(DialogKind::AddPayeeChooser, chooseWay(u"tabRadio"_s));
@@ -208,7 +213,10 @@ TEST(Workflow, ByHandFromAnEmptyReportToTheLodgementFile)
     EXPECT_EQ(bed.report().GetListedCount(), 3);
     EXPECT_EQ(bed.report().GetCheckedCount(), 3);
     QPushButton* generate = view->buttonFor(DialogKind::GenerateFiles);
-    ASSERT_TRUE(generate->isEnabled());
+    ASSERT_TRUE(generate->isEnabled())
+        << "end date " << bed.report().GetEndDate().toStdString() << ", supplier "
+        << bed.report().GetSupplierName().toStdString() << ", payer "
+        << bed.report().GetPayerName().toStdString();
     QTest::mouseClick(generate, Qt::LeftButton);
     EXPECT_TRUE(bed.opener.allScriptsUsed());
     ASSERT_TRUE(QFile::exists(lodgementPath));
