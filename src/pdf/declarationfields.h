@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <array>
 
 // The form fields of the TFN declaration template that a completed declaration is read from,
@@ -53,14 +52,44 @@ inline constexpr int Count = 38;
 
 // Field names of the declaration template, indexed by Field.
 inline constexpr std::array<const char16_t*, Count> Names = {
-    u"TFN1",      u"Mr",         u"Mrs",        u"Miss",        u"Ms",
-    u"Other1",    u"Surname",    u"FirstName",  u"GivenNames",  u"PSurname",
-    u"PFirstName", u"pGivenNames", u"DOB1",     u"DOB2",        u"DOB3",
-    u"AddLine1",  u"AddLine2",   u"AddSuburb",  u"State",       u"PCode1",
-    u"Country",   u"Fulltime",   u"Parttime",   u"Labourhire",  u"Super",
-    u"Casual",    u"Resident",   u"ForeignResident", u"WorkingHolidayMaker", u"TFTNo",
-    u"TFTYes",    u"HELPNo",     u"HELPYes",    u"SignedDay",   u"SignedMonth",
-    u"SignedYear", u"Hardcopy",  u"email",
+    u"TFN1",
+    u"Mr",
+    u"Mrs",
+    u"Miss",
+    u"Ms",
+    u"Other1",
+    u"Surname",
+    u"FirstName",
+    u"GivenNames",
+    u"PSurname",
+    u"PFirstName",
+    u"pGivenNames",
+    u"DOB1",
+    u"DOB2",
+    u"DOB3",
+    u"AddLine1",
+    u"AddLine2",
+    u"AddSuburb",
+    u"State",
+    u"PCode1",
+    u"Country",
+    u"Fulltime",
+    u"Parttime",
+    u"Labourhire",
+    u"Super",
+    u"Casual",
+    u"Resident",
+    u"ForeignResident",
+    u"WorkingHolidayMaker",
+    u"TFTNo",
+    u"TFTYes",
+    u"HELPNo",
+    u"HELPYes",
+    u"SignedDay",
+    u"SignedMonth",
+    u"SignedYear",
+    u"Hardcopy",
+    u"email",
 };
 
 inline QString name(Field field)
@@ -73,9 +102,8 @@ inline const QString PayerName = QStringLiteral("Payer");
 inline const QString PayerLongName = QStringLiteral("PayerLong");
 inline const QString PayerAbn = QStringLiteral("ABN");
 
-// The text an "x" field takes, and the answers of the Hardcopy choice.
+// The text an "x" field takes. (The Hardcopy choice answers "Yes" or "No", as the dialog's
+// buttons do: DeclarationAnswers::Yes and No.)
 inline const QString Mark = QStringLiteral("x");
-inline const QString Yes = QStringLiteral("Yes");
-inline const QString No = QStringLiteral("No");
 
 } // namespace DeclarationFields

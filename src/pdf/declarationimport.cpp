@@ -5,7 +5,6 @@
 #include "pdftexts.h"
 
 #include <QFileInfo>
-
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -116,9 +115,9 @@ CCards toPayee(const DeclarationRead& declaration, int payeeId)
     payee.SetHelpDebt(singleAnswer(declaration, helpAnswers));
 
     const QString& hardcopy = declaration.value(Field::Hardcopy);
-    if (hardcopy == DeclarationFields::Yes)
+    if (hardcopy == DeclarationAnswers::Yes)
         payee.SetSignaturePresent(DeclarationAnswers::RecordYes);
-    else if (hardcopy == DeclarationFields::No)
+    else if (hardcopy == DeclarationAnswers::No)
         payee.SetSignaturePresent(DeclarationAnswers::RecordNo);
 
     payee.SetNameChanged(declaration.value(Field::PrevSurname).isEmpty()

@@ -3,7 +3,6 @@
 #include "declarationfields.h"
 
 #include <QString>
-
 #include <array>
 
 // What reading one completed declaration found.
@@ -24,5 +23,8 @@ struct DeclarationRead {
     // Why the file could not be read, for diagnosis.
     QString detail;
 
-    const QString& value(DeclarationFields::Field field) const { return values[std::size_t(field)]; }
+    const QString& value(DeclarationFields::Field field) const
+    {
+        return values[std::size_t(field)];
+    }
 };

@@ -10,6 +10,10 @@ namespace DeclarationReader {
 
 namespace {
 
+// A declaration is a page or two; even scanned it stays far below this. Anything larger is
+// not read into memory at all.
+constexpr qint64 LargestDeclaration = 256 * 1024 * 1024;
+
 DeclarationRead failed(QString detail)
 {
     DeclarationRead result;
@@ -54,6 +58,9 @@ DeclarationRead read(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return failed(path + u": "_s + file.errorString());
+    if (file.size() > LargestDeclaration)
+        return failed(path + u": too large to be a declaration ("_s + QString::number(file.size()) +
+                      u" bytes)"_s);
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return failed(path + u": "_s + file.errorString());

@@ -62,10 +62,9 @@ FormFieldValues prefilledDeclaration(const PayerOnForm& payer, const Declaration
                                  {DeclarationAnswers::Miss, Field::Miss},
                                  {DeclarationAnswers::Ms, Field::Ms}};
     markMatching(values, payee.title, titles);
-    const bool standardTitle = payee.title == DeclarationAnswers::Mr ||
-                               payee.title == DeclarationAnswers::Mrs ||
-                               payee.title == DeclarationAnswers::Miss ||
-                               payee.title == DeclarationAnswers::Ms;
+    const bool standardTitle =
+        payee.title == DeclarationAnswers::Mr || payee.title == DeclarationAnswers::Mrs ||
+        payee.title == DeclarationAnswers::Miss || payee.title == DeclarationAnswers::Ms;
     if (!standardTitle)
         add(values, Field::OtherTitle, payee.title);
 

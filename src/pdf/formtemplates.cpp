@@ -1,7 +1,6 @@
 #include "formtemplates.h"
 
 #include <QFile>
-
 #include <mutex>
 
 // The templates live in a static library, whose resources the linker would drop unless

@@ -1,11 +1,10 @@
 #include "pdfformfields.h"
 
+#include <exception>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFAcroFormDocumentHelper.hh>
 #include <qpdf/QPDFFormFieldObjectHelper.hh>
 #include <qpdf/QPDFLogger.hh>
-
-#include <exception>
 #include <string>
 
 namespace PdfFormFields {

@@ -4,7 +4,6 @@
 
 #include <QByteArrayView>
 #include <QString>
-
 #include <map>
 
 // Every field of a PDF form by its fully qualified name, with its value as text. Reads forms

@@ -37,7 +37,8 @@ Result<QString> save(FormTemplate which, const FormFieldValues& values, const QS
     if (bytes.isEmpty())
         return Failure{messages.unknownError, u"The form template is missing from the program."_s};
     if (temporary.write(bytes) != bytes.size() || !temporary.flush())
-        return Failure{messages.unknownError, temporary.fileName() + u": "_s + temporary.errorString()};
+        return Failure{messages.unknownError,
+                       temporary.fileName() + u": "_s + temporary.errorString()};
     temporary.close(); // the file stays until `temporary` goes out of scope
 
     const Status filled = PdfFormWriter::fill(temporary.fileName(), values, outputPath);
@@ -57,8 +58,7 @@ Result<QString> saveBlankDeclaration(const PayerOnForm& payer, const QString& ou
                  PdfTexts::BlankFailed, u"temp"_s});
 }
 
-Result<QString> savePrefilledDeclaration(const PayerOnForm& payer,
-                                         const DeclarationSnapshot& payee,
+Result<QString> savePrefilledDeclaration(const PayerOnForm& payer, const DeclarationSnapshot& payee,
                                          const QString& outputPath)
 {
     return save(FormTemplate::Declaration, FormFieldPlan::prefilledDeclaration(payer, payee),

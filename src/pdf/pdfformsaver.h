@@ -20,8 +20,7 @@ namespace PdfFormSaver {
 Result<QString> saveBlankDeclaration(const PayerOnForm& payer, const QString& outputPath);
 
 // The declaration filled in with the payee's details as the payee details dialog shows them.
-Result<QString> savePrefilledDeclaration(const PayerOnForm& payer,
-                                         const DeclarationSnapshot& payee,
+Result<QString> savePrefilledDeclaration(const PayerOnForm& payer, const DeclarationSnapshot& payee,
                                          const QString& outputPath);
 
 // The media form that goes with a lodgement file posted on physical media.

@@ -2,13 +2,11 @@
 
 #include "popplerlog.h"
 
-#include <poppler-form.h>
-#include <poppler-qt6.h>
-
 #include <QSaveFile>
-
 #include <map>
 #include <memory>
+#include <poppler-form.h>
+#include <poppler-qt6.h>
 #include <vector>
 
 using namespace Qt::StringLiterals;

@@ -9,8 +9,9 @@ namespace PdfTexts {
 
 // Blank declaration for a new payee
 inline const QString SelectPayerFirst = QStringLiteral("Please select a Payer first.");
-inline const QString BlankSaved = QStringLiteral(
-    "Saved. \nProvide a copy of this PDF together with the ATO Instructions link to your employees.");
+inline const QString BlankSaved =
+    QStringLiteral("Saved. \nProvide a copy of this PDF together with the ATO Instructions link to "
+                   "your employees.");
 inline const QString BlankNotSaved = QStringLiteral(
     "Temp dec not Saved. \nCheck that you have write permission.\n\nTry a different location.");
 inline const QString BlankUnknownError =

@@ -1,10 +1,8 @@
 #include "popplerlog.h"
 
-#include <poppler-qt6.h>
-
 #include <QStringList>
-
 #include <mutex>
+#include <poppler-qt6.h>
 
 namespace PopplerLog {
 

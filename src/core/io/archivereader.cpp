@@ -61,7 +61,7 @@ std::optional<qint64> ArchiveReader::readInt64()
     return value;
 }
 
-std::optional<QString> ArchiveReader::readString()
+std::optional<ArchiveReader::StringBytes> ArchiveReader::readStringBytes()
 {
     const qsizetype start = m_offset;
     bool wide = false;
@@ -107,12 +107,25 @@ std::optional<QString> ArchiveReader::readString()
     }
     const char* data = m_bytes.data() + m_offset;
     m_offset += qsizetype(byteCount);
-    if (!wide)
-        return AnsiText::decode(QByteArrayView(data, qsizetype(byteCount)));
+    return StringBytes{QByteArrayView(data, qsizetype(byteCount)), wide};
+}
 
-    QString text(qsizetype(length), Qt::Uninitialized);
+QString ArchiveReader::decode(StringBytes raw)
+{
+    if (!raw.wide)
+        return AnsiText::decode(raw.bytes);
+    const qsizetype length = raw.bytes.size() / 2;
+    QString text(length, Qt::Uninitialized);
     QChar* out = text.data();
-    for (quint64 i = 0; i < length; ++i)
-        out[i] = QChar(qFromLittleEndian<quint16>(data + 2 * i));
+    for (qsizetype i = 0; i < length; ++i)
+        out[i] = QChar(qFromLittleEndian<quint16>(raw.bytes.data() + 2 * i));
     return text;
+}
+
+std::optional<QString> ArchiveReader::readString()
+{
+    const auto raw = readStringBytes();
+    if (!raw)
+        return std::nullopt;
+    return decode(*raw);
 }

@@ -19,6 +19,15 @@ public:
     // whose characters are Windows-1252.
     std::optional<QString> readString();
 
+    // A string's characters as they stand in the file, for readers that want to compare them
+    // before building a text: UTF-16 little-endian code units when `wide`, else Windows-1252.
+    struct StringBytes {
+        QByteArrayView bytes;
+        bool wide = true;
+    };
+    std::optional<StringBytes> readStringBytes();
+    static QString decode(StringBytes raw);
+
     qsizetype offset() const { return m_offset; }
     qsizetype bytesLeft() const { return m_bytes.size() - m_offset; }
     bool failed() const { return !m_failure.isEmpty(); }

@@ -3,14 +3,17 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
 
 namespace AtomicFile {
 
 namespace {
 
-Problem classify(QFileDevice::FileError error, const QString& path)
+Problem classify(QFileDevice::FileError error, const QString& path, int systemError = 0)
 {
-    if (error == QFileDevice::PermissionsError)
+    // The system's own answer counts first: permission bits alone miss access control lists,
+    // administrator accounts and the like.
+    if (error == QFileDevice::PermissionsError || systemError == EACCES || systemError == EPERM)
         return Problem::AccessDenied;
     // QSaveFile reports an unwritable folder as an open error; tell the user it is access.
     const QFileInfo info(path);
@@ -27,9 +30,15 @@ Problem classify(QFileDevice::FileError error, const QString& path)
 WriteOutcome write(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return {classify(file.error(), path), file.errorString()};
-    if (file.write(bytes) != bytes.size() || file.error() != QFileDevice::NoError) {
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly)) {
+        const int systemError = errno;
+        return {classify(file.error(), path, systemError), file.errorString()};
+    }
+    // Flush before committing: QSaveFile::commit() does not notice a failed final flush (a
+    // full disk, a size limit) and would put a cut-off file in place of the old one.
+    if (file.write(bytes) != bytes.size() || !file.flush() ||
+        file.error() != QFileDevice::NoError) {
         const WriteOutcome outcome{classify(file.error(), path), file.errorString(), true};
         file.cancelWriting();
         return outcome;

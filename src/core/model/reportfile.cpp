@@ -4,6 +4,9 @@
 #include "io/archivewriter.h"
 #include "io/atomicfile.h"
 
+#include <QtEndian>
+#include <array>
+
 namespace ReportFile {
 
 namespace {
@@ -25,17 +28,62 @@ template <typename Block> bool readTexts(ArchiveReader& in, Block& texts)
     return true;
 }
 
-bool readPayee(ArchiveReader& in, int textCount, CCards& payee)
+// Payee texts repeat from one payee to the next: states, the residency and basis texts, the
+// yes/no answers, "Yes"/"No", signing dates. Each field remembers the last few distinct values
+// it read and hands out a shared copy when the next one is the same, so that a report of many
+// thousands of payees takes a fraction of the memory and allocations.
+class RepeatedTexts {
+public:
+    QString take(int field, ArchiveReader::StringBytes raw)
+    {
+        if (raw.bytes.isEmpty())
+            return {};
+        if (!raw.wide || raw.bytes.size() > 2 * LongestShared)
+            return ArchiveReader::decode(raw);
+        Slots& recent = m_fields[std::size_t(field)];
+        for (const QString& value : recent.values) {
+            if (sameText(value, raw.bytes))
+                return value;
+        }
+        QString text = ArchiveReader::decode(raw);
+        recent.values[std::size_t(recent.next)] = text;
+        recent.next = (recent.next + 1) % SlotCount;
+        return text;
+    }
+
+private:
+    static constexpr int SlotCount = 8;
+    static constexpr qsizetype LongestShared = 64;
+
+    static bool sameText(const QString& value, QByteArrayView utf16le)
+    {
+        if (2 * value.size() != utf16le.size())
+            return false;
+        for (qsizetype i = 0; i < value.size(); ++i) {
+            if (value[i].unicode() != qFromLittleEndian<quint16>(utf16le.data() + 2 * i))
+                return false;
+        }
+        return true;
+    }
+
+    struct Slots {
+        std::array<QString, SlotCount> values;
+        int next = 0;
+    };
+    std::array<Slots, CCards::TextCount> m_fields;
+};
+
+bool readPayee(ArchiveReader& in, int textCount, RepeatedTexts& repeated, CCards& payee)
 {
     const auto id = in.readInt32();
     if (!id)
         return false;
     payee.SetPayeeId(*id);
     for (int i = 0; i < textCount; ++i) {
-        auto value = in.readString();
-        if (!value)
+        const auto raw = in.readStringBytes();
+        if (!raw)
             return false;
-        payee.setText(i, std::move(*value));
+        payee.setText(i, repeated.take(i, *raw));
     }
     return true;
 }
@@ -120,9 +168,10 @@ Result<Report> read(QByteArrayView bytes)
                            .arg(in.offset() - 4)
                            .arg(in.bytesLeft())};
     }
+    RepeatedTexts repeated;
     for (qint32 i = 0; i < *count; ++i) {
         CCards payee;
-        if (!readPayee(in, payeeTexts, payee)) {
+        if (!readPayee(in, payeeTexts, repeated, payee)) {
             Failure failure = formatFailure(in);
             failure.detail += QStringLiteral(" (payee entry %1 of %2)").arg(i + 1).arg(*count);
             return failure;

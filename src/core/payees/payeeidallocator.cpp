@@ -6,9 +6,31 @@
 #include <QString>
 #include <algorithm>
 
-int PayeeIdAllocator::requestedId(const QString& column)
+namespace {
+
+// The usual ID, a few digits and nothing else, read without building any string; -1 for
+// anything else.
+int plainDigits(QStringView text)
 {
-    const int value = TextToInt(RemoveSpaces(CleanText(column)));
+    if (text.isEmpty() || text.size() > 9)
+        return -1;
+    int value = 0;
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return -1;
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    return value;
+}
+
+} // namespace
+
+int PayeeIdAllocator::requestedId(QStringView column)
+{
+    const QStringView trimmed = column.trimmed();
+    int value = plainDigits(trimmed);
+    if (value < 0)
+        value = TextToInt(RemoveSpaces(CleanText(trimmed.toString())));
     // A negative or ten-digit "ID" would break the rule that IDs are positive and have at most
     // nine digits (and the next ID above it could overflow), so it counts as unreadable too.
     if (value == NotANumber || value < 0 || value > MaxPayeeId)
@@ -16,7 +38,7 @@ int PayeeIdAllocator::requestedId(const QString& column)
     return value;
 }
 
-int PayeeIdAllocator::allocate(const QString& column)
+int PayeeIdAllocator::allocate(QStringView column)
 {
     int id = requestedId(column);
     m_report.SetHighestPayeeId(std::max(m_report.GetHighestPayeeId(), id));

@@ -1,6 +1,7 @@
 #pragma once
 
-class QString;
+#include <QStringView>
+
 class Report;
 
 // Gives imported payees their IDs without ever replacing a payee already in the report.
@@ -18,11 +19,11 @@ public:
 
     // The ID the file's first column asks for: blanks removed, an empty value 0, anything that
     // is not a decimal number of at most nine digits UnreadableId.
-    static int requestedId(const QString& column);
+    static int requestedId(QStringView column);
 
     // The ID to store the next imported payee under; raises HighestPayeeId. The caller stores
     // the payee under it before asking for the next one.
-    int allocate(const QString& column);
+    int allocate(QStringView column);
 
 private:
     int freshId() const;

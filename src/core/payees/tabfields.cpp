@@ -9,8 +9,9 @@ bool endsField(QChar c)
     return c == u'\t' || c == u'\r';
 }
 
-// Walks the fields of a line and hands each to sink(begin, end, quoted). For a quoted field
-// begin and end delimit the text between the quotes, doubled quotes still doubled.
+// Walks the fields of a line and hands each to sink(begin, end, quoted), until the line ends or
+// sink returns false. For a quoted field begin and end delimit the text between the quotes,
+// doubled quotes still doubled.
 template <typename Sink> void walk(QStringView line, Sink&& sink)
 {
     const qsizetype size = line.size();
@@ -29,14 +30,16 @@ template <typename Sink> void walk(QStringView line, Sink&& sink)
                 }
                 ++cursor;
             }
-            sink(begin, cursor, true);
+            if (!sink(begin, cursor, true))
+                return;
             // Past the closing quote and the one separator character after it.
             position = cursor + 2;
         } else {
             qsizetype end = position;
             while (end < size && !endsField(line[end]))
                 ++end;
-            sink(position, end, false);
+            if (!sink(position, end, false))
+                return;
             position = end + 1;
         }
     }
@@ -56,27 +59,53 @@ QString unquote(QStringView text)
 
 } // namespace
 
-void split(QStringView line, QStringList& fields)
+void split(QStringView line, QList<QStringView>& fields, QStringList& unquoted)
 {
     fields.clear();
+    unquoted.clear();
     walk(line, [&](qsizetype begin, qsizetype end, bool quoted) {
         const QStringView text = line.sliced(begin, end - begin);
-        fields.append(quoted && text.contains(u'"') ? unquote(text) : text.toString());
+        if (quoted && text.contains(u'"')) {
+            unquoted.append(unquote(text));
+            fields.append(unquoted.constLast());
+        } else {
+            fields.append(text);
+        }
+        return true;
     });
 }
 
 QStringList split(QStringView line)
 {
+    QList<QStringView> views;
+    QStringList unquoted;
+    split(line, views, unquoted);
     QStringList fields;
-    split(line, fields);
+    fields.reserve(views.size());
+    for (const QStringView view : views)
+        fields.append(view.toString());
     return fields;
 }
 
 int count(QStringView line)
 {
     int fields = 0;
-    walk(line, [&](qsizetype, qsizetype, bool) { ++fields; });
+    walk(line, [&](qsizetype, qsizetype, bool) {
+        ++fields;
+        return true;
+    });
     return fields;
+}
+
+QString first(QStringView line)
+{
+    QString field;
+    walk(line, [&](qsizetype begin, qsizetype end, bool quoted) {
+        const QStringView text = line.sliced(begin, end - begin);
+        field = quoted ? unquote(text) : text.toString();
+        return false;
+    });
+    return field;
 }
 
 } // namespace TabFields

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -14,12 +15,18 @@
 //   "x\t\r" two), and an empty line has none.
 namespace TabFields {
 
-// Replaces the contents of fields (its capacity is kept, so a caller splitting many lines can
-// reuse one list).
-void split(QStringView line, QStringList& fields);
 QStringList split(QStringView line);
+
+// The same without copying: fields receives views into line, except that a quoted field holding
+// doubled quotes is unquoted into unquoted and viewed there. Both lists are replaced (their
+// capacity kept, so a caller splitting many lines can reuse them); the views stay valid while
+// line and unquoted do.
+void split(QStringView line, QList<QStringView>& fields, QStringList& unquoted);
 
 // How many fields split() would give, without building them.
 int count(QStringView line);
+
+// The first field split() would give; empty when the line has none.
+QString first(QStringView line);
 
 } // namespace TabFields

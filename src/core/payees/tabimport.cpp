@@ -25,12 +25,17 @@ QString importedMessage(int count)
            u"click Check All to perform required edit checks."_s;
 }
 
+QString Problem::message() const
+{
+    return problemLineMessage(firstField);
+}
+
 QStringList Outcome::messages() const
 {
     QStringList all;
     all.reserve(qsizetype(problems.size()) + 1);
     for (const Problem& problem : problems)
-        all.append(problem.message);
+        all.append(problem.message());
     all.append(closingMessage);
     return all;
 }
@@ -48,7 +53,8 @@ Status probe(QStringView text)
         fields = TabFields::count(last);
         where = u"line %1"_s.arg(ProbeLineCount);
     } else if (reader.endsWithLineBreak()) {
-        where = u"the file has only %1 lines; the empty line after them"_s.arg(reader.lineNumber());
+        where = u"the empty line after line %1 (the file ends with a line break)"_s.arg(
+            reader.lineNumber());
     } else {
         fields = TabFields::count(last);
         where = u"last line %1"_s.arg(reader.lineNumber());
@@ -68,18 +74,18 @@ Result<Outcome> importText(QStringView text, Report& report)
     PayeeIdAllocator allocator(report);
     TabLineReader reader(text);
     QStringView line;
-    QStringList fields;
-    fields.reserve(FieldCount);
+    QList<QStringView> fields;
+    fields.reserve(FieldCount + 1);
+    QStringList unquoted;
     while (reader.next(line)) {
         if (reader.lineNumber() <= HeadingLineCount)
             continue;
-        TabFields::split(line, fields);
-        if (fields.size() != FieldCount) {
-            const QString first = fields.isEmpty() ? QString() : fields.first();
-            outcome.problems.push_back(
-                {reader.lineNumber(), int(fields.size()), problemLineMessage(first)});
+        // Counted first, so that a line of a great many fields is never split whole.
+        if (const int count = TabFields::count(line); count != FieldCount) {
+            outcome.problems.push_back({reader.lineNumber(), count, TabFields::first(line)});
             continue;
         }
+        TabFields::split(line, fields, unquoted);
         CCards payee = TabRow::toPayee(fields);
         payee.SetPayeeId(allocator.allocate(fields.first()));
         outcome.importedIds.push_back(payee.GetPayeeId());

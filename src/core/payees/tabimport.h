@@ -40,11 +40,15 @@ QString problemLineMessage(const QString& rawFirstField);
 // checks."
 QString importedMessage(int count);
 
-// A data line that was reported and skipped.
+// A data line that was reported and skipped. Kept small, since a damaged file can have a great
+// many: the message is built when asked for.
 struct Problem {
     int lineNumber = 0; // 1-based line of the file
     int fieldCount = 0;
-    QString message; // problemLineMessage()
+    QString firstField; // as split, before any cleaning; empty when the line has no field
+
+    // problemLineMessage(firstField)
+    QString message() const;
 };
 
 struct Outcome {

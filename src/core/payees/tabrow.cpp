@@ -67,16 +67,31 @@ constexpr std::array<Field, 18> ExportPlainColumns = {
     Field::Address1,       Field::Address2, Field::Suburb,      Field::Postcode,
     Field::State,          Field::Country};
 
+// What CleanText gives, without building a second string for the usual value that has no
+// surplus blanks.
+QString cleanValue(QStringView value)
+{
+    const QStringView trimmed = value.trimmed();
+    if (!trimmed.contains(u"  "))
+        return trimmed.toString();
+    return CollapseSpaces(trimmed.toString());
+}
+
 } // namespace
 
 CCards toPayee(const QStringList& fields)
+{
+    return toPayee(QList<QStringView>(fields.begin(), fields.end()));
+}
+
+CCards toPayee(const QList<QStringView>& fields)
 {
     Q_ASSERT(fields.size() == ColumnCount);
     CCards payee;
     for (std::size_t i = 0; i < ImportColumns.size(); ++i) {
         const Column& column = ImportColumns[i];
         payee.setText(column.field,
-                      convert(column.conversion, CleanText(fields[qsizetype(i) + 1])));
+                      convert(column.conversion, cleanValue(fields[qsizetype(i) + 1])));
     }
     payee.SetNameChanged(payee.GetPrevSurname().isEmpty() ? u"0"_s : u"1"_s);
     payee.SetChecked(u"No"_s);
@@ -108,8 +123,20 @@ QString joinLine(const QStringList& values)
     for (qsizetype i = 0; i < values.size(); ++i) {
         if (i > 0)
             line.append(u'\t');
-        for (const QChar c : values[i])
-            line.append(c == u'\t' || c == u'\r' || c == u'\n' ? QChar(u' ') : c);
+        const QString& value = values[i];
+        const bool quoted = value.startsWith(u'"');
+        if (quoted)
+            line.append(u'"');
+        for (const QChar c : value) {
+            if (c == u'\t' || c == u'\r' || c == u'\n')
+                line.append(u' ');
+            else if (c == u'"' && quoted)
+                line.append(u"\"\"");
+            else
+                line.append(c);
+        }
+        if (quoted)
+            line.append(u'"');
     }
     line.append(u"\r\n");
     return line;

@@ -36,3 +36,12 @@ Result<QString> TickedPayerKey(const PayerList& list, const QStringList& tickedK
                        QStringLiteral("%1 rows ticked").arg(tickedKeys.size())};
     return tickedKeys.first();
 }
+
+QString PayerKeyToTick(const PayerList& list, const QString& justAddedKey,
+                       const QString& reportPayerKey)
+{
+    if (list.size() == 1)
+        return list.entries().begin()->first;
+    const QString& wanted = justAddedKey.isEmpty() ? reportPayerKey : justAddedKey;
+    return list.contains(wanted) ? wanted : QString();
+}

@@ -15,3 +15,9 @@ enum class PayerListAction { Remove, Edit, SelectForReport };
 // more than one ("Please select one Payer only.").
 Result<QString> TickedPayerKey(const PayerList& list, const QStringList& tickedKeys,
                                PayerListAction action);
+
+// The row the payer list ticks after a refresh: the only payer when there is one; otherwise the
+// payer just added (when a key is given), or else the report's payer. Empty when that key is
+// not in the list.
+QString PayerKeyToTick(const PayerList& list, const QString& justAddedKey,
+                       const QString& reportPayerKey);

@@ -47,7 +47,7 @@ PayeeCheckOutcome checkPayee(CCards& stored, QDate today)
             continue;
         outcome.rule = rule.number;
         outcome.field = rule.field;
-        outcome.reason = PayeeRules::Reason(rule, payee, Side::CheckAll);
+        outcome.reason = PayeeRules::Reason(rule, payee);
         if (rule.checkAll == Severity::Warning)
             outcome.reason +=
                 u" (a warning: save the payee with Ignore Warnings ticked to accept it)"_s;

@@ -70,19 +70,20 @@ constexpr std::array<Rule, RuleCount> Rules = {{
     {48, P::TaxFreeThreshold, E, E, G::None},
 }};
 
-// Trim and collapse, without building a new string when there is nothing to do: Check All
-// cleans every field of every payee, and almost all of them are clean already.
-QString cleaned(const QString& text)
+// Check All cleans every field of every payee, and almost all of them are clean already: this
+// finds out without building a new string.
+bool needsCleaning(const QString& text)
 {
     const qsizetype size = text.size();
     if (size == 0)
-        return text;
-    bool clean = !text.front().isSpace() && !text.back().isSpace();
-    for (qsizetype i = 1; clean && i < size; ++i) {
+        return false;
+    if (text.front().isSpace() || text.back().isSpace())
+        return true;
+    for (qsizetype i = 1; i < size; ++i) {
         if (text[i] == u' ' && text[i - 1] == u' ')
-            clean = false;
+            return true;
     }
-    return clean ? text : CleanText(text);
+    return false;
 }
 
 bool isYesOrNo(const QString& answer)
@@ -260,23 +261,70 @@ CCards CleanPayee(const CCards& payee)
 {
     CCards clean(payee.GetPayeeId());
     for (int i = 0; i < CCards::TextCount; ++i)
-        clean.setText(i, cleaned(payee.text(i)));
+        clean.setText(i, needsCleaning(payee.text(i)) ? CleanText(payee.text(i)) : payee.text(i));
     clean.SetState(clean.text(F::State).toUpper());
     clean.SetCountry(clean.text(F::Country).toUpper());
     return clean;
 }
 
-PreparedPayee::PreparedPayee(const CCards& payee, QDate today)
-    : m_values(CleanPayee(payee)), m_tfn(TfnCodes::Compact(m_values.text(F::Tfn))),
-      m_postcode(RemoveSpaces(m_values.text(F::Postcode))),
-      m_email(RemoveSpaces(m_values.text(F::Email))), m_postcodeValue(TextToInt(m_postcode)),
-      m_dob(PayeeDates::Normalise(m_values.text(F::DobDay), m_values.text(F::DobMonth),
-                                  m_values.text(F::DobYear))),
-      m_signed(PayeeDates::Normalise(m_values.text(F::SignedDay), m_values.text(F::SignedMonth),
-                                     m_values.text(F::SignedYear))),
-      m_signedFault(PayeeDates::CheckDateSigned(m_signed, today)),
-      m_warningsIgnored(m_values.text(F::WarningsIgnored) == u"Yes")
+PreparedPayee::PreparedPayee(const CCards& payee, QDate today) : m_source(payee)
 {
+    // Every field a rule reads; the legacy answers, Checked and WarningCount are not checked.
+    static constexpr std::array<F, 29> Read = {F::Tfn,
+                                               F::Surname,
+                                               F::FirstName,
+                                               F::SecondName,
+                                               F::PrevSurname,
+                                               F::PrevFirstName,
+                                               F::PrevSecondName,
+                                               F::DobDay,
+                                               F::DobMonth,
+                                               F::DobYear,
+                                               F::Address1,
+                                               F::Address2,
+                                               F::Suburb,
+                                               F::State,
+                                               F::Postcode,
+                                               F::Country,
+                                               F::Email,
+                                               F::Residency,
+                                               F::BasisOfPayment,
+                                               F::TaxFreeThreshold,
+                                               F::HelpDebt,
+                                               F::SignaturePresent,
+                                               F::SignedDay,
+                                               F::SignedMonth,
+                                               F::SignedYear,
+                                               F::PayrollNumber,
+                                               F::Title,
+                                               F::NameChanged,
+                                               F::WarningsIgnored};
+    for (F field : Read)
+        clean(field);
+    for (F field : {F::State, F::Country}) {
+        QString upper = text(field).toUpper();
+        if (upper != text(field)) {
+            m_cleaned[std::size_t(field)] = std::move(upper);
+            m_changed.set(std::size_t(field));
+        }
+    }
+    m_tfn = TfnCodes::Compact(text(F::Tfn));
+    m_postcode = RemoveSpaces(text(F::Postcode));
+    m_email = RemoveSpaces(text(F::Email));
+    m_postcodeValue = TextToInt(m_postcode);
+    m_dob = PayeeDates::Normalise(text(F::DobDay), text(F::DobMonth), text(F::DobYear));
+    m_signed = PayeeDates::Normalise(text(F::SignedDay), text(F::SignedMonth), text(F::SignedYear));
+    m_signedFault = PayeeDates::CheckDateSigned(m_signed, today);
+    m_warningsIgnored = text(F::WarningsIgnored) == u"Yes";
+}
+
+void PreparedPayee::clean(CCards::Field field)
+{
+    const QString& original = m_source.text(field);
+    if (!needsCleaning(original))
+        return;
+    m_cleaned[std::size_t(field)] = CleanText(original);
+    m_changed.set(std::size_t(field));
 }
 
 bool PreparedPayee::hasPreviousName() const
@@ -415,7 +463,7 @@ bool Fails(const Rule& rule, const PreparedPayee& p, Side side)
     }
 }
 
-QString Reason(const Rule& rule, const PreparedPayee& p, Side side)
+QString Reason(const Rule& rule, const PreparedPayee& p)
 {
     const auto value = [&p](F field) -> const QString& { return p.text(field); };
     switch (rule.number) {
@@ -548,7 +596,6 @@ QString Reason(const Rule& rule, const PreparedPayee& p, Side side)
     case 48:
         return u"A working holiday maker cannot claim the tax-free threshold (answer Yes)"_s;
     default:
-        Q_UNUSED(side);
         return {};
     }
 }

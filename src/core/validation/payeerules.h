@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <bitset>
 
 // The payee rule book: one table of rules, read by the Payee Details dialog (every rule, every
 // marker) and by Check All (rules in order, the first failure decides).
@@ -56,14 +57,21 @@ inline const QString WorkingHolidayMaker = QStringLiteral("A working holiday mak
 // upper-cased.
 CCards CleanPayee(const CCards& payee);
 
-// A payee made ready for the rules, with the values several rules share worked out once.
+// A payee made ready for the rules, with the values several rules share worked out once. It
+// reads the payee it was made from, which must outlive it; only the texts that need cleaning
+// are copied, so a clean stored payee costs no copies at all.
 class PreparedPayee {
 public:
-    // Cleans the payee itself; today is the local date the date signed is compared with.
+    // today is the local date the date signed is compared with.
     PreparedPayee(const CCards& payee, QDate today);
+    PreparedPayee(CCards&& payee, QDate today) = delete; // it would outlive the payee
 
-    const CCards& values() const { return m_values; }
-    const QString& text(CCards::Field field) const { return m_values.text(field); }
+    // The text trimmed and collapsed (State and Country also upper-cased).
+    const QString& text(CCards::Field field) const
+    {
+        const std::size_t i = std::size_t(field);
+        return m_changed.test(i) ? m_cleaned[i] : m_source.text(field);
+    }
     // The TFN as the rules read it (spaces removed from a value shorter than 15 characters).
     const QString& tfn() const { return m_tfn; }
     const QString& postcode() const { return m_postcode; } // spaces removed
@@ -76,7 +84,11 @@ public:
     bool hasPreviousName() const;
 
 private:
-    CCards m_values;
+    void clean(CCards::Field field);
+
+    const CCards& m_source;
+    std::array<QString, CCards::TextCount> m_cleaned;
+    std::bitset<CCards::TextCount> m_changed;
     QString m_tfn;
     QString m_postcode;
     QString m_email;
@@ -93,7 +105,7 @@ bool Fails(const Rule& rule, const PreparedPayee& payee, Side side);
 
 // A failing rule in plain words, naming the field and its value, for example
 // "Postcode 0800 is only valid in the Northern Territory".
-QString Reason(const Rule& rule, const PreparedPayee& payee, Side side);
+QString Reason(const Rule& rule, const PreparedPayee& payee);
 
 // Shows the on-screen markers of a failing rule: its own field, and for some rules the fields
 // that go with it (both of PCode and State, the previous names and the name-changed answer).

@@ -29,7 +29,8 @@ const QString& BlockedMessage(SaveButton button)
 
 ScreenCheck CheckPayeeOnScreen(const PayeeEntry& entry, const QDateTime& now)
 {
-    const PayeeRules::PreparedPayee payee(EntryAsRecord(entry), now.date());
+    const CCards record = EntryAsRecord(entry);
+    const PayeeRules::PreparedPayee payee(record, now.date());
     ScreenCheck check;
     check.ignoreWarnings = entry.ignoreWarnings;
 
@@ -63,7 +64,7 @@ ScreenCheck CheckPayeeOnScreen(const PayeeEntry& entry, const QDateTime& now)
         PayeeRules::MarkFields(*rule, payee, check.markers);
         check.findings.push_back({rule->number, rule->field,
                                   warning ? MarkerKind::Warning : MarkerKind::Error,
-                                  PayeeRules::Reason(*rule, payee, PayeeRules::Side::OnScreen)});
+                                  PayeeRules::Reason(*rule, payee)});
         if (!warning) {
             ++check.errorCount;
         } else if (!warned[std::size_t(rule->group)]) {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "payees/addmanuallymark.h"
 #include "shell/dialogkind.h"
 #include "shell/dialogoutcome.h"
 
 #include <QVariant>
+#include <memory>
 
 class Clock;
 class DialogOpener;
@@ -28,6 +30,8 @@ struct DialogContext {
     DialogOpener& opener;
     const Clock& clock;
     const ProductInfo& product;
+    // The add-payee chooser's "added by hand" mark, shared by every copy of the context.
+    std::shared_ptr<AddManuallyMark> addManuallyMark = std::make_shared<AddManuallyMark>();
 
     // Opens a child dialog modally and returns how it ended.
     DialogOutcome open(DialogKind kind, QWidget* parent, const QVariant& argument = {}) const;

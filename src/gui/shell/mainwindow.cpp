@@ -68,7 +68,17 @@ MainWindow::MainWindow(const DialogContext& context, ReportDocument& document,
     connectForm();
     refresh();
     applyMinimumSize();
-    resize(minimumSize().expandedTo(sizeHint()));
+    fitToForm();
+}
+
+// The window starts just large enough for the whole form (and never below its minimum).
+void MainWindow::fitToForm()
+{
+    const QSize form = m_view->sizeHint();
+    int chrome = menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
+    for (const QToolBar* bar : findChildren<QToolBar*>())
+        chrome += bar->sizeHint().height();
+    resize(QSize(form.width(), form.height() + chrome).expandedTo(minimumSize()));
 }
 
 MainWindow::~MainWindow() = default;
@@ -157,7 +167,7 @@ void MainWindow::buildToolBar()
     m_newAction->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
     m_openAction->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
     m_saveAction->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
-    m_helpAction->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    m_helpAction->setIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));
     m_aboutAction->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
     bar->addAction(m_newAction);
     bar->addAction(m_openAction);

@@ -45,6 +45,7 @@ private:
     void connectForm();
     void updateRecentFiles();
     void applyMinimumSize();
+    void fitToForm();
     // Takes the texts of the date and file-reference boxes back into the report.
     void copyBackBoxes();
     void runFileCommand(void (FileCommands::*command)());

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QUrl>
+#include <functional>
 
 // The program's own version and the web addresses it uses, in one place. The program uses
 // standard(); tests replace the addresses with a server of their own.
@@ -16,6 +17,8 @@ struct ProductInfo {
     QString supportEmail;
     // How long the update check may wait for the version page before it gives up.
     int updateTimeoutMs = 5000;
+    // Whether the computer is connected at all; when not set, the system is asked.
+    std::function<bool()> isOnline;
 
     static ProductInfo standard();
     static QString applicationTitle();

@@ -35,7 +35,8 @@ bool meansNoConnection(QNetworkReply::NetworkError error)
 } // namespace
 
 UpdateChecker::UpdateChecker(const ProductInfo& product, Prompter& prompter)
-    : m_product(product), m_prompter(prompter), m_connected(systemSaysConnected)
+    : m_product(product), m_prompter(prompter),
+      m_connected(product.isOnline ? product.isOnline : systemSaysConnected)
 {
 }
 

@@ -74,8 +74,12 @@ QString startPath(const Prompter::FileRequest& request)
     return QDir(request.startFolder).filePath(request.proposedName);
 }
 
-void prepare(QFileDialog& dialog, const Prompter::FileRequest& request)
+QStringList runFileDialog(const Prompter::FileRequest& request, QFileDialog::AcceptMode accept,
+                          QFileDialog::FileMode mode)
 {
+    QFileDialog dialog(activeParent());
+    dialog.setAcceptMode(accept);
+    dialog.setFileMode(mode);
     dialog.setWindowTitle(request.title);
     dialog.setNameFilter(request.filter);
     dialog.setDefaultSuffix(request.defaultSuffix);
@@ -83,6 +87,9 @@ void prepare(QFileDialog& dialog, const Prompter::FileRequest& request)
     dialog.setDirectory(request.startFolder);
     if (!request.proposedName.isEmpty())
         dialog.selectFile(startPath(request));
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles();
 }
 
 } // namespace
@@ -106,35 +113,21 @@ Prompter::Answer WidgetPrompter::message(const QString& text, Icon icon, Buttons
 
 QString WidgetPrompter::saveFileName(const FileRequest& request)
 {
-    QFileDialog dialog(activeParent());
-    prepare(dialog, request);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
+    const QStringList chosen =
+        runFileDialog(request, QFileDialog::AcceptSave, QFileDialog::AnyFile);
+    return chosen.isEmpty() ? QString() : chosen.constFirst();
 }
 
 QString WidgetPrompter::openFileName(const FileRequest& request)
 {
-    QFileDialog dialog(activeParent());
-    prepare(dialog, request);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
+    const QStringList chosen =
+        runFileDialog(request, QFileDialog::AcceptOpen, QFileDialog::ExistingFile);
+    return chosen.isEmpty() ? QString() : chosen.constFirst();
 }
 
 QStringList WidgetPrompter::openFileNames(const FileRequest& request)
 {
-    QFileDialog dialog(activeParent());
-    prepare(dialog, request);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFiles);
-    if (dialog.exec() != QDialog::Accepted)
-        return {};
-    return dialog.selectedFiles();
+    return runFileDialog(request, QFileDialog::AcceptOpen, QFileDialog::ExistingFiles);
 }
 
 QString WidgetPrompter::folder(const QString& title, const QString& startFolder)

@@ -34,23 +34,20 @@ void WorkflowView::applyLook()
     m_ui->payerNameLabel->setFont(tahoma(14));
     m_ui->abnLabel->setFont(tahoma(14));
 
+    // The group box and the report's values are blue; the captions keep the usual colour.
     const QColor blue(0, 0, 255);
+    const QColor usual = palette().color(QPalette::WindowText);
     QPalette group = m_ui->reportGroup->palette();
     group.setColor(QPalette::WindowText, blue);
     m_ui->reportGroup->setPalette(group);
-    // The captions and buttons inside the group keep the ordinary colours.
-    for (QWidget* child : m_ui->reportGroup->findChildren<QWidget*>())
-        child->setPalette(palette());
-    for (QWidget* value : {static_cast<QWidget*>(m_ui->payerStatusLabel),
-                           static_cast<QWidget*>(m_ui->payerStatusLongLabel),
-                           static_cast<QWidget*>(m_ui->supplierStatusLabel),
-                           static_cast<QWidget*>(m_ui->supplierStatusLongLabel)}) {
-        QPalette shown = value->palette();
-        shown.setColor(QPalette::WindowText, blue);
-        value->setPalette(shown);
+    for (QLabel* caption : {m_ui->endDateCaption, m_ui->payeesIncludedCaption,
+                            m_ui->fileReferenceCaption, m_ui->payeesToCheckCaption}) {
+        QPalette shown = caption->palette();
+        shown.setColor(QPalette::WindowText, usual);
+        caption->setPalette(shown);
     }
-    for (QWidget* box : {m_ui->endDateEdit, m_ui->payeesIncludedEdit, m_ui->fileReferenceEdit,
-                         m_ui->payeesToCheckEdit}) {
+    for (QLineEdit* box : {m_ui->endDateEdit, m_ui->payeesIncludedEdit, m_ui->fileReferenceEdit,
+                           m_ui->payeesToCheckEdit}) {
         QPalette shown = box->palette();
         shown.setColor(QPalette::Text, blue);
         box->setPalette(shown);

@@ -28,6 +28,7 @@ TEST_P(TabFieldsSplit, GivesTheFieldsAndTheirCount)
     const SplitCase& c = GetParam();
     EXPECT_EQ(TabFields::split(c.line), c.fields);
     EXPECT_EQ(TabFields::count(c.line), c.fields.size());
+    EXPECT_EQ(TabFields::first(c.line), c.fields.value(0));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -72,12 +73,33 @@ TEST(TabFieldsSplit, TwentySevenTabsAndCrGiveTwentyEightEmptyFields)
         EXPECT_TRUE(field.isEmpty());
 }
 
-TEST(TabFieldsSplit, ReusedListIsReplacedNotAppended)
+TEST(TabFieldsSplit, ReusedListsAreReplacedNotAppended)
 {
-    QStringList fields;
-    TabFields::split(u"a\tb\tc", fields);
-    TabFields::split(u"d", fields);
-    EXPECT_EQ(fields, QStringList{u"d"_s});
+    QList<QStringView> fields;
+    QStringList unquoted;
+    TabFields::split(u"\"a\"\"b\"\tc\t\"d\"", fields, unquoted);
+    ASSERT_EQ(fields.size(), 3);
+    EXPECT_EQ(fields[0], u"a\"b");
+    EXPECT_EQ(unquoted.size(), 1); // only a field with a doubled quote needs a copy
+    TabFields::split(u"e", fields, unquoted);
+    ASSERT_EQ(fields.size(), 1);
+    EXPECT_EQ(fields[0], u"e");
+    EXPECT_TRUE(unquoted.isEmpty());
+}
+
+TEST(TabFieldsSplit, ViewsOfUnquotedFieldsSurviveMoreUnquotedFields)
+{
+    // Many quoted fields with doubled quotes make the unquoted list grow while earlier views
+    // into it are held.
+    QString line;
+    for (int i = 0; i < 200; ++i)
+        line += u"\"x\"\"%1\"\t"_s.arg(i);
+    QList<QStringView> fields;
+    QStringList unquoted;
+    TabFields::split(line, fields, unquoted);
+    ASSERT_EQ(fields.size(), 200);
+    for (int i = 0; i < 200; ++i)
+        EXPECT_EQ(fields[i], u"x\"%1"_s.arg(i));
 }
 
 TEST(TabLineReader, SplitsAtLfAndKeepsTheCr)

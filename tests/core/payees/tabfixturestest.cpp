@@ -41,9 +41,9 @@ TEST_P(TabImportFixture, ImportsTheSamePayees)
     EXPECT_EQ(outcome->importedIds, (std::vector<int>{1, 2, 3}));
     ASSERT_EQ(outcome->problems.size(), 2u);
     EXPECT_EQ(outcome->problems[0].lineNumber, 22);
-    EXPECT_EQ(outcome->problems[0].message, TabImport::problemLineMessage(u"3"_s));
+    EXPECT_EQ(outcome->problems[0].message(), TabImport::problemLineMessage(u"3"_s));
     EXPECT_EQ(outcome->problems[1].lineNumber, 23);
-    EXPECT_EQ(outcome->problems[1].message, TabImport::problemLineMessage(QString()));
+    EXPECT_EQ(outcome->problems[1].message(), TabImport::problemLineMessage(QString()));
     EXPECT_EQ(outcome->closingMessage, TabImport::importedMessage(3));
 
     const CCards& first = *report.FindPayee(1);
@@ -91,6 +91,6 @@ TEST(TabImportFixture, LfOnlyFileLosesTheLineWithAnEmptyLastColumn)
     EXPECT_EQ(outcome->problems[1].fieldCount, 0);
     EXPECT_EQ(outcome->problems[2].lineNumber, 24);
     EXPECT_EQ(outcome->problems[2].fieldCount, 27);
-    EXPECT_EQ(outcome->problems[2].message, TabImport::problemLineMessage(u"1"_s));
+    EXPECT_EQ(outcome->problems[2].message(), TabImport::problemLineMessage(u"1"_s));
     EXPECT_EQ(outcome->messages().size(), 4);
 }

@@ -165,7 +165,7 @@ TEST(TabImport, EmptyLastColumnKeepsItsFieldWithCrLfButNotWithLf)
         ASSERT_EQ(outcome->problems.size(), 1u);
         EXPECT_EQ(outcome->problems[0].lineNumber, 21);
         EXPECT_EQ(outcome->problems[0].fieldCount, 27);
-        EXPECT_EQ(outcome->problems[0].message, TabImport::problemLineMessage(u"8"_s));
+        EXPECT_EQ(outcome->problems[0].message(), TabImport::problemLineMessage(u"8"_s));
     }
 }
 
@@ -181,11 +181,11 @@ TEST(TabImport, BlankLinesAreReportedWithAnEmptyId)
         ASSERT_EQ(outcome->problems.size(), 1u);
         EXPECT_EQ(outcome->problems[0].lineNumber, 21);
         EXPECT_EQ(outcome->problems[0].fieldCount, eol == CrLf ? 1 : 0);
-        EXPECT_EQ(outcome->problems[0].message,
+        EXPECT_EQ(outcome->problems[0].message(),
                   u"Payee with ID  could not be imported as there was a problem with one or "
                   u"more fields."_s);
         EXPECT_EQ(outcome->messages(),
-                  (QStringList{outcome->problems[0].message, TabImport::importedMessage(2)}));
+                  (QStringList{outcome->problems[0].message(), TabImport::importedMessage(2)}));
     }
 }
 
@@ -197,8 +197,8 @@ TEST(TabImport, ProblemMessageShowsTheRawFirstField)
                                                u"\"Q \"\"1\"\"\"\tshort"_s}));
     ASSERT_TRUE(outcome.ok());
     ASSERT_EQ(outcome->problems.size(), 2u);
-    EXPECT_EQ(outcome->problems[0].message, TabImport::problemLineMessage(u"  A 7 "_s));
-    EXPECT_EQ(outcome->problems[1].message, TabImport::problemLineMessage(u"Q \"1\""_s));
+    EXPECT_EQ(outcome->problems[0].message(), TabImport::problemLineMessage(u"  A 7 "_s));
+    EXPECT_EQ(outcome->problems[1].message(), TabImport::problemLineMessage(u"Q \"1\""_s));
 }
 
 TEST(TabImport, TooManyFieldsIsAProblemLine)
@@ -364,4 +364,16 @@ TEST(TabImport, MissingFileCannotBeOpened)
     ASSERT_FALSE(outcome.ok());
     EXPECT_EQ(outcome.message(), u"ERROR: Cannot open file"_s);
     EXPECT_TRUE(outcome.failure().detail.contains(path));
+}
+
+TEST(TabImport, LineOfAGreatManyFieldsIsReportedWithItsFirstField)
+{
+    Report report;
+    const auto outcome = importInto(
+        report, TabTestFiles::file({payeeLine(u"1"_s, u"A"_s),
+                                    u"\"Q\"\"7\"\t"_s + QString(200000, u'\t') + u"x"_s}));
+    ASSERT_TRUE(outcome.ok());
+    ASSERT_EQ(outcome->problems.size(), 1u);
+    EXPECT_EQ(outcome->problems[0].fieldCount, 200002);
+    EXPECT_EQ(outcome->problems[0].firstField, u"Q\"7"_s);
 }

@@ -1,6 +1,7 @@
 #include "payees/tabrow.h"
 
 #include "payees/payeecodes.h"
+#include "payees/tabfields.h"
 
 #include <gtest/gtest.h>
 
@@ -250,4 +251,14 @@ TEST(TabRowExport, JoinLineKeepsEveryValueInItsColumn)
 {
     const QString line = TabRow::joinLine({u"a\tb"_s, u"c\r\nd"_s, QString(), u"e"_s});
     EXPECT_EQ(line, u"a b\tc  d\t\te\r\n"_s);
+}
+
+TEST(TabRowExport, JoinLineQuotesOnlyAValueBeginningWithAQuote)
+{
+    const QStringList values = {u"\"Bo\" \"x\""_s, u"O\"Brien"_s, u"\""_s, u"z"_s};
+    const QString line = TabRow::joinLine(values);
+    EXPECT_EQ(line, u"\"\"\"Bo\"\" \"\"x\"\"\"\tO\"Brien\t\"\"\"\"\tz\r\n"_s);
+    QString withoutEnd = line;
+    withoutEnd.chop(1); // the reader takes the LF off; the CR stays
+    EXPECT_EQ(TabFields::split(withoutEnd), values);
 }

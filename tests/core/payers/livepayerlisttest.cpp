@@ -14,6 +14,8 @@
 
 using namespace Qt::StringLiterals;
 
+using PayerTestData::listOf;
+
 namespace {
 
 QByteArray readFile(const QString& path)
@@ -29,14 +31,6 @@ void writeFile(const QString& path, const QByteArray& bytes)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
-PayerList listOf(std::initializer_list<std::pair<QString, QString>> keysAndNames)
-{
-    PayerList list;
-    for (const auto& [key, name] : keysAndNames)
-        list.insertOrReplace(key, PayerTestData::payer(name));
-    return list;
 }
 
 class LivePayerListTest : public ::testing::Test {

@@ -2,8 +2,11 @@
 
 #include "payers/cpayers.h"
 #include "payers/payerentry.h"
+#include "payers/payerlist.h"
 
 #include <QString>
+#include <initializer_list>
+#include <utility>
 
 // Payers the payer tests share. The ABNs pass the check digit test; the WPN's nine digits pass
 // the TFN test.
@@ -31,6 +34,15 @@ inline CPayers payer(const QString& legalName, const QString& abn = Abn,
     record.SetEmail(QStringLiteral("pay@example.com.au"));
     record.SetFirstReportDate(1609459200); // 1 January 2021 UTC
     return record;
+}
+
+// A list of the given keys and legal names; each payer's ABN and branch are taken from its key.
+inline PayerList listOf(std::initializer_list<std::pair<QString, QString>> keysAndNames)
+{
+    PayerList list;
+    for (const auto& [key, name] : keysAndNames)
+        list.insertOrReplace(key, payer(name, key.left(11), key.mid(11)));
+    return list;
 }
 
 // A complete add-dialog entry that passes every rule.

@@ -296,3 +296,23 @@ INSTANTIATE_TEST_SUITE_P(
                  u"Please select one Payer only."_s},
         TickCase{"SelectOne", false, {Key}, PayerListAction::SelectForReport, {}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PayerToTick, TheOnlyPayerIsTickedWhateverTheReportNames)
+{
+    PayerList list;
+    list.insertOrReplace(Key, fullPayer());
+    EXPECT_EQ(PayerKeyToTick(list, {}, u"53004085616001"_s), Key);
+    EXPECT_EQ(PayerKeyToTick(list, {}, {}), Key);
+}
+
+TEST(PayerToTick, JustAddedComesBeforeTheReportsPayer)
+{
+    PayerList list;
+    list.insertOrReplace(Key, fullPayer());
+    list.insertOrReplace(u"53004085616001"_s, fullPayer());
+    list.insertOrReplace(u"00123456782000"_s, fullPayer());
+    EXPECT_EQ(PayerKeyToTick(list, u"00123456782000"_s, Key), u"00123456782000"_s);
+    EXPECT_EQ(PayerKeyToTick(list, {}, Key), Key);
+    EXPECT_TRUE(PayerKeyToTick(list, {}, u"99999999999001"_s).isEmpty());
+    EXPECT_TRUE(PayerKeyToTick(PayerList(), {}, Key).isEmpty());
+}

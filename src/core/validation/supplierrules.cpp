@@ -1,0 +1,159 @@
+#include "validation/supplierrules.h"
+
+#include "validation/fieldchecks.h"
+
+#include <algorithm>
+#include <set>
+
+using namespace Qt::StringLiterals;
+
+namespace SupplierRules {
+
+namespace {
+
+using enum Report::SupplierField;
+
+// One address block: the street address or the postal address.
+struct Block {
+    Field line1, line2, suburb, state, postcode, country;
+};
+constexpr Block Street{Street1, Street2, Suburb, State, Postcode, Country};
+constexpr Block Postal{Postal1, Postal2, PostalSuburb, PostalState, PostalPostcode, PostalCountry};
+
+class Marks {
+public:
+    explicit Marks(const Details& details) : m_details(details) {}
+    const QString& operator[](Field field) const { return m_details[std::size_t(field)]; }
+    void mark(Field field) { m_marked.insert(field); }
+    std::vector<Field> fields() const { return {m_marked.begin(), m_marked.end()}; }
+
+private:
+    const Details& m_details;
+    std::set<Field> m_marked;
+};
+
+bool badAddressText(const QString& text)
+{
+    return CheckAddressChars(text) > 0;
+}
+
+bool requiredAddressText(const QString& text)
+{
+    return !text.isEmpty() && !badAddressText(text);
+}
+
+void checkBlock(const Block& block, Marks& marks)
+{
+    const QString& line1 = marks[block.line1];
+    const QString& line2 = marks[block.line2];
+    if (!requiredAddressText(line1))
+        marks.mark(block.line1);
+    if (badAddressText(line2) || (!line2.isEmpty() && line1.isEmpty()))
+        marks.mark(block.line2);
+    if (!requiredAddressText(marks[block.suburb]))
+        marks.mark(block.suburb);
+
+    const QString& postcode = marks[block.postcode];
+    const QString& state = marks[block.state];
+    const QString& country = marks[block.country];
+    if (postcode.size() != 4 || TextToInt(postcode) == NotANumber)
+        marks.mark(block.postcode);
+    if (!AustralianStates().contains(state))
+        marks.mark(block.state);
+
+    const bool overseasState = state == u"OTH"_s;
+    const bool overseasPostcode = postcode == u"9999"_s;
+    if (overseasState != overseasPostcode) {
+        marks.mark(block.state);
+        marks.mark(block.postcode);
+    }
+    const bool australia = country.isEmpty() || country == u"AUSTRALIA"_s;
+    if (overseasState && overseasPostcode && australia) {
+        marks.mark(block.state);
+        marks.mark(block.postcode);
+        marks.mark(block.country);
+    }
+    if (!overseasState && !australia)
+        marks.mark(block.country);
+    if (!country.isEmpty() && badAddressText(country))
+        marks.mark(block.country);
+}
+
+} // namespace
+
+bool Outcome::isMarked(Field field) const
+{
+    return std::find(marked.begin(), marked.end(), field) != marked.end();
+}
+
+bool IsValidTelephone(const QString& text)
+{
+    if (text.size() != 12)
+        return false;
+    const bool landline = text[2] == u' ' && text[7] == u' ';
+    const bool mobile = text[4] == u' ' && text[8] == u' ';
+    if (!landline && !mobile)
+        return false;
+    const QString digits = RemoveSpaces(text);
+    return digits.size() == 10 && TextToInt(digits) != NotANumber;
+}
+
+Details clean(const Details& entered)
+{
+    Details cleaned;
+    for (std::size_t i = 0; i < cleaned.size(); ++i)
+        cleaned[i] = CleanText(entered[i]);
+    for (const Field field : {State, Country, PostalState, PostalCountry})
+        cleaned[std::size_t(field)] = cleaned[std::size_t(field)].toUpper();
+    cleaned[std::size_t(Abn)] = RemoveSpaces(cleaned[std::size_t(Abn)]);
+    return cleaned;
+}
+
+Outcome check(const Details& cleaned, AbnRule rule)
+{
+    Outcome outcome;
+    Marks marks(cleaned);
+
+    if (!requiredAddressText(marks[Name]))
+        marks.mark(Name);
+
+    const QString abn = RemoveSpaces(marks[Abn]);
+    if (abn.isEmpty() || abn.size() != 11)
+        marks.mark(Abn);
+    else if (rule == AbnRule::AbnOrWpn ? !CheckABNOrWPN(abn, &outcome.abnNotice)
+                                       : !IsValidABN(abn, &outcome.abnNotice))
+        marks.mark(Abn);
+
+    checkBlock(Street, marks);
+    checkBlock(Postal, marks);
+
+    if (!requiredAddressText(marks[ContactName]))
+        marks.mark(ContactName);
+    if (!IsValidTelephone(marks[ContactPhone]))
+        marks.mark(ContactPhone);
+    if (!marks[Fax].isEmpty() && !IsValidTelephone(marks[Fax]))
+        marks.mark(Fax);
+    const QString email = RemoveSpaces(marks[Email]);
+    if (!email.isEmpty() && !IsValidEmail(email))
+        marks.mark(Email);
+
+    outcome.marked = marks.fields();
+    return outcome;
+}
+
+Details fromReport(const Report& report)
+{
+    Details details;
+    for (std::size_t i = 0; i < details.size(); ++i)
+        details[i] = report.GetSupplier(Field(i));
+    return details;
+}
+
+void toReport(const Details& details, Report& report)
+{
+    for (std::size_t i = 0; i < details.size(); ++i)
+        report.SetSupplier(Field(i), details[i]);
+    report.SetSupplierAbn(RemoveSpaces(details[std::size_t(Abn)]));
+}
+
+} // namespace SupplierRules

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "shell/dialogcontext.h"
+
+#include <QDialog>
+#include <memory>
+
+namespace Ui {
+class AddPayeeChooser;
+}
+
+// "Parvane - Add Payee": the three ways of adding payees, one to be chosen. OK closes the
+// chooser first and then starts the chosen way, so that its dialogs open over the payee list.
+class AddPayeeChooser final : public QDialog {
+    Q_OBJECT
+
+public:
+    enum class Choice { None, Manually, PdfDeclarations, TabDelimited };
+
+    AddPayeeChooser(const DialogContext& context, QWidget* parent = nullptr);
+    ~AddPayeeChooser() override;
+
+    Choice choice() const { return m_choice; }
+    void choose(Choice choice);
+    // The OK button.
+    void confirm();
+
+private:
+    DialogContext m_context;
+    std::unique_ptr<Ui::AddPayeeChooser> m_ui;
+    Choice m_choice = Choice::None;
+};

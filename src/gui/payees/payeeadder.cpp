@@ -1,0 +1,54 @@
+#include "payees/payeeadder.h"
+
+#include "declarationimport.h"
+#include "payees/tabimport.h"
+#include "pdftexts.h"
+#include "shell/prompter.h"
+#include "shell/sessionsettings.h"
+#include "shell/waitcursor.h"
+
+using namespace Qt::StringLiterals;
+
+void PayeeAdder::addManually()
+{
+    (void)m_context.open(DialogKind::PayeeDetails, m_parent);
+}
+
+void PayeeAdder::importPdfDeclarations()
+{
+    Prompter::FileRequest request;
+    request.title = PdfTexts::ImportDialogTitle;
+    request.filter = PdfTexts::ImportFilter;
+    request.startFolder = m_context.session.payeePdfFolder();
+    request.confirmOverwrite = false;
+    const QStringList paths = m_context.prompter.openFileNames(request);
+    if (paths.isEmpty())
+        return;
+    WaitCursor busy;
+    const DeclarationImport::Summary summary =
+        DeclarationImport::importFiles(m_context.report, paths);
+    busy.release();
+    for (const QString& message : summary.messages)
+        m_context.prompter.message(message, Prompter::Icon::Exclamation);
+}
+
+void PayeeAdder::importTabDelimited()
+{
+    Prompter::FileRequest request;
+    request.title = u"Open"_s;
+    request.filter = TabImport::FileFilter;
+    request.startFolder = m_context.session.lodgementFolder();
+    request.confirmOverwrite = false;
+    const QString path = m_context.prompter.openFileName(request);
+    if (path.isEmpty())
+        return;
+    WaitCursor busy;
+    const Result<TabImport::Outcome> imported = TabImport::importFile(path, m_context.report);
+    busy.release();
+    if (!imported) {
+        m_context.prompter.message(imported.message(), Prompter::Icon::Information);
+        return;
+    }
+    for (const QString& message : imported->messages())
+        m_context.prompter.message(message, Prompter::Icon::Information);
+}

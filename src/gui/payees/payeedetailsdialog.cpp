@@ -1,0 +1,453 @@
+#include "payees/payeedetailsdialog.h"
+
+#include "controls/errormarker.h"
+#include "declarationsnapshot.h"
+#include "model/report.h"
+#include "payees/payeedialoglook.h"
+#include "payeronform.h"
+#include "pdfformsaver.h"
+#include "pdftexts.h"
+#include "shell/clock.h"
+#include "shell/prompter.h"
+#include "shell/sessionsettings.h"
+#include "shell/waitcursor.h"
+#include "ui_payeedetailsdialog.h"
+#include "validation/payeerules.h"
+#include "validation/screencheck.h"
+#include "validation/tfncodes.h"
+
+#include <QAbstractItemView>
+#include <QButtonGroup>
+#include <QScreen>
+#include <QScrollArea>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QStringList numberItems(int first, int last, int width)
+{
+    QStringList items;
+    const int step = first <= last ? 1 : -1;
+    for (int value = first; value != last + step; value += step)
+        items.append(u"%1"_s.arg(value, width, 10, QChar(u'0')));
+    return items;
+}
+
+// A drop-down list shows a stored value it does not list (a year of birth before 1930, a state
+// typed in lower case by an importer) as an item of its own rather than as nothing, so that
+// opening and saving a payee never loses what it held; the rules then judge the value.
+void selectValue(QComboBox* combo, const QString& value)
+{
+    if (value.isEmpty()) {
+        combo->setCurrentIndex(-1);
+        return;
+    }
+    int index = combo->findText(value, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index < 0) {
+        combo->addItem(value);
+        index = combo->count() - 1;
+    }
+    combo->setCurrentIndex(index);
+}
+
+void setAnswer(QButtonGroup* group, QAbstractButton* yes, QAbstractButton* no, YesNo answer)
+{
+    // An exclusive group cannot untick its last button; neither answer is a state of its own.
+    group->setExclusive(false);
+    yes->setChecked(answer == YesNo::Yes);
+    no->setChecked(answer == YesNo::No);
+    group->setExclusive(true);
+}
+
+YesNo answerOf(const QAbstractButton* yes, const QAbstractButton* no)
+{
+    if (yes->isChecked())
+        return YesNo::Yes;
+    if (no->isChecked())
+        return YesNo::No;
+    return YesNo::None;
+}
+
+Prompter::Icon iconOf(MessageIcon icon)
+{
+    switch (icon) {
+    case MessageIcon::Information:
+        return Prompter::Icon::Information;
+    case MessageIcon::Exclamation:
+        return Prompter::Icon::Exclamation;
+    case MessageIcon::None:
+        break;
+    }
+    return Prompter::Icon::None;
+}
+
+} // namespace
+
+PayeeDetailsDialog::PayeeDetailsDialog(const DialogContext& context, std::optional<int> payeeId,
+                                       QWidget* parent)
+    : ScrollDialog(parent), m_context(context), m_ui(std::make_unique<Ui::PayeeDetailsDialog>())
+{
+    m_ui->setupUi(this);
+    PayeeDialogLook::setUp(this, context, m_ui->helpButton);
+    PayeeDialogLook::setHeading(m_ui->headingLabel);
+    for (QGroupBox* group :
+         {m_ui->nameGroup, m_ui->previousGroup, m_ui->addressGroup, m_ui->officeGroup})
+        group->setStyleSheet(u"QGroupBox::title { color: rgb(0, 0, 255); }"_s);
+    fillItemLists();
+
+    // Typing a title of one's own chooses "Other".
+    connect(m_ui->otherTitleEdit, &QLineEdit::textEdited, this,
+            [this] { m_ui->otherRadio->setChecked(true); });
+    connect(m_ui->saveButton, &QPushButton::clicked, this, [this] { (void)save(); });
+    connect(m_ui->pdfButton, &QPushButton::clicked, this, &PayeeDetailsDialog::saveToPdf);
+    connect(m_ui->closeButton, &QPushButton::clicked, this, &PayeeDetailsDialog::reject);
+
+    m_ui->ignoreWarningsCheck->hide();
+    if (payeeId)
+        setUpEditPayee(*payeeId);
+    else
+        setUpNewPayee();
+
+    makeScrollable();
+    limitHeight();
+}
+
+PayeeDetailsDialog::~PayeeDetailsDialog() = default;
+
+std::unique_ptr<QDialog> PayeeDetailsDialog::create(const DialogContext& context, QWidget* parent,
+                                                    const QVariant& argument)
+{
+    bool isId = false;
+    const int payeeId = argument.toInt(&isId);
+    const std::optional<int> edited =
+        argument.isValid() && isId ? std::optional(payeeId) : std::nullopt;
+    return std::make_unique<PayeeDetailsDialog>(context, edited, parent);
+}
+
+void PayeeDetailsDialog::fillItemLists()
+{
+    const QStringList days = numberItems(0, 31, 2);
+    const QStringList months = numberItems(0, 12, 2);
+    const QStringList birthYears = QStringList{u"0000"_s} + numberItems(2020, 1930, 4);
+    const QStringList signedYears = QStringList{u"0000"_s} + numberItems(2018, 2027, 4);
+    m_ui->dobDayCombo->addItems(days);
+    m_ui->dobMonthCombo->addItems(months);
+    m_ui->dobYearCombo->addItems(birthYears);
+    m_ui->signedDayCombo->addItems(days);
+    m_ui->signedMonthCombo->addItems(months);
+    m_ui->signedYearCombo->addItems(signedYears);
+    m_ui->stateCombo->addItems(
+        {u"ACT"_s, u"NSW"_s, u"NT"_s, u"OTH"_s, u"QLD"_s, u"SA"_s, u"TAS"_s, u"VIC"_s, u"WA"_s});
+    m_ui->basisCombo->addItems(PayeeRules::BasisOfPaymentValues());
+    m_ui->residencyCombo->addItems(PayeeRules::ResidencyValues());
+    for (QComboBox* list : {m_ui->dobDayCombo, m_ui->dobMonthCombo, m_ui->dobYearCombo,
+                            m_ui->signedDayCombo, m_ui->signedMonthCombo, m_ui->signedYearCombo,
+                            m_ui->stateCombo, m_ui->basisCombo, m_ui->residencyCombo})
+        list->setCurrentIndex(-1);
+
+    // The TFN box takes a typed number or one of the declaration choices, whose texts are long:
+    // the box keeps its width and its list opens as wide as the longest choice.
+    QComboBox* tfn = m_ui->tfnCombo;
+    tfn->addItems(TfnCodes::ComboItems());
+    tfn->setInsertPolicy(QComboBox::NoInsert);
+    tfn->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    tfn->setMinimumContentsLength(24);
+    int widest = 0;
+    for (const QString& item : TfnCodes::ComboItems())
+        widest = std::max(widest, tfn->fontMetrics().horizontalAdvance(item));
+    tfn->view()->setMinimumWidth(widest + 40);
+    tfn->setCurrentIndex(-1);
+    tfn->clearEditText();
+    for (QComboBox* list : {m_ui->basisCombo, m_ui->residencyCombo})
+        list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+}
+
+void PayeeDetailsDialog::setUpNewPayee()
+{
+    m_mode = PayeeDialogMode::NewPayee;
+    m_payeeId = 0;
+    m_ui->payeeIdEdit->setEnabled(true);
+    m_ui->payeeIdEdit->setText(DefaultNewPayeeId(m_context.report));
+    m_ui->payeeIdHint->show();
+    display(PayeeEntry{});
+}
+
+void PayeeDetailsDialog::switchToEditing(int payeeId)
+{
+    m_mode = PayeeDialogMode::EditPayee;
+    m_payeeId = payeeId;
+    m_ui->payeeIdEdit->setText(QString::number(payeeId));
+    m_ui->payeeIdEdit->setEnabled(false);
+    m_ui->payeeIdHint->hide();
+}
+
+void PayeeDetailsDialog::setUpEditPayee(int payeeId)
+{
+    switchToEditing(payeeId);
+    if (const CCards* payee = m_context.report.FindPayee(payeeId)) {
+        display(PayeeEntryFromRecord(*payee));
+        m_ui->ignoreWarningsCheck->setVisible(ShowIgnoreWarningsAtOpen(*payee));
+    }
+}
+
+void PayeeDetailsDialog::display(const PayeeEntry& entry)
+{
+    const Ui::PayeeDetailsDialog& ui = *m_ui;
+    if (entry.tfn.isEmpty()) {
+        ui.tfnCombo->setCurrentIndex(-1);
+        ui.tfnCombo->clearEditText();
+    } else {
+        ui.tfnCombo->setEditText(entry.tfn);
+    }
+    ui.titleGroup->setExclusive(false);
+    ui.mrRadio->setChecked(entry.titleChoice == TitleChoice::Mr);
+    ui.mrsRadio->setChecked(entry.titleChoice == TitleChoice::Mrs);
+    ui.missRadio->setChecked(entry.titleChoice == TitleChoice::Miss);
+    ui.msRadio->setChecked(entry.titleChoice == TitleChoice::Ms);
+    ui.otherRadio->setChecked(entry.titleChoice == TitleChoice::Other);
+    ui.titleGroup->setExclusive(true);
+    ui.otherTitleEdit->setText(entry.otherTitle);
+    ui.surnameEdit->setText(entry.surname);
+    ui.firstNameEdit->setText(entry.firstName);
+    ui.secondNameEdit->setText(entry.secondName);
+    ui.prevSurnameEdit->setText(entry.prevSurname);
+    ui.prevFirstNameEdit->setText(entry.prevFirstName);
+    ui.prevSecondNameEdit->setText(entry.prevSecondName);
+    setAnswer(ui.nameChangedGroup, ui.nameChangedYesRadio, ui.nameChangedNoRadio,
+              entry.nameChanged);
+    selectValue(ui.dobDayCombo, entry.dobDay);
+    selectValue(ui.dobMonthCombo, entry.dobMonth);
+    selectValue(ui.dobYearCombo, entry.dobYear);
+    ui.address1Edit->setText(entry.address1);
+    ui.address2Edit->setText(entry.address2);
+    ui.suburbEdit->setText(entry.suburb);
+    ui.postcodeEdit->setText(entry.postcode);
+    selectValue(ui.stateCombo, entry.state);
+    ui.countryEdit->setText(entry.country);
+    ui.emailEdit->setText(entry.email);
+    ui.payrollEdit->setText(entry.payrollNumber);
+    selectValue(ui.basisCombo, entry.basisOfPayment);
+    selectValue(ui.residencyCombo, entry.residency);
+    setAnswer(ui.thresholdGroup, ui.thresholdYesRadio, ui.thresholdNoRadio, entry.taxFreeThreshold);
+    setAnswer(ui.helpDebtGroup, ui.helpDebtYesRadio, ui.helpDebtNoRadio, entry.helpDebt);
+    ui.signatureCheck->setChecked(entry.signaturePresent);
+    selectValue(ui.signedDayCombo, entry.signedDay);
+    selectValue(ui.signedMonthCombo, entry.signedMonth);
+    selectValue(ui.signedYearCombo, entry.signedYear);
+    ui.ignoreWarningsCheck->setChecked(entry.ignoreWarnings);
+    for (QLineEdit* edit : findChildren<QLineEdit*>())
+        edit->setCursorPosition(0);
+}
+
+PayeeEntry PayeeDetailsDialog::entry() const
+{
+    const Ui::PayeeDetailsDialog& ui = *m_ui;
+    PayeeEntry entry;
+    entry.tfn = ui.tfnCombo->currentText();
+    if (ui.mrRadio->isChecked())
+        entry.titleChoice = TitleChoice::Mr;
+    else if (ui.mrsRadio->isChecked())
+        entry.titleChoice = TitleChoice::Mrs;
+    else if (ui.missRadio->isChecked())
+        entry.titleChoice = TitleChoice::Miss;
+    else if (ui.msRadio->isChecked())
+        entry.titleChoice = TitleChoice::Ms;
+    else if (ui.otherRadio->isChecked())
+        entry.titleChoice = TitleChoice::Other;
+    entry.otherTitle = ui.otherTitleEdit->text();
+    entry.surname = ui.surnameEdit->text();
+    entry.firstName = ui.firstNameEdit->text();
+    entry.secondName = ui.secondNameEdit->text();
+    entry.prevSurname = ui.prevSurnameEdit->text();
+    entry.prevFirstName = ui.prevFirstNameEdit->text();
+    entry.prevSecondName = ui.prevSecondNameEdit->text();
+    entry.nameChanged = answerOf(ui.nameChangedYesRadio, ui.nameChangedNoRadio);
+    entry.dobDay = ui.dobDayCombo->currentText();
+    entry.dobMonth = ui.dobMonthCombo->currentText();
+    entry.dobYear = ui.dobYearCombo->currentText();
+    entry.address1 = ui.address1Edit->text();
+    entry.address2 = ui.address2Edit->text();
+    entry.suburb = ui.suburbEdit->text();
+    entry.postcode = ui.postcodeEdit->text();
+    entry.state = ui.stateCombo->currentText();
+    entry.country = ui.countryEdit->text();
+    entry.email = ui.emailEdit->text();
+    entry.payrollNumber = ui.payrollEdit->text();
+    entry.basisOfPayment = ui.basisCombo->currentText();
+    entry.residency = ui.residencyCombo->currentText();
+    entry.taxFreeThreshold = answerOf(ui.thresholdYesRadio, ui.thresholdNoRadio);
+    entry.helpDebt = answerOf(ui.helpDebtYesRadio, ui.helpDebtNoRadio);
+    entry.signaturePresent = ui.signatureCheck->isChecked();
+    entry.signedDay = ui.signedDayCombo->currentText();
+    entry.signedMonth = ui.signedMonthCombo->currentText();
+    entry.signedYear = ui.signedYearCombo->currentText();
+    entry.ignoreWarnings = ui.ignoreWarningsCheck->isChecked();
+    return entry;
+}
+
+ErrorMarker* PayeeDetailsDialog::marker(PayeeField field) const
+{
+    const Ui::PayeeDetailsDialog& ui = *m_ui;
+    switch (field) {
+    case PayeeField::Tfn:
+        return ui.tfnMarker;
+    case PayeeField::Title:
+        return ui.titleMarker;
+    case PayeeField::Surname:
+        return ui.surnameMarker;
+    case PayeeField::FirstName:
+        return ui.firstNameMarker;
+    case PayeeField::SecondName:
+        return ui.secondNameMarker;
+    case PayeeField::PrevSurname:
+        return ui.prevSurnameMarker;
+    case PayeeField::PrevFirstName:
+        return ui.prevFirstNameMarker;
+    case PayeeField::PrevSecondName:
+        return ui.prevSecondNameMarker;
+    case PayeeField::NameChanged:
+        return ui.nameChangedMarker;
+    case PayeeField::DateOfBirth:
+        return ui.dobMarker;
+    case PayeeField::Address1:
+        return ui.address1Marker;
+    case PayeeField::Address2:
+        return ui.address2Marker;
+    case PayeeField::Suburb:
+        return ui.suburbMarker;
+    case PayeeField::Postcode:
+        return ui.postcodeMarker;
+    case PayeeField::State:
+        return ui.stateMarker;
+    case PayeeField::Country:
+        return ui.countryMarker;
+    case PayeeField::Email:
+        return ui.emailMarker;
+    case PayeeField::BasisOfPayment:
+        return ui.basisMarker;
+    case PayeeField::SignaturePresent:
+        return nullptr;
+    case PayeeField::DateSigned:
+        return ui.signedMarker;
+    case PayeeField::PayrollNumber:
+        return ui.payrollMarker;
+    case PayeeField::Residency:
+        return ui.residencyMarker;
+    case PayeeField::TaxFreeThreshold:
+        return ui.thresholdMarker;
+    case PayeeField::HelpDebt:
+        return ui.helpDebtMarker;
+    case PayeeField::IgnoreWarnings:
+        return ui.ignoreWarningsMarker;
+    }
+    return nullptr;
+}
+
+QWidget* PayeeDetailsDialog::widget(const QString& objectName) const
+{
+    return findChild<QWidget*>(objectName);
+}
+
+void PayeeDetailsDialog::showCheck(const ScreenCheck& check)
+{
+    for (int i = 0; i < PayeeFieldCount; ++i) {
+        const auto field = PayeeField(i);
+        ErrorMarker* shown = marker(field);
+        const MarkerKind kind = check.markers.kind(field);
+        if (shown == nullptr || kind == MarkerKind::None)
+            continue;
+        if (kind == MarkerKind::Error)
+            shown->showError();
+        else
+            shown->showWarning();
+        // The marker's tooltip says what is wrong, in the rule book's words.
+        QStringList reasons;
+        for (const PayeeFinding& finding : check.findings) {
+            if (finding.field == field && !reasons.contains(finding.reason))
+                reasons.append(finding.reason);
+        }
+        if (!reasons.isEmpty())
+            shown->setToolTip(reasons.join(u'\n'));
+    }
+    if (check.showIgnoreWarnings)
+        m_ui->ignoreWarningsCheck->show();
+}
+
+std::optional<int> PayeeDetailsDialog::store(SaveButton button)
+{
+    ErrorMarker::hideAll(this);
+    const PayeeSaveOutcome outcome =
+        SavePayee(m_context.report, entry(), m_mode, m_payeeId, m_ui->payeeIdEdit->text(), button,
+                  m_context.clock.now());
+    showCheck(outcome.check);
+    if (!outcome.stored) {
+        m_context.prompter.message(outcome.message, iconOf(outcome.icon));
+        return std::nullopt;
+    }
+    m_storedOnce = true;
+    return outcome.payeeId;
+}
+
+bool PayeeDetailsDialog::save()
+{
+    if (!store(SaveButton::Save))
+        return false;
+    accept();
+    return true;
+}
+
+DeclarationSnapshot PayeeDetailsDialog::snapshot(const PayeeEntry& entry) const
+{
+    // The declaration shows the screen as Save read it: trimmed, runs of spaces collapsed,
+    // State and Country in capitals, the TFN box's text as it stands.
+    return DeclarationSnapshot::fromPayee(PayeeRules::CleanPayee(EntryAsRecord(entry)));
+}
+
+void PayeeDetailsDialog::saveToPdf()
+{
+    const PayeeEntry onScreen = entry();
+    const std::optional<int> storedId = store(SaveButton::Pdf);
+    if (!storedId)
+        return;
+    // The payee exists now: a further Save or PDF must update it, not try to add it again
+    // under the same ID (refused) or under another one (a second copy).
+    if (m_mode == PayeeDialogMode::NewPayee)
+        switchToEditing(*storedId);
+    const DeclarationSnapshot declaration = snapshot(onScreen);
+
+    Prompter::FileRequest request;
+    request.title = u"Save As"_s;
+    request.filter = PdfTexts::SaveFilter;
+    request.defaultSuffix = PdfTexts::PdfSuffix;
+    request.proposedName = PdfTexts::PrefilledDefaultName;
+    request.startFolder = m_context.session.payeePdfFolder();
+    request.confirmOverwrite = true;
+    const QString path = m_context.prompter.saveFileName(request);
+    if (path.isEmpty())
+        return;
+
+    WaitCursor busy;
+    const Result<QString> saved = PdfFormSaver::savePrefilledDeclaration(
+        PayerOnForm::fromReport(m_context.report), declaration, path);
+    busy.release();
+    if (saved)
+        m_context.prompter.message(*saved, Prompter::Icon::Information);
+    else
+        m_context.prompter.message(saved.message(), Prompter::Icon::Exclamation);
+}
+
+void PayeeDetailsDialog::reject()
+{
+    done(m_storedOnce ? QDialog::Accepted : QDialog::Rejected);
+}
+
+void PayeeDetailsDialog::limitHeight()
+{
+    const QScreen* shown = screen();
+    if (shown == nullptr)
+        return;
+    const int limit = heightLimit(shown->availableGeometry().height());
+    if (height() > limit)
+        resize(width(), limit);
+}

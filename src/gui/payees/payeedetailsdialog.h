@@ -1,0 +1,79 @@
+#pragma once
+
+#include "controls/scrolldialog.h"
+#include "shell/dialogcontext.h"
+#include "validation/payeeentry.h"
+#include "validation/payeefield.h"
+#include "validation/payeesave.h"
+
+#include <memory>
+#include <optional>
+
+class ErrorMarker;
+class QVariant;
+struct DeclarationSnapshot;
+struct ScreenCheck;
+
+namespace Ui {
+class PayeeDetailsDialog;
+}
+
+// "Parvane - Payee Details": one payee's TFN declaration, entered by hand or corrected. Save
+// checks every field with the payee rule book, marks the faulty ones with "E" and "W", and
+// stores the payee as Checked = "Yes" only when nothing is left to fix (warnings may be
+// accepted with "Ignore Warnings"). PDF saves the same way and then writes the declaration,
+// filled in from the screen, to a PDF of the clerk's choosing; the dialog stays open.
+//
+// Accepted when it stored the payee (by Save, or by a PDF before Close), rejected otherwise.
+class PayeeDetailsDialog final : public ScrollDialog {
+    Q_OBJECT
+
+public:
+    // A new payee when payeeId is empty; otherwise that payee of the report, for editing.
+    PayeeDetailsDialog(const DialogContext& context, std::optional<int> payeeId,
+                       QWidget* parent = nullptr);
+    ~PayeeDetailsDialog() override;
+
+    // For the dialog registry: the argument is the ID of the payee to edit, or nothing for a
+    // new payee.
+    static std::unique_ptr<QDialog> create(const DialogContext& context, QWidget* parent,
+                                           const QVariant& argument);
+
+    PayeeDialogMode mode() const { return m_mode; }
+    int payeeId() const { return m_payeeId; }
+
+    // The buttons. save() is true when the payee was stored (the dialog then closes).
+    bool save();
+    void saveToPdf();
+    // Close, Escape and the window's close box: nothing more is stored.
+    void reject() override;
+
+    // What the controls hold, as the rule book reads it.
+    PayeeEntry entry() const;
+    void display(const PayeeEntry& entry);
+
+    // The marker beside a field (none for the signature box, which cannot be wrong).
+    ErrorMarker* marker(PayeeField field) const;
+    QWidget* widget(const QString& objectName) const;
+
+    // The tallest the window may open: nine tenths of the screen's usable height.
+    static int heightLimit(int screenHeight) { return screenHeight * 9 / 10; }
+
+private:
+    void fillItemLists();
+    void setUpNewPayee();
+    void setUpEditPayee(int payeeId);
+    void switchToEditing(int payeeId);
+    void showCheck(const ScreenCheck& check);
+    // Save or the save PDF starts: the ID the payee was stored under, if it was.
+    std::optional<int> store(SaveButton button);
+    DeclarationSnapshot snapshot(const PayeeEntry& entry) const;
+    void limitHeight();
+
+    DialogContext m_context;
+    std::unique_ptr<Ui::PayeeDetailsDialog> m_ui;
+    PayeeDialogMode m_mode = PayeeDialogMode::NewPayee;
+    int m_payeeId = 0;
+    // A Save or PDF stored the payee during this run of the dialog.
+    bool m_storedOnce = false;
+};

@@ -1,0 +1,282 @@
+#include "payees/payeelistdialog.h"
+
+#include "controls/sortlistmodel.h"
+#include "controls/sortlistview.h"
+#include "model/report.h"
+#include "payees/clipboardtext.h"
+#include "payees/payeedialoglook.h"
+#include "payees/payeelistrow.h"
+#include "payees/payeerows.h"
+#include "payees/payeerowspane.h"
+#include "payees/tabexport.h"
+#include "shell/clock.h"
+#include "shell/prompter.h"
+#include "shell/sessionsettings.h"
+#include "shell/waitcursor.h"
+#include "ui_payeelistdialog.h"
+#include "validation/checkall.h"
+
+#include <QHeaderView>
+#include <QSignalBlocker>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void inform(Prompter& prompter, const QString& text)
+{
+    prompter.message(text, Prompter::Icon::Information);
+}
+
+} // namespace
+
+PayeeListDialog::PayeeListDialog(const DialogContext& context, QWidget* parent)
+    : QDialog(parent), m_context(context), m_ui(std::make_unique<Ui::PayeeListDialog>()),
+      m_sortColumn(PayeeListRow::Surname)
+{
+    m_ui->setupUi(this);
+    PayeeDialogLook::setUp(this, context, m_ui->helpButton);
+    PayeeDialogLook::setHeading(m_ui->headingLabel);
+    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+
+    m_pane =
+        new PayeeRowsPane(context, m_ui->payeeList, m_ui->reasonLabel, PayeeListRow::Checked, this);
+    m_pane->setColumns({u"Payee ID"_s, u"Emp No"_s, u"Surname"_s, u"Given Name"_s, u"TFN"_s,
+                        u"Date Signed"_s, u"Checked"_s},
+                       {88, 88, 145, 130, 80, 80, 80});
+    m_ui->payeeList->setMinimumHeight(240);
+    // The list's own handler sorts first; the dialog then keeps that sort for its refreshes.
+    connect(m_ui->payeeList->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            &PayeeListDialog::takeSortFromList);
+
+    connect(m_ui->allCheck, &QCheckBox::toggled, this,
+            [this](bool ticked) { m_pane->rows()->setAllTicked(ticked); });
+    connect(m_ui->addButton, &QPushButton::clicked, this, &PayeeListDialog::add);
+    connect(m_ui->editButton, &QPushButton::clicked, this, &PayeeListDialog::edit);
+    connect(m_ui->deleteButton, &QPushButton::clicked, this, &PayeeListDialog::deleteTicked);
+    connect(m_ui->checkAllButton, &QPushButton::clicked, this, &PayeeListDialog::checkAll);
+    connect(m_ui->uncheckAllButton, &QPushButton::clicked, this, &PayeeListDialog::uncheckAll);
+    connect(m_ui->copyButton, &QPushButton::clicked, this, &PayeeListDialog::copyToClipboard);
+    connect(m_ui->exportButton, &QPushButton::clicked, this, &PayeeListDialog::exportTabDelimited);
+    connect(m_ui->closeButton, &QPushButton::clicked, this, &QDialog::accept);
+
+    setSort(PayeeListRow::Surname, true);
+    refresh();
+}
+
+PayeeListDialog::~PayeeListDialog() = default;
+
+SortListView* PayeeListDialog::list() const
+{
+    return m_ui->payeeList;
+}
+
+QCheckBox* PayeeListDialog::allCheck() const
+{
+    return m_ui->allCheck;
+}
+
+QLineEdit* PayeeListDialog::countEdit() const
+{
+    return m_ui->countEdit;
+}
+
+QLineEdit* PayeeListDialog::checkedEdit() const
+{
+    return m_ui->checkedEdit;
+}
+
+QPushButton* PayeeListDialog::button(const QString& objectName) const
+{
+    return findChild<QPushButton*>(objectName);
+}
+
+void PayeeListDialog::setSort(int column, bool ascending)
+{
+    m_sortColumn = column;
+    m_sortAscending = ascending;
+}
+
+void PayeeListDialog::takeSortFromList()
+{
+    const SortListModel* rows = m_pane->rows();
+    if (rows->sortColumn() >= 0)
+        setSort(rows->sortColumn(), rows->sortAscending());
+}
+
+void PayeeListDialog::clearTicks()
+{
+    const QSignalBlocker blocker(m_ui->allCheck);
+    m_ui->allCheck->setChecked(false);
+    m_pane->rows()->setAllTicked(false);
+}
+
+void PayeeListDialog::refresh()
+{
+    Report& report = m_context.report;
+    PayeeRows rows = PayeeRows::forPayeeList(report);
+    const int count = rows.count();
+    const int checked = rows.checkedCount;
+    m_pane->fill(std::move(rows));
+
+    m_ui->countEdit->setText(QString::number(count));
+    m_ui->checkedEdit->setText(QString::number(checked));
+    report.SetListedCount(count);
+    report.SetCheckedCount(checked);
+    report.SetPayeeCountText(QString::number(count));
+    {
+        const QSignalBlocker blocker(m_ui->allCheck);
+        m_ui->allCheck->setChecked(false);
+    }
+    m_ui->allCheck->setEnabled(true);
+    m_ui->payeeList->setEnabled(true);
+
+    AddManuallyMark& addedByHand = *m_context.addManuallyMark;
+    if (addedByHand.isSet()) {
+        // A payee just added by hand is found at the foot of the list, in payee-ID order.
+        m_sortColumn = PayeeListRow::Surname;
+    } else {
+        m_ui->payeeList->sortBy(m_sortColumn, m_sortAscending);
+    }
+    addedByHand.clear();
+    report.SetPayeesChanged(0);
+}
+
+void PayeeListDialog::add()
+{
+    Report& report = m_context.report;
+    (void)m_context.open(DialogKind::AddPayeeChooser, this);
+    setSort(PayeeListRow::Surname, true);
+    if (report.GetPayeesChanged() == 1)
+        report.MarkModified();
+    refresh();
+}
+
+void PayeeListDialog::edit()
+{
+    Prompter& prompter = m_context.prompter;
+    if (m_pane->rowCount() == 0) {
+        inform(prompter, u"There are no Payees to Edit."_s);
+        return;
+    }
+    const std::vector<int> ticked = m_pane->rows()->tickedRows();
+    if (ticked.empty()) {
+        inform(prompter, u"Please place a tick next to the Payee you want to edit."_s);
+        return;
+    }
+    if (ticked.size() > 1) {
+        inform(prompter, u"You can only edit one Payee at a time. Please remove multiple ticks."_s);
+        return;
+    }
+    const int position = ticked.front();
+    const std::optional<int> payeeId = m_pane->payeeIdAt(position);
+    if (!payeeId) {
+        inform(prompter, u"ID does not convert to a valid integer."_s);
+        return;
+    }
+    m_context.addManuallyMark->clear();
+    (void)m_context.open(DialogKind::PayeeDetails, this, *payeeId);
+
+    clearTicks();
+    Report& report = m_context.report;
+    if (report.GetPayeesChanged() == 1)
+        report.MarkModified();
+    refresh();
+    m_pane->scrollToPosition(position);
+}
+
+void PayeeListDialog::deleteTicked()
+{
+    Prompter& prompter = m_context.prompter;
+    if (m_pane->rowCount() == 0) {
+        inform(prompter, u"There are no Payees to Delete."_s);
+        return;
+    }
+    const std::vector<int> ticked = m_pane->rows()->tickedRows();
+    if (ticked.empty()) {
+        inform(prompter, u"Please place a tick next to the \nPayee you want to Delete."_s);
+        return;
+    }
+    const Prompter::Answer answer = prompter.message(
+        u"Are you sure you want to permanently delete the selected Payee(s) from this Report?"_s,
+        Prompter::Icon::Question, Prompter::Buttons::YesNoCancel);
+    if (answer != Prompter::Answer::Yes)
+        return;
+    Report& report = m_context.report;
+    for (const int row : ticked) {
+        if (const std::optional<int> payeeId = m_pane->payeeIdAt(row))
+            report.RemovePayee(*payeeId);
+    }
+    report.MarkModified();
+    refresh();
+}
+
+void PayeeListDialog::checkAll()
+{
+    WaitCursor busy;
+    const CheckAllResult result = CheckAllPayees(m_context.report, m_context.clock.now());
+    m_pane->reasons().remember(result);
+    // Errors sort first ("Error" before "Yes"), where the clerk will look.
+    setSort(PayeeListRow::Checked, true);
+    refresh();
+    busy.release();
+    inform(m_context.prompter, result.message);
+}
+
+void PayeeListDialog::uncheckAll()
+{
+    Report& report = m_context.report;
+    for (auto& [id, payee] : report.payees())
+        payee.SetChecked(u"No"_s);
+    if (report.PayeeCount() > 0)
+        report.MarkModified();
+    refresh();
+}
+
+void PayeeListDialog::copyToClipboard()
+{
+    // The rows in the order the list shows them, each exactly as shown.
+    const SortListModel* model = m_pane->rows();
+    QList<PayeeListRow> rows;
+    rows.reserve(model->rowCount());
+    for (int row = 0; row < model->rowCount(); ++row) {
+        PayeeListRow shown;
+        for (int column = 0; column < PayeeListRow::ColumnCount; ++column)
+            shown.columns[std::size_t(column)] = model->text(row, column);
+        rows.append(std::move(shown));
+    }
+    m_context.prompter.setClipboardText(ClipboardText::build(rows));
+    refresh();
+}
+
+void PayeeListDialog::exportTabDelimited()
+{
+    Prompter& prompter = m_context.prompter;
+    const Report& report = m_context.report;
+    if (const Status ready = TabExport::checkReport(report); !ready) {
+        inform(prompter, ready.message());
+        return;
+    }
+    Prompter::FileRequest request;
+    request.title = u"Save As"_s;
+    request.filter = TabExport::FileFilter;
+    request.defaultSuffix = TabExport::DefaultSuffix;
+    request.proposedName = TabExport::DefaultFileName;
+    request.startFolder = m_context.session.lodgementFolder();
+    request.confirmOverwrite = true;
+    const QString path = prompter.saveFileName(request);
+    if (path.isEmpty())
+        return;
+    WaitCursor busy;
+    const Status saved = TabExport::save(report, path);
+    busy.release();
+    inform(prompter, saved ? TabExport::SavedMessage : saved.message());
+}
+
+void PayeeListDialog::done(int result)
+{
+    Report& report = m_context.report;
+    if (report.GetPayeesChanged() == 1)
+        report.MarkModified();
+    QDialog::done(result);
+}

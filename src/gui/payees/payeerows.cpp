@@ -1,0 +1,50 @@
+#include "payees/payeerows.h"
+
+#include "model/report.h"
+#include "payees/payeelistrow.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+template <typename MakeRow> PayeeRows build(const Report& report, MakeRow makeRow)
+{
+    PayeeRows rows;
+    const std::size_t size = report.Payees().size();
+    rows.texts.reserve(size);
+    rows.keys.reserve(size);
+    for (const auto& [id, payee] : report.Payees()) {
+        rows.texts.push_back(makeRow(payee));
+        rows.keys.emplace_back(id);
+        if (payee.GetChecked() == u"Yes")
+            ++rows.checkedCount;
+    }
+    return rows;
+}
+
+} // namespace
+
+PayeeRows PayeeRows::forPayeeList(const Report& report)
+{
+    return build(report, [](const CCards& payee) {
+        const PayeeListRow row = PayeeListRow::fromPayee(payee);
+        return QStringList(row.columns.begin(), row.columns.end());
+    });
+}
+
+PayeeRows PayeeRows::forDataReview(const Report& report)
+{
+    return build(report, [](const CCards& payee) {
+        return QStringList{
+            QString::number(payee.GetPayeeId()),
+            payee.GetPayrollNumber(),
+            payee.GetSurname(),
+            payee.GetFirstName(),
+            PayeeListRow::tfnText(payee.GetTfn()),
+            payee.GetWarningCount(),
+            PayeeListRow::dateText(payee.GetSignedDay(), payee.GetSignedMonth(),
+                                   payee.GetSignedYear()),
+            payee.GetChecked(),
+        };
+    });
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "payees/payeeerrorreasons.h"
+
+#include <QObject>
+#include <QStringList>
+#include <initializer_list>
+#include <optional>
+
+class QLabel;
+class SortListModel;
+class SortListView;
+struct DialogContext;
+struct PayeeRows;
+class PayeeRowsProxy;
+
+// The list part the payee list and the data review share: the tick-box list of payees, the
+// reason a payee marked "Error" failed Check All (the tooltip of its "Checked" cell, and the
+// line under the list for the selected row), and the way back from a row to its payee.
+class PayeeRowsPane final : public QObject {
+    Q_OBJECT
+
+public:
+    PayeeRowsPane(const DialogContext& context, SortListView* list, QLabel* reasonLine,
+                  int checkedColumn, QObject* parent = nullptr);
+
+    // Headings and designed widths (at 96 dots per inch) of the columns. A column whose heading
+    // or first rows need more room is widened when the rows are first filled.
+    void setColumns(const QStringList& headings, std::initializer_list<int> widths);
+    void setRightAligned(int column);
+    // The width that shows every column whole: the list is never made narrower.
+    int fullWidth() const;
+
+    // Replaces every row.
+    void fill(PayeeRows rows);
+
+    SortListView* list() const { return m_list; }
+    SortListModel* rows() const;
+    PayeeRowsProxy* proxy() const { return m_proxy; }
+    PayeeErrorReasons& reasons() { return m_reasons; }
+
+    int rowCount() const;
+    // The payee a row stands for.
+    std::optional<int> payeeIdAt(int row) const;
+    // The row of a payee, if it is listed.
+    std::optional<int> rowOf(int payeeId) const;
+    // Brings the row at this position (or the last one) into view.
+    void scrollToPosition(int row);
+
+    // The line under the list: the selected row's reason, or nothing.
+    void showReasonForCurrentRow();
+    QString reasonLineText() const;
+
+private:
+    // Rows looked at when the columns are fitted to their contents.
+    static constexpr int FitRows = 200;
+    void fitColumnsToContents();
+
+    SortListView* m_list;
+    QLabel* m_reasonLine;
+    PayeeErrorReasons m_reasons;
+    PayeeRowsProxy* m_proxy;
+    bool m_widthsFitted = false;
+    int m_lastColumnWidth = 0;
+};

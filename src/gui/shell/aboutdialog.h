@@ -1,0 +1,26 @@
+#pragma once
+
+#include "shell/dialogcontext.h"
+
+#include <QDialog>
+#include <memory>
+
+namespace Ui {
+class AboutDialog;
+}
+
+// "About Parvane": the product, its version and the tax office specifications it follows, with
+// the update check and the maker's web pages.
+class AboutDialog final : public QDialog {
+    Q_OBJECT
+
+public:
+    AboutDialog(const DialogContext& context, QWidget* parent = nullptr);
+    ~AboutDialog() override;
+
+private:
+    void checkForUpdate();
+
+    DialogContext m_context;
+    std::unique_ptr<Ui::AboutDialog> m_ui;
+};

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "shell/dialogcontext.h"
+#include "validation/supplierrules.h"
+
+#include <QDialog>
+#include <memory>
+
+class ErrorMarker;
+class QWidget;
+
+namespace Ui {
+class SupplierDialog;
+}
+
+// "Parvane - Supplier Details": who sends the lodgement file to the tax office. The details
+// are checked field by field on Update and only then written to the report; they can also be
+// kept as the default supplier for later reports, or copied from the report's payer.
+class SupplierDialog final : public QDialog {
+    Q_OBJECT
+
+public:
+    SupplierDialog(const DialogContext& context, QWidget* parent = nullptr);
+    ~SupplierDialog() override;
+
+    // Update: true when the details passed and were written to the report (the dialog closes).
+    bool update();
+    // Close (also Escape and the window's close box): asks first when anything was changed.
+    void reject() override;
+    void loadDefault();
+    void setAsDefault();
+    void sameAsPayer();
+
+    QWidget* fieldWidget(SupplierRules::Field field) const;
+    ErrorMarker* marker(SupplierRules::Field field) const;
+
+private:
+    SupplierRules::Details entered() const;
+    void display(const SupplierRules::Details& details);
+    void setField(SupplierRules::Field field, const QString& value);
+    // Hides every marker, cleans and checks the entries, marks the failures and shows the
+    // cleaned entries; returns the outcome and the cleaned details.
+    SupplierRules::Outcome checkEntries(SupplierRules::AbnRule rule,
+                                        SupplierRules::Details& cleaned);
+    bool differsFromReport() const;
+
+    DialogContext m_context;
+    std::unique_ptr<Ui::SupplierDialog> m_ui;
+};

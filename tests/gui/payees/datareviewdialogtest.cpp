@@ -1,0 +1,198 @@
+#include "payees/datareviewdialog.h"
+
+#include "controls/sortlistmodel.h"
+#include "controls/sortlistview.h"
+#include "gui/payees/payeetestdata.h"
+#include "gui/support/testshell.h"
+#include "model/report.h"
+#include "payees/payeedetailsdialog.h"
+#include "payees/payeedialoglook.h"
+#include "payees/payeerowspane.h"
+
+#include <QAbstractItemModelTester>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+enum Column { Id, EmpNo, Surname, Given, Tfn, WarningsIgnored, DateSigned, Checked };
+
+class DataReviewDialogTest : public ::testing::Test {
+protected:
+    std::unique_ptr<DataReviewDialog> open()
+    {
+        return std::make_unique<DataReviewDialog>(bed.context);
+    }
+    static QStringList column(const DataReviewDialog& dialog, int column)
+    {
+        const SortListModel* rows = dialog.list()->listModel();
+        QStringList texts;
+        for (int row = 0; row < rows->rowCount(); ++row)
+            texts.append(rows->text(row, column));
+        return texts;
+    }
+    void put(const CCards& payee) { bed.report().PutPayee(payee); }
+
+    TestShell bed;
+};
+
+TEST_F(DataReviewDialogTest, EightColumnsInPayeeIdOrder)
+{
+    CCards warned = PayeeTestData::validPayee(7, u"Able"_s, u"Yes"_s);
+    warned.SetWarningCount(u"1"_s);
+    warned.SetWarningsIgnored(u"Yes"_s);
+    CCards undated = PayeeTestData::validPayee(3, u"Zed"_s, u"No"_s);
+    undated.SetSignedDay(u"00"_s);
+    undated.SetSignedMonth(u"00"_s);
+    undated.SetSignedYear(u"0000"_s);
+    undated.SetWarningCount(u"0"_s);
+    CCards declared = PayeeTestData::validPayee(5, u"Moss"_s, u"Error"_s);
+    declared.SetTfn(u"I have made a separate application/enquiry to the ATO for a new or "
+                    u"existing TFN"_s);
+    for (const CCards& payee : {warned, undated, declared})
+        put(payee);
+
+    const auto dialog = open();
+    EXPECT_EQ(dialog->windowTitle(), u"Parvane - Payee Data Review"_s);
+    EXPECT_EQ(dialog->findChild<QLabel*>(u"headingLabel"_s)->text(),
+              u"Payee Data Review - All Payees must show Checked = Yes"_s);
+    EXPECT_EQ(dialog->list()->listModel()->headers(),
+              (QStringList{u"Payee ID"_s, u"Emp No"_s, u"Surname"_s, u"Given"_s, u"TFN"_s,
+                           u"Warnings Ignored"_s, u"Date Signed"_s, u"Checked"_s}));
+    EXPECT_EQ(column(*dialog, Id), (QStringList{u"3"_s, u"5"_s, u"7"_s}));
+    EXPECT_EQ(column(*dialog, Surname), (QStringList{u"Zed"_s, u"Moss"_s, u"Able"_s}));
+    EXPECT_EQ(column(*dialog, Given), (QStringList{u"Jane"_s, u"Jane"_s, u"Jane"_s}));
+    EXPECT_EQ(column(*dialog, Tfn),
+              (QStringList{u"123 456 782"_s, declared.GetTfn(), u"123 456 782"_s}));
+    EXPECT_EQ(column(*dialog, WarningsIgnored), (QStringList{u"0"_s, u"0"_s, u"1"_s}));
+    EXPECT_EQ(column(*dialog, DateSigned), (QStringList{{}, u"01/07/2020"_s, u"01/07/2020"_s}));
+    EXPECT_EQ(column(*dialog, Checked), (QStringList{u"No"_s, u"Error"_s, u"Yes"_s}));
+
+    EXPECT_EQ(dialog->countEdit()->text(), u"3"_s);
+    EXPECT_EQ(dialog->checkedEdit()->text(), u"1"_s);
+    EXPECT_EQ(bed.report().GetReviewedCount(), 3);
+    EXPECT_EQ(bed.report().GetCheckedCount(), 1);
+
+    const double factor = PayeeDialogLook::columnScale(dialog->list());
+    const int designed[] = {80, 80, 100, 100, 80, 100, 80};
+    for (int c = 0; c < 7; ++c)
+        EXPECT_GE(dialog->list()->columnWidth(c), qRound(designed[c] * factor));
+    QAbstractItemModelTester tester(dialog->list()->model(),
+                                    QAbstractItemModelTester::FailureReportingMode::Warning);
+}
+
+TEST_F(DataReviewDialogTest, WarningsIgnoredIsAlignedRight)
+{
+    put(PayeeTestData::validPayee(1, u"Able"_s, u"Yes"_s));
+    const auto dialog = open();
+    const QAbstractItemModel* shown = dialog->list()->model();
+    const auto alignment = [&](int c) {
+        return shown->data(shown->index(0, c), Qt::TextAlignmentRole).value<Qt::Alignment>();
+    };
+    EXPECT_TRUE(alignment(WarningsIgnored) & Qt::AlignRight);
+    EXPECT_FALSE(alignment(Surname) & Qt::AlignRight);
+    EXPECT_TRUE(shown->headerData(WarningsIgnored, Qt::Horizontal, Qt::TextAlignmentRole)
+                    .value<Qt::Alignment>() &
+                Qt::AlignRight);
+}
+
+TEST_F(DataReviewDialogTest, CheckRefusalsAreOkOnlyWithoutIcon)
+{
+    {
+        const auto empty = open();
+        empty->check();
+    }
+    put(PayeeTestData::validPayee(1, u"Able"_s, u"No"_s));
+    put(PayeeTestData::validPayee(2, u"Baker"_s, u"No"_s));
+    const auto dialog = open();
+    dialog->check();
+    dialog->list()->listModel()->setAllTicked(true);
+    dialog->check();
+    EXPECT_EQ(bed.prompter.messages(),
+              (QStringList{u"There are no Payees to Check."_s,
+                           u"Please place a tick next to the Payee you want to Check."_s,
+                           u"You can only Check one Payee at a time. Please remove multiple "
+                           u"ticks."_s}));
+    for (const auto& box : bed.prompter.shown()) {
+        EXPECT_EQ(box.icon, Prompter::Icon::None);
+        EXPECT_EQ(box.buttons, Prompter::Buttons::Ok);
+    }
+    EXPECT_TRUE(bed.opener.opened().empty());
+}
+
+TEST_F(DataReviewDialogTest, CheckOpensTheTickedPayeeAndCountsItOnceSaved)
+{
+    put(PayeeTestData::validPayee(1, u"Able"_s, u"Yes"_s));
+    put(PayeeTestData::validPayee(2, u"Baker"_s, u"Error"_s));
+    const auto dialog = open();
+    ASSERT_EQ(dialog->checkedEdit()->text(), u"1"_s);
+    dialog->list()->listModel()->setTicked(1, true);
+    bed.opener.onOpen(DialogKind::PayeeDetails, [](QDialog* opened, const DialogContext&) {
+        auto* details = static_cast<PayeeDetailsDialog*>(opened);
+        EXPECT_EQ(details->mode(), PayeeDialogMode::EditPayee);
+        EXPECT_EQ(details->payeeId(), 2);
+        EXPECT_TRUE(details->save());
+        return details->result();
+    });
+    dialog->check();
+    EXPECT_EQ(dialog->checkedEdit()->text(), u"2"_s);
+    EXPECT_EQ(bed.report().GetCheckedCount(), 2);
+    EXPECT_EQ(column(*dialog, Checked), (QStringList{u"Yes"_s, u"Yes"_s}));
+    EXPECT_EQ(dialog->list()->listModel()->tickedCount(), 0);
+    EXPECT_TRUE(bed.report().IsModified());
+}
+
+TEST_F(DataReviewDialogTest, ACheckClosedWithoutSavingChangesNothing)
+{
+    put(PayeeTestData::validPayee(1, u"Able"_s, u"Error"_s));
+    const auto dialog = open();
+    dialog->list()->listModel()->setTicked(0, true);
+    bed.opener.onOpen(DialogKind::PayeeDetails, [](QDialog* opened, const DialogContext&) {
+        opened->reject();
+        return opened->result();
+    });
+    dialog->check();
+    EXPECT_EQ(dialog->checkedEdit()->text(), u"0"_s);
+    EXPECT_EQ(dialog->list()->listModel()->tickedCount(), 0);
+    EXPECT_FALSE(bed.report().IsModified());
+}
+
+TEST_F(DataReviewDialogTest, AnErrorRowSaysWhy)
+{
+    CCards payee = PayeeTestData::validPayee(4, u"Able"_s, u"Error"_s);
+    payee.SetTfn(u"12345678"_s);
+    put(payee);
+    const auto dialog = open();
+    const QAbstractItemModel* shown = dialog->list()->model();
+    const QString reason = shown->data(shown->index(0, Checked), Qt::ToolTipRole).toString();
+    EXPECT_TRUE(reason.contains(u"12345678"_s)) << reason.toStdString();
+    dialog->list()->setCurrentIndex(shown->index(0, Id));
+    EXPECT_EQ(dialog->pane()->reasonLineText(), u"Payee 4 - Error: "_s + reason);
+}
+
+TEST_F(DataReviewDialogTest, ButtonsAndTooltips)
+{
+    const auto dialog = open();
+    const std::pair<QString, QString> expected[] = {
+        {u"checkButton"_s, u"Click to open selected Payee to Save and set Checked to Yes"_s},
+        {u"helpButton"_s, u"Click to open online help in browser window"_s},
+        {u"closeButton"_s, u"Click to close this dialog"_s},
+        {u"countEdit"_s, u"Displays total number of Payees"_s},
+        {u"checkedEdit"_s, u"Displays number of Payees where Checked = Yes"_s},
+    };
+    for (const auto& [name, tooltip] : expected) {
+        auto* widget = dialog->findChild<QWidget*>(name);
+        ASSERT_NE(widget, nullptr) << name.toStdString();
+        EXPECT_EQ(widget->toolTip(), tooltip);
+    }
+    EXPECT_EQ(dialog->findChild<QPushButton*>(u"checkButton"_s)->text(), u"Check"_s);
+    QTest::mouseClick(dialog->findChild<QPushButton*>(u"closeButton"_s), Qt::LeftButton);
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+}
+
+} // namespace

@@ -1,0 +1,123 @@
+// Pictures of every payee dialog for the documentation. Runs only when PARVANE_SCREENSHOT_DIR
+// names the folder to write them to; run it on a real (or virtual) display, for example
+//
+//     PARVANE_SCREENSHOT_DIR=docs/screenshots QT_QPA_PLATFORM=xcb
+//         xvfb-run -a -s "-screen 0 1366x768x24"
+//         build/default/tests/parvane_gui_tests --gtest_filter='PayeeScreenshots.*'
+//
+// (one command line).
+//
+// A screen less than 700 pixels high gives the pictures the suffix "-small".
+#include "controls/sortlistmodel.h"
+#include "controls/sortlistview.h"
+#include "gui/payees/payeetestdata.h"
+#include "gui/support/testshell.h"
+#include "model/report.h"
+#include "payees/addpayeechooser.h"
+#include "payees/datareviewdialog.h"
+#include "payees/payeedetailsdialog.h"
+#include "payees/payeelistdialog.h"
+
+#include <QDir>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class PayeeScreenshots : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_folder = qEnvironmentVariable("PARVANE_SCREENSHOT_DIR");
+        if (m_folder.isEmpty())
+            GTEST_SKIP() << "PARVANE_SCREENSHOT_DIR is not set";
+        QDir().mkpath(m_folder);
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        m_suffix = screen && screen->availableGeometry().height() < 700 ? u"-small"_s : QString();
+        fillReport();
+    }
+
+    void shoot(QWidget& window, const QString& name)
+    {
+        window.show();
+        QTest::qWait(200);
+        const QString path = m_folder + u'/' + name + m_suffix + u".png"_s;
+        EXPECT_TRUE(window.grab().save(path)) << path.toStdString();
+    }
+
+    // A small office's report: payees as they come from an import and from the dialog.
+    void fillReport()
+    {
+        const QString surnames[] = {u"Nguyen"_s,       u"Smith"_s, u"O'Brien"_s, u"Williams"_s,
+                                    u"Papadopoulos"_s, u"Lee"_s,   u"Brown"_s,   u"Taylor"_s,
+                                    u"Kowalski"_s,     u"Singh"_s, u"Martin"_s,  u"Chen"_s};
+        const QString given[] = {u"Minh"_s,  u"Olivia"_s,   u"Liam"_s, u"Ava"_s,
+                                 u"Nikos"_s, u"Grace"_s,    u"Jack"_s, u"Mia"_s,
+                                 u"Piotr"_s, u"Harpreet"_s, u"Noah"_s, u"Wei"_s};
+        Report& report = bed.report();
+        for (int i = 0; i < 12; ++i) {
+            CCards payee = PayeeTestData::validPayee(i + 1, surnames[i], u"No"_s);
+            payee.SetFirstName(given[i]);
+            payee.SetPayrollNumber(u"E%1"_s.arg(101 + i, 3, 10, QChar(u'0')));
+            payee.SetSignedDay(u"%1"_s.arg(1 + i, 2, 10, QChar(u'0')));
+            report.PutPayee(payee);
+        }
+        report.FindPayee(3)->SetPostcode(u"0800"_s);
+        report.FindPayee(9)->SetTfn(u"12345678"_s);
+        report.FindPayee(5)->SetTfn(u"I am not providing a TFN"_s);
+        report.FindPayee(5)->SetWarningCount(u"1"_s);
+        report.FindPayee(5)->SetWarningsIgnored(u"Yes"_s);
+        report.SetHighestPayeeId(12);
+    }
+
+    TestShell bed;
+    QString m_folder;
+    QString m_suffix;
+};
+
+TEST_F(PayeeScreenshots, PayeeDetails)
+{
+    PayeeDetailsDialog filled(bed.context, 2);
+    shoot(filled, u"payee-details"_s);
+
+    PayeeDetailsDialog marked(bed.context, std::nullopt);
+    PayeeEntry entry = PayeeTestData::validEntry();
+    entry.surname = u"X"_s;
+    entry.postcode = u"30"_s;
+    entry.email = u"jane.example.com"_s;
+    marked.display(entry);
+    marked.show();
+    EXPECT_FALSE(marked.save());
+    shoot(marked, u"payee-details-markers"_s);
+}
+
+TEST_F(PayeeScreenshots, PayeeList)
+{
+    PayeeListDialog list(bed.context);
+    list.checkAll();
+    list.list()->selectRow(0);
+    shoot(list, u"payee-list"_s);
+}
+
+TEST_F(PayeeScreenshots, DataReview)
+{
+    PayeeListDialog(bed.context).checkAll();
+    DataReviewDialog review(bed.context);
+    review.list()->listModel()->setTicked(2, true);
+    review.list()->selectRow(2);
+    shoot(review, u"data-review"_s);
+}
+
+TEST_F(PayeeScreenshots, AddPayeeChooser)
+{
+    AddPayeeChooser chooser(bed.context);
+    chooser.findChild<QRadioButton*>(u"tabRadio"_s)->setChecked(true);
+    shoot(chooser, u"add-payee"_s);
+}
+
+} // namespace

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "gui/support/scripteddialogopener.h"
+#include "gui/support/scriptedprompter.h"
+#include "settings/settingsstore.h"
+#include "shell/clock.h"
+#include "shell/dialogcontext.h"
+#include "shell/productinfo.h"
+#include "shell/reportdocument.h"
+#include "shell/sessionsettings.h"
+#include "shell/shellextensions.h"
+
+#include <QTemporaryDir>
+#include <ostream>
+
+// Everything a window of the program needs, for one test: settings in a temporary folder, a
+// scripted prompter and dialog opener, a clock standing at 10 a.m. on 15 July 2020, and the
+// program's dialogs registered (so a test may drive a real child dialog through the opener).
+struct TestShell {
+    QTemporaryDir folder;
+    SettingsStore store{folder.filePath(QStringLiteral("settings.ini")),
+                        folder.filePath(QStringLiteral("Documents"))};
+    SessionSettings session{store};
+    ScriptedPrompter prompter;
+    ShellExtensions extensions = standardExtensions();
+    ScriptedDialogOpener opener{&extensions.dialogs};
+    FixedClock clock{QDateTime(QDate(2020, 7, 15), QTime(10, 0))};
+    ProductInfo product = ProductInfo::standard();
+    ReportDocument document;
+    DialogContext context{document.report(), store, session, prompter, opener, clock, product};
+
+    Report& report() { return document.report(); }
+    QString path(const QString& name) const { return folder.filePath(name); }
+
+    static ShellExtensions standardExtensions()
+    {
+        ShellExtensions extensions;
+        installStandardExtensions(extensions);
+        return extensions;
+    }
+};
+
+// Readable QString values in test failures.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+QT_END_NAMESPACE

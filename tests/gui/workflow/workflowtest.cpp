@@ -1,0 +1,247 @@
+// The whole job by hand in the real main window, offscreen: from a new report to the
+// lodgement file, which must be the very file the command line writes for the saved report.
+//
+// The payer and Generate Files steps, whose dialogs the program does not have yet, are done by
+// a stand-in that does through the core what the dialog would do (see standIn below); every
+// other step uses the program's own dialog.
+#include "gui/payees/payeetestdata.h"
+#include "gui/support/testshell.h"
+#include "lodgement/lodgementgenerator.h"
+#include "lodgement/lodgementsave.h"
+#include "model/report.h"
+#include "payees/addpayeechooser.h"
+#include "payees/datareviewdialog.h"
+#include "payees/payeedetailsdialog.h"
+#include "payees/payeelistdialog.h"
+#include "payers/livepayerlist.h"
+#include "payers/reportpayer.h"
+#include "settings/settingskeys.h"
+#include "shell/mainwindow.h"
+#include "shell/supplierdialog.h"
+#include "shell/workflowview.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The import template: 19 heading lines, then one payee of 28 columns per line.
+QByteArray importFile()
+{
+    QByteArray text;
+    for (int line = 1; line <= 19; ++line)
+        text += "heading line\r\n";
+    text += "1\tP100\t273464686\tWalker\tTom\t\tMr\t\t\t\t3\t4\t1975\t2 Bay Rd\t\tSandringham\t"
+            "3191\tVIC\t\t\tA\tF\tYes\tNo\tYes\t2\t7\t2020\r\n";
+    text += "2\tP200\t492589913\tAllen\tRuth\tAnn\tMs\t\t\t\t15\t11\t1988\t9 Hill St\tUnit 2\t"
+            "Parramatta\t2150\tNSW\t\truth@example.com\tA\tP\tNo\tYes\tYes\t3\t7\t2020\r\n";
+    return text;
+}
+
+void pick(QRadioButton* button)
+{
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+}
+
+// Chooses one way in the real add-payee chooser and presses OK.
+ScriptedDialogOpener::Script chooseWay(const QString& radio)
+{
+    return [radio](QDialog* opened, const DialogContext&) {
+        auto* chooser = static_cast<AddPayeeChooser*>(opened);
+        pick(chooser->findChild<QRadioButton*>(radio));
+        QTest::mouseClick(chooser->findChild<QPushButton*>(u"okButton"_s), Qt::LeftButton);
+        return chooser->result();
+    };
+}
+
+// A step whose dialog the program does not have yet: does its work through the core, as the
+// dialog would, and reports the dialog accepted.
+ScriptedDialogOpener::Script standIn(std::function<void(const DialogContext&)> work)
+{
+    return [work = std::move(work)](QDialog* opened, const DialogContext& context) {
+        EXPECT_EQ(opened, nullptr) << "the dialog is there now: drive it instead";
+        work(context);
+        return int(QDialog::Accepted);
+    };
+}
+
+TEST(Workflow, ByHandFromAnEmptyReportToTheLodgementFile)
+{
+    TestShell bed;
+    const QString payerFolder = bed.path(u"payers"_s);
+    QDir().mkpath(payerFolder);
+    bed.session.setValue(SettingsKey::PathPayerListFile, payerFolder);
+    const QString importPath = bed.path(u"payees.txt"_s);
+    {
+        QFile file(importPath);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(importFile());
+    }
+    const QString lodgementPath = bed.path(u"TFNDEC.N01"_s);
+    const QString reportPath = bed.path(u"fortnight.tfnr"_s);
+
+    // Step 1: the payer added to the payer list and selected for the report.
+    bed.opener.onOpen(DialogKind::ReportPayer, standIn([&](const DialogContext& context) {
+                          CPayers payer;
+                          payer.SetLegalName(u"Orrindale Joinery Pty Ltd"_s);
+                          payer.SetTradingName(u"Orrindale Joinery"_s);
+                          payer.SetAbn(u"51824753556"_s);
+                          payer.SetBranch(u"001"_s);
+                          payer.SetAddress1(u"12 Main Street"_s);
+                          payer.SetSuburb(u"Orrindale"_s);
+                          payer.SetState(u"VIC"_s);
+                          payer.SetPostcode(u"3000"_s);
+                          payer.SetContactName(u"Pat Clerk"_s);
+                          payer.SetContactPhone(u"03 9123 4567"_s);
+                          payer.SetEmail(u"pay@orrindale.example.com"_s);
+                          // Reports every second Friday since 3 January 2020.
+                          payer.SetFirstReportDate(
+                              QDateTime(QDate(2020, 1, 3), QTime(0, 0)).toSecsSinceEpoch());
+                          LivePayerList live(payerFolder, &context.settings);
+                          const QString key = PayerList::makeKey(payer.GetAbn(), payer.GetBranch());
+                          live.list().insertOrReplace(key, payer);
+                          ASSERT_TRUE(live.save().ok());
+                          ASSERT_TRUE(SelectPayerForReport(live.list(), key, context.report).ok());
+                      }));
+    // Step 2: the fortnight the Choose Date dialog offers.
+    bed.opener.onOpen(DialogKind::ChooseDate, [](QDialog* opened, const DialogContext& context) {
+        EXPECT_NE(opened, nullptr);
+        if (!opened)
+            return int(QDialog::Rejected);
+        QTest::mouseClick(opened->findChild<QPushButton*>(u"okButton"_s), Qt::LeftButton);
+        EXPECT_FALSE(context.report.GetEndDate().isEmpty());
+        return opened->result();
+    });
+    // Step 3: two payees from a tab-delimited file, one by hand, then Check All.
+    bed.opener.onOpen(DialogKind::AddPayeeChooser, chooseWay(u"tabRadio"_s));
+    bed.prompter.nextFileName(importPath);
+    bed.opener.onOpen(DialogKind::AddPayeeChooser, chooseWay(u"manualRadio"_s));
+    bed.opener.onOpen(DialogKind::PayeeDetails, [](QDialog* opened, const DialogContext&) {
+        auto* details = static_cast<PayeeDetailsDialog*>(opened);
+        EXPECT_EQ(details->mode(), PayeeDialogMode::NewPayee);
+        PayeeEntry entry = PayeeTestData::validEntry();
+        entry.tfn = u"304 011 980"_s;
+        details->display(entry);
+        QTest::mouseClick(details->findChild<QPushButton*>(u"saveButton"_s), Qt::LeftButton);
+        return details->result();
+    });
+    bed.opener.onOpen(DialogKind::PayeeList, [](QDialog* opened, const DialogContext& context) {
+        auto* list = static_cast<PayeeListDialog*>(opened);
+        list->add();
+        list->add();
+        EXPECT_EQ(context.report.PayeeCount(), 3);
+        list->checkAll();
+        EXPECT_EQ(list->checkedEdit()->text(), u"3"_s);
+        QTest::mouseClick(list->button(u"closeButton"_s), Qt::LeftButton);
+        return list->result();
+    });
+    // Step 4: the supplier, typed into the Supplier Details dialog.
+    bed.opener.onOpen(DialogKind::Supplier, [](QDialog* opened, const DialogContext&) {
+        auto* supplier = static_cast<SupplierDialog*>(opened);
+        EXPECT_NE(supplier, nullptr);
+        if (!supplier)
+            return int(QDialog::Rejected);
+        using Field = Report::SupplierField;
+        const std::pair<Field, QString> typed[] = {
+            {Field::Name, u"Orrindale Bookkeeping"_s},
+            {Field::Abn, u"53004085616"_s},
+            {Field::Street1, u"3 Station Street"_s},
+            {Field::Suburb, u"Orrindale"_s},
+            {Field::State, u"VIC"_s},
+            {Field::Postcode, u"3000"_s},
+            {Field::Postal1, u"PO Box 12"_s},
+            {Field::PostalSuburb, u"Orrindale"_s},
+            {Field::PostalState, u"VIC"_s},
+            {Field::PostalPostcode, u"3000"_s},
+            {Field::ContactName, u"Sam Ledger"_s},
+            {Field::ContactPhone, u"03 9555 0100"_s},
+            {Field::Email, u"sam@orrindale.example.com"_s},
+        };
+        for (const auto& [field, text] : typed) {
+            QWidget* widget = supplier->fieldWidget(field);
+            if (auto* list = qobject_cast<QComboBox*>(widget))
+                list->setCurrentIndex(list->findText(text));
+            else
+                static_cast<QLineEdit*>(widget)->setText(text);
+        }
+        EXPECT_TRUE(supplier->update());
+        return supplier->result();
+    });
+    // Step 6: the data review finds every payee checked.
+    bed.opener.onOpen(DialogKind::DataReview, [](QDialog* opened, const DialogContext&) {
+        auto* review = static_cast<DataReviewDialog*>(opened);
+        EXPECT_EQ(review->countEdit()->text(), u"3"_s);
+        EXPECT_EQ(review->checkedEdit()->text(), u"3"_s);
+        review->accept();
+        return review->result();
+    });
+    // Step 7: Generate Files writes the lodgement file.
+    bed.opener.onOpen(DialogKind::GenerateFiles, standIn([&](const DialogContext& context) {
+                          Result<LodgementFile> generated =
+                              LodgementGenerator::generate(context.report, context.clock.now());
+                          ASSERT_TRUE(generated.ok()) << generated.message().toStdString();
+                          const auto saved =
+                              LodgementSave::saveLodgementFile(lodgementPath, generated->bytes());
+                          ASSERT_TRUE(saved.saved) << saved.message.toStdString();
+                          context.report.SetLastSummary(generated->completeSummary(lodgementPath));
+                          context.report.MarkModified();
+                      }));
+
+    MainWindow window(bed.context, bed.document, {});
+    window.show();
+    WorkflowView* view = window.view();
+    window.findChild<QAction*>(u"newAction"_s)->trigger();
+    EXPECT_FALSE(view->buttonFor(DialogKind::GenerateFiles)->isEnabled());
+
+    const DialogKind steps[] = {DialogKind::ReportPayer, DialogKind::ChooseDate,
+                                DialogKind::PayeeList, DialogKind::Supplier,
+                                DialogKind::DataReview};
+    for (const DialogKind step : steps) {
+        QPushButton* button = view->buttonFor(step);
+        ASSERT_TRUE(button->isEnabled()) << int(step);
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    EXPECT_EQ(bed.report().GetListedCount(), 3);
+    EXPECT_EQ(bed.report().GetCheckedCount(), 3);
+    QPushButton* generate = view->buttonFor(DialogKind::GenerateFiles);
+    ASSERT_TRUE(generate->isEnabled())
+        << "end date " << bed.report().GetEndDate().toStdString() << ", supplier "
+        << bed.report().GetSupplierName().toStdString() << ", payer "
+        << bed.report().GetPayerName().toStdString();
+    QTest::mouseClick(generate, Qt::LeftButton);
+    EXPECT_TRUE(bed.opener.allScriptsUsed());
+    ASSERT_TRUE(QFile::exists(lodgementPath));
+
+    // The report is saved, and the command line lodges the saved report.
+    bed.prompter.nextFileName(reportPath);
+    window.findChild<QAction*>(u"saveAsAction"_s)->trigger();
+    ASSERT_TRUE(QFile::exists(reportPath)) << bed.prompter.lastMessage().toStdString();
+    EXPECT_TRUE(bed.prompter.allAnswersUsed());
+
+    const QString cliPath = bed.path(u"cli.N01"_s);
+    QProcess cli;
+    cli.start(QStringLiteral(PARVANE_CLI_PATH),
+              {u"lodge"_s, reportPath, u"--output"_s, cliPath, u"--folder"_s, payerFolder,
+               u"--generated-at"_s, u"15/07/2020 10:00"_s});
+    ASSERT_TRUE(cli.waitForFinished(60000));
+    ASSERT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+
+    QFile byProgram(lodgementPath);
+    QFile byCli(cliPath);
+    ASSERT_TRUE(byProgram.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(byCli.open(QIODevice::ReadOnly));
+    const QByteArray written = byProgram.readAll();
+    EXPECT_EQ(written.size(), 996 * (5 + 3 + 1));
+    EXPECT_EQ(written, byCli.readAll());
+}
+
+} // namespace
