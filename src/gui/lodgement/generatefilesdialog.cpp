@@ -2,7 +2,7 @@
 
 #include "lodgement/lodgementrun.h"
 #include "lodgement/mediaformcommand.h"
-#include "payers/dialogchrome.h"
+#include "shell/dialoglook.h"
 #include "ui_generatefilesdialog.h"
 
 GenerateFilesDialog::GenerateFilesDialog(const DialogContext& context, LodgementRun& run,
@@ -11,8 +11,8 @@ GenerateFilesDialog::GenerateFilesDialog(const DialogContext& context, Lodgement
       m_ui(std::make_unique<Ui::GenerateFilesDialog>())
 {
     m_ui->setupUi(this);
-    DialogChrome::setUp(this, context, m_ui->helpButton);
-    DialogChrome::setHeading(m_ui->headingLabel);
+    DialogLook::setUp(this, context, m_ui->helpButton);
+    DialogLook::setHeading(m_ui->headingLabel);
     m_ui->mediaFormButton->setEnabled(false);
     m_ui->mediaFormButton->setVisible(false);
 

@@ -1,12 +1,13 @@
 #include "payers/payerentrydialog.h"
 
 #include "controls/errormarker.h"
-#include "payers/dialogchrome.h"
+#include "payers/formlabels.h"
 #include "payers/livepayerlist.h"
 #include "payers/payerentrycheck.h"
 #include "payers/payermessages.h"
 #include "payers/sharedpayerlist.h"
 #include "shell/clock.h"
+#include "shell/dialoglook.h"
 #include "shell/prompter.h"
 #include "ui_payerentrydialog.h"
 
@@ -36,8 +37,8 @@ PayerEntryDialog::PayerEntryDialog(const DialogContext& context, SharedPayerList
       m_ui(std::make_unique<Ui::PayerEntryDialog>())
 {
     m_ui->setupUi(this);
-    DialogChrome::setUp(this, context, m_ui->helpButton);
-    DialogChrome::setHeading(m_ui->headingLabel);
+    DialogLook::setUp(this, context, m_ui->helpButton);
+    DialogLook::setHeading(m_ui->headingLabel);
     if (mode == Mode::Edit) {
         setWindowTitle(u"Parvane - Payer List - Edit Payer"_s);
         m_ui->headingLabel->setText(u"Payer List - Edit an existing Payer"_s);
@@ -59,12 +60,11 @@ PayerEntryDialog::~PayerEntryDialog() = default;
 // one column.
 void PayerEntryDialog::alignLabels()
 {
-    DialogChrome::alignLabels({m_ui->refLabel, m_ui->legalNameLabel, m_ui->tradingNameLabel,
-                               m_ui->abnLabel, m_ui->firstReportDateLabel, m_ui->address1Label,
-                               m_ui->address2Label, m_ui->suburbLabel, m_ui->stateLabel,
-                               m_ui->countryLabel, m_ui->contactNameLabel, m_ui->contactPhoneLabel,
-                               m_ui->emailLabel},
-                              m_ui->addressGroup);
+    FormLabels::align({m_ui->refLabel, m_ui->legalNameLabel, m_ui->tradingNameLabel, m_ui->abnLabel,
+                       m_ui->firstReportDateLabel, m_ui->address1Label, m_ui->address2Label,
+                       m_ui->suburbLabel, m_ui->stateLabel, m_ui->countryLabel,
+                       m_ui->contactNameLabel, m_ui->contactPhoneLabel, m_ui->emailLabel},
+                      m_ui->addressGroup);
 }
 
 void PayerEntryDialog::fill()

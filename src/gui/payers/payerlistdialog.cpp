@@ -3,13 +3,13 @@
 #include "controls/sortlistmodel.h"
 #include "controls/sortlistview.h"
 #include "model/report.h"
-#include "payers/dialogchrome.h"
 #include "payers/livepayerlist.h"
 #include "payers/payerlistcolumns.h"
 #include "payers/payermessages.h"
 #include "payers/payerselection.h"
 #include "payers/reportpayer.h"
 #include "payers/sharedpayerlist.h"
+#include "shell/dialoglook.h"
 #include "shell/prompter.h"
 #include "shell/sessionsettings.h"
 #include "shell/waitcursor.h"
@@ -43,8 +43,8 @@ PayerListDialog::PayerListDialog(const DialogContext& context, SharedPayerList& 
       m_ui(std::make_unique<Ui::PayerListDialog>())
 {
     m_ui->setupUi(this);
-    DialogChrome::setUp(this, context, m_ui->helpButton);
-    DialogChrome::setHeading(m_ui->headingLabel);
+    DialogLook::setUp(this, context, m_ui->helpButton);
+    DialogLook::setHeading(m_ui->headingLabel);
 
     // Another copy of the program may have changed the list on a shared folder.
     const Status loaded = m_payers.live(context).load(PayerListLoadCaller::PayerListDialog);

@@ -1,9 +1,10 @@
 #include "payers/reportpayerdialog.h"
 
 #include "model/report.h"
-#include "payers/dialogchrome.h"
+#include "payers/formlabels.h"
 #include "payers/payermessages.h"
 #include "shell/clock.h"
+#include "shell/dialoglook.h"
 #include "shell/prompter.h"
 #include "shell/weblinks.h"
 #include "ui_reportpayerdialog.h"
@@ -45,14 +46,13 @@ ReportPayerDialog::ReportPayerDialog(const DialogContext& context, QWidget* pare
 {
     m_ui->setupUi(this);
     // Help also shows the payer again, as every button of this dialog does.
-    DialogChrome::setUp(this, context, m_ui->helpButton);
-    DialogChrome::setHeading(m_ui->headingLabel);
-    DialogChrome::alignLabels({m_ui->refLabel, m_ui->legalNameLabel, m_ui->tradingNameLabel,
-                               m_ui->abnLabel, m_ui->firstReportDateLabel, m_ui->address1Label,
-                               m_ui->address2Label, m_ui->suburbLabel, m_ui->stateLabel,
-                               m_ui->countryLabel, m_ui->contactNameLabel, m_ui->contactPhoneLabel,
-                               m_ui->emailLabel},
-                              m_ui->addressGroup);
+    DialogLook::setUp(this, context, m_ui->helpButton);
+    DialogLook::setHeading(m_ui->headingLabel);
+    FormLabels::align({m_ui->refLabel, m_ui->legalNameLabel, m_ui->tradingNameLabel, m_ui->abnLabel,
+                       m_ui->firstReportDateLabel, m_ui->address1Label, m_ui->address2Label,
+                       m_ui->suburbLabel, m_ui->stateLabel, m_ui->countryLabel,
+                       m_ui->contactNameLabel, m_ui->contactPhoneLabel, m_ui->emailLabel},
+                      m_ui->addressGroup);
     connect(m_ui->helpButton, &QPushButton::clicked, this, &ReportPayerDialog::showPayer);
     connect(m_ui->selectButton, &QPushButton::clicked, this,
             &ReportPayerDialog::selectFromPayerList);

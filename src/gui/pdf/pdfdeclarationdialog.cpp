@@ -3,9 +3,9 @@
 #include "formpreview.h"
 #include "model/report.h"
 #include "payeronform.h"
-#include "payers/dialogchrome.h"
 #include "pdfformsaver.h"
 #include "pdftexts.h"
+#include "shell/dialoglook.h"
 #include "shell/productinfo.h"
 #include "shell/prompter.h"
 #include "shell/sessionsettings.h"
@@ -34,8 +34,8 @@ PdfDeclarationDialog::PdfDeclarationDialog(const DialogContext& context, QWidget
     : QDialog(parent), m_context(context), m_ui(std::make_unique<Ui::PdfDeclarationDialog>())
 {
     m_ui->setupUi(this);
-    DialogChrome::setUp(this, context, m_ui->helpButton);
-    DialogChrome::setHeading(m_ui->headingLabel);
+    DialogLook::setUp(this, context, m_ui->helpButton);
+    DialogLook::setHeading(m_ui->headingLabel);
     for (QLabel* label :
          {m_ui->payerCaptionLabel, m_ui->payerNameLabel, m_ui->abnCaptionLabel, m_ui->abnLabel})
         label->setFont(payerFont());

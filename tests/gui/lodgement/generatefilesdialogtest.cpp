@@ -101,10 +101,10 @@ TEST_F(GenerateFilesTest, TheDialogOffersTwoFilesAndHidesTheMediaForm)
 
 TEST_F(GenerateFilesTest, ThreePayeesGiveTheCountMessageAndTheFile)
 {
-    makeReady(ctx.report, 3);
-    ctx.report.SetModified(false);
+    makeReady(ctx.report(), 3);
+    ctx.report().SetModified(false);
     const auto dialog = openDialog();
-    ctx.prompter.chooseFile(lodgementPath());
+    ctx.prompter.nextFileName(lodgementPath());
     click(*dialog, "atoFileButton");
 
     ASSERT_EQ(ctx.prompter.shown().size(), 2u);
@@ -124,7 +124,7 @@ TEST_F(GenerateFilesTest, ThreePayeesGiveTheCountMessageAndTheFile)
     QFile written(lodgementPath());
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.size(), 9 * 996);
-    const QString summary = ctx.report.GetLastSummary();
+    const QString summary = ctx.report().GetLastSummary();
     EXPECT_TRUE(summary.startsWith(u"Summary of TFNDEC Report.\r\n\r\nFile Name = "_s +
                                    lodgementPath() +
                                    u"\r\n\r\nFile Generated = 15/07/2020 10:00\r\n\r\n"_s))
@@ -134,46 +134,46 @@ TEST_F(GenerateFilesTest, ThreePayeesGiveTheCountMessageAndTheFile)
 
 TEST_F(GenerateFilesTest, CancellingTheSaveDialogLeavesNoSummaryToPrint)
 {
-    makeReady(ctx.report, 1);
+    makeReady(ctx.report(), 1);
     const auto dialog = openDialog();
-    ctx.prompter.chooseFile(QString());
+    ctx.prompter.nextFileName(QString());
     click(*dialog, "atoFileButton");
-    EXPECT_TRUE(ctx.report.GetLastSummary().isEmpty());
+    EXPECT_TRUE(ctx.report().GetLastSummary().isEmpty());
     EXPECT_TRUE(QDir(ctx.lodgementFolder()).isEmpty());
 
-    ctx.prompter.clear();
+    ctx.prompter.forget();
     click(*dialog, "summaryButton");
-    EXPECT_EQ(ctx.prompter.texts(), QStringList{LodgementMessages::NoSummary});
+    EXPECT_EQ(ctx.prompter.messages(), QStringList{LodgementMessages::NoSummary});
     EXPECT_TRUE(ctx.prompter.fileRequests().empty());
 }
 
 TEST_F(GenerateFilesTest, AnEmailWithoutAnAtSignStopsBeforeAnyCount)
 {
-    makeReady(ctx.report, 2);
-    ctx.report.SetPayerEmail(u"pay.example.com.au"_s);
+    makeReady(ctx.report(), 2);
+    ctx.report().SetPayerEmail(u"pay.example.com.au"_s);
     const auto dialog = openDialog();
     click(*dialog, "atoFileButton");
-    EXPECT_EQ(ctx.prompter.texts(), QStringList{LodgementMessages::PayerEmailMissing});
+    EXPECT_EQ(ctx.prompter.messages(), QStringList{LodgementMessages::PayerEmailMissing});
     EXPECT_TRUE(ctx.prompter.fileRequests().empty());
 
     // Any text with an at sign passes this test.
-    ctx.prompter.clear();
-    ctx.report.SetPayerEmail(u"@"_s);
-    ctx.prompter.chooseFile(QString());
+    ctx.prompter.forget();
+    ctx.report().SetPayerEmail(u"@"_s);
+    ctx.prompter.nextFileName(QString());
     click(*dialog, "atoFileButton");
-    EXPECT_EQ(ctx.prompter.texts(), QStringList{countMessage(2, u"8.000000"_s)});
+    EXPECT_EQ(ctx.prompter.messages(), QStringList{countMessage(2, u"8.000000"_s)});
 }
 
 TEST_F(GenerateFilesTest, ASizeProblemWarnsButTheFileCanStillBeSaved)
 {
-    makeReady(ctx.report, 1);
-    CCards odd = *ctx.report.FindPayee(2);
+    makeReady(ctx.report(), 1);
+    CCards odd = *ctx.report().FindPayee(2);
     odd.SetDobYear(u"90"_s); // two characters short
-    ctx.report.PutPayee(odd);
+    ctx.report().PutPayee(odd);
     const auto dialog = openDialog();
-    ctx.prompter.chooseFile(lodgementPath());
+    ctx.prompter.nextFileName(lodgementPath());
     click(*dialog, "atoFileButton");
-    EXPECT_EQ(ctx.prompter.texts(),
+    EXPECT_EQ(ctx.prompter.messages(),
               (QStringList{LodgementMessages::SizeProblem, countMessage(1, u"6.997992"_s),
                            LodgementMessages::LodgementSaved}));
     EXPECT_EQ(QFileInfo(lodgementPath()).size(), 7 * 996 - 2);
@@ -181,42 +181,42 @@ TEST_F(GenerateFilesTest, ASizeProblemWarnsButTheFileCanStillBeSaved)
 
 TEST_F(GenerateFilesTest, APayerMissingFromThePayerListIsRefusedFirst)
 {
-    makeReady(ctx.report, 1);
-    ctx.report.SetPayerStatus(2);
-    ctx.report.SetPayerEmail(QString());
+    makeReady(ctx.report(), 1);
+    ctx.report().SetPayerStatus(2);
+    ctx.report().SetPayerEmail(QString());
     const auto dialog = openDialog();
     click(*dialog, "atoFileButton");
-    EXPECT_EQ(ctx.prompter.texts(), QStringList{LodgementMessages::PayerNotInList});
+    EXPECT_EQ(ctx.prompter.messages(), QStringList{LodgementMessages::PayerNotInList});
 }
 
 TEST_F(GenerateFilesTest, APayeeWithAnUnknownResidencyStopsTheRun)
 {
-    makeReady(ctx.report, 2);
-    CCards odd = *ctx.report.FindPayee(4);
+    makeReady(ctx.report(), 2);
+    CCards odd = *ctx.report().FindPayee(4);
     odd.SetResidency(u"Martian"_s);
-    ctx.report.PutPayee(odd);
+    ctx.report().PutPayee(odd);
     const auto dialog = openDialog();
     click(*dialog, "atoFileButton");
-    EXPECT_EQ(ctx.prompter.texts(), QStringList{LodgementMessages::PayeeResidencyUnknown});
+    EXPECT_EQ(ctx.prompter.messages(), QStringList{LodgementMessages::PayeeResidencyUnknown});
     EXPECT_TRUE(ctx.prompter.fileRequests().empty());
 }
 
 TEST_F(GenerateFilesTest, TheSummaryIsSavedAfterTheFileEvenFromADialogOpenedLater)
 {
-    makeReady(ctx.report, 2);
+    makeReady(ctx.report(), 2);
     openDialog(); // an earlier visit to the step changes nothing
     {
         const auto dialog = openDialog();
-        ctx.prompter.chooseFile(lodgementPath());
+        ctx.prompter.nextFileName(lodgementPath());
         click(*dialog, "atoFileButton");
     }
-    ctx.prompter.clear();
+    ctx.prompter.forget();
     const auto later = openDialog();
     const QString summaryPath = QDir(ctx.lodgementFolder()).filePath(u"TFNDECSummary.txt"_s);
-    ctx.prompter.chooseFile(summaryPath);
+    ctx.prompter.nextFileName(summaryPath);
     click(*later, "summaryButton");
 
-    EXPECT_EQ(ctx.prompter.texts(), QStringList{u"Summary file saved."_s});
+    EXPECT_EQ(ctx.prompter.messages(), QStringList{u"Summary file saved."_s});
     ASSERT_EQ(ctx.prompter.fileRequests().size(), 1u);
     const Prompter::FileRequest& request = ctx.prompter.fileRequests()[0];
     EXPECT_EQ(request.filter, u"TFNDEC Summary Files (*.txt);;All Files (*.*)"_s);
@@ -225,30 +225,30 @@ TEST_F(GenerateFilesTest, TheSummaryIsSavedAfterTheFileEvenFromADialogOpenedLate
     EXPECT_EQ(request.startFolder, ctx.lodgementFolder());
     QFile saved(summaryPath);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-    EXPECT_EQ(saved.readAll(), ctx.report.GetLastSummary().toUtf8());
+    EXPECT_EQ(saved.readAll(), ctx.report().GetLastSummary().toUtf8());
 }
 
 TEST_F(GenerateFilesTest, AnAbandonedRunForgetsTheFileOfTheRunBefore)
 {
-    makeReady(ctx.report, 1);
+    makeReady(ctx.report(), 1);
     const auto dialog = openDialog();
-    ctx.prompter.chooseFile(lodgementPath());
+    ctx.prompter.nextFileName(lodgementPath());
     click(*dialog, "atoFileButton");
-    ctx.prompter.chooseFile(QString());
+    ctx.prompter.nextFileName(QString());
     click(*dialog, "atoFileButton");
-    ctx.prompter.clear();
+    ctx.prompter.forget();
     click(*dialog, "summaryButton");
-    EXPECT_EQ(ctx.prompter.texts(), QStringList{LodgementMessages::NoSummary});
+    EXPECT_EQ(ctx.prompter.messages(), QStringList{LodgementMessages::NoSummary});
 }
 
 TEST_F(GenerateFilesTest, AReopenedReportsSummaryWaitsForANewFile)
 {
     // The summary came with the report file; this run has written no lodgement file.
-    makeReady(ctx.report, 1);
-    ctx.report.SetLastSummary(u"Summary of TFNDEC Report.\r\n\r\nFile Name = old"_s);
+    makeReady(ctx.report(), 1);
+    ctx.report().SetLastSummary(u"Summary of TFNDEC Report.\r\n\r\nFile Name = old"_s);
     const auto dialog = openDialog();
     click(*dialog, "summaryButton");
-    EXPECT_EQ(ctx.prompter.texts(), QStringList{LodgementMessages::NoSummary});
+    EXPECT_EQ(ctx.prompter.messages(), QStringList{LodgementMessages::NoSummary});
 }
 
 TEST_F(GenerateFilesTest, AnUnwritableFolderGivesSorry1AndNoFile)
@@ -257,21 +257,21 @@ TEST_F(GenerateFilesTest, AnUnwritableFolderGivesSorry1AndNoFile)
     // The superuser's fallback folder refuses files for another reason than permissions.
     if (!locked.deniesByPermissions())
         GTEST_SKIP() << "no folder here denies access by its permissions";
-    makeReady(ctx.report, 1);
+    makeReady(ctx.report(), 1);
     const auto dialog = openDialog();
     const QString path = locked.filePath(u"TFNDEC.N01"_s);
-    ctx.prompter.chooseFile(path);
+    ctx.prompter.nextFileName(path);
     click(*dialog, "atoFileButton");
-    EXPECT_EQ(ctx.prompter.lastText(), LodgementMessages::AccessDenied);
-    EXPECT_EQ(ctx.prompter.lastText(),
+    EXPECT_EQ(ctx.prompter.lastMessage(), LodgementMessages::AccessDenied);
+    EXPECT_EQ(ctx.prompter.lastMessage(),
               u"Sorry1 - you do not seem to have write access to this \nfolder, please try a "
               u"different location."_s);
     EXPECT_FALSE(QFile::exists(path));
     // The summary already names the file; it cannot be saved, as no file was written.
-    EXPECT_TRUE(ctx.report.GetLastSummary().contains(path));
-    ctx.prompter.clear();
+    EXPECT_TRUE(ctx.report().GetLastSummary().contains(path));
+    ctx.prompter.forget();
     click(*dialog, "summaryButton");
-    EXPECT_EQ(ctx.prompter.texts(), QStringList{LodgementMessages::NoSummary});
+    EXPECT_EQ(ctx.prompter.messages(), QStringList{LodgementMessages::NoSummary});
 }
 
 TEST_F(GenerateFilesTest, HelpOpensTheHelpPage)

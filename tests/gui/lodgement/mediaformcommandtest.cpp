@@ -18,11 +18,11 @@ class MediaFormTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ctx.report.SetSupplierName(u"Orrindale Payroll"_s);
-        ctx.report.SetSupplierAbn(u"53004085616"_s);
-        ctx.report.SetSupplierStreet1(u"12 Main Street"_s);
-        ctx.report.SetSupplierStreet2(u"Level 2"_s);
-        ctx.report.SetEndDate(u"10/07/2020"_s);
+        ctx.report().SetSupplierName(u"Orrindale Payroll"_s);
+        ctx.report().SetSupplierAbn(u"53004085616"_s);
+        ctx.report().SetSupplierStreet1(u"12 Main Street"_s);
+        ctx.report().SetSupplierStreet2(u"Level 2"_s);
+        ctx.report().SetEndDate(u"10/07/2020"_s);
     }
     QString path() const { return QDir(ctx.lodgementFolder()).filePath(u"MediaForm.pdf"_s); }
 
@@ -37,18 +37,18 @@ const QString Question =
 TEST_F(MediaFormTest, OnlyYesGoesOn)
 {
     for (const Prompter::Answer answer : {Prompter::Answer::No, Prompter::Answer::Cancel}) {
-        ctx.prompter.answer(answer);
+        ctx.prompter.answerNext(answer);
         MediaFormCommand::run(ctx.context);
     }
-    EXPECT_EQ(ctx.prompter.texts(), (QStringList{Question, Question}));
+    EXPECT_EQ(ctx.prompter.messages(), (QStringList{Question, Question}));
     EXPECT_EQ(ctx.prompter.shown()[0].buttons, Prompter::Buttons::YesNoCancel);
     EXPECT_TRUE(ctx.prompter.fileRequests().empty());
 }
 
 TEST_F(MediaFormTest, FillsTheFormInTheLodgementFolder)
 {
-    ctx.prompter.answer(Prompter::Answer::Yes);
-    ctx.prompter.chooseFile(path());
+    ctx.prompter.answerNext(Prompter::Answer::Yes);
+    ctx.prompter.nextFileName(path());
     MediaFormCommand::run(ctx.context);
 
     ASSERT_EQ(ctx.prompter.fileRequests().size(), 1u);
@@ -58,7 +58,7 @@ TEST_F(MediaFormTest, FillsTheFormInTheLodgementFolder)
     EXPECT_EQ(request.defaultSuffix, u"pdf"_s);
     EXPECT_EQ(request.startFolder, ctx.lodgementFolder());
     EXPECT_TRUE(request.confirmOverwrite);
-    EXPECT_EQ(ctx.prompter.lastText(),
+    EXPECT_EQ(ctx.prompter.lastMessage(),
               u"Saved.\n\nPrint the form and complete \nSections B, C and D before posting."_s);
 
     QFile file(path());
@@ -75,10 +75,10 @@ TEST_F(MediaFormTest, FillsTheFormInTheLodgementFolder)
 
 TEST_F(MediaFormTest, CancellingTheSaveDialogWritesNothing)
 {
-    ctx.prompter.answer(Prompter::Answer::Yes);
-    ctx.prompter.chooseFile(QString());
+    ctx.prompter.answerNext(Prompter::Answer::Yes);
+    ctx.prompter.nextFileName(QString());
     MediaFormCommand::run(ctx.context);
-    EXPECT_EQ(ctx.prompter.texts(), QStringList{Question});
+    EXPECT_EQ(ctx.prompter.messages(), QStringList{Question});
     EXPECT_TRUE(QDir(ctx.lodgementFolder()).isEmpty());
 }
 
@@ -87,10 +87,10 @@ TEST_F(MediaFormTest, AnUnwritableFolderSaysTheTemplateWasNotSaved)
     UnwritableFolder locked;
     if (!locked.isUsable())
         GTEST_SKIP() << "no folder here denies access";
-    ctx.prompter.answer(Prompter::Answer::Yes);
-    ctx.prompter.chooseFile(locked.filePath(u"MediaForm.pdf"_s));
+    ctx.prompter.answerNext(Prompter::Answer::Yes);
+    ctx.prompter.nextFileName(locked.filePath(u"MediaForm.pdf"_s));
     MediaFormCommand::run(ctx.context);
-    EXPECT_EQ(ctx.prompter.lastText(),
+    EXPECT_EQ(ctx.prompter.lastMessage(),
               u"Temp Media not Saved. \nCheck that you have write permission.\n\nTry a "
               u"different location."_s);
     EXPECT_FALSE(QFile::exists(locked.filePath(u"MediaForm.pdf"_s)));
@@ -100,11 +100,11 @@ TEST_F(MediaFormTest, TheHiddenButtonRunsTheCommand)
 {
     LodgementRun run;
     GenerateFilesDialog dialog(ctx.context, run);
-    ctx.prompter.answer(Prompter::Answer::No);
+    ctx.prompter.answerNext(Prompter::Answer::No);
     // Only code can press it: the dialog never shows or enables it.
     dialog.mediaFormButton()->setEnabled(true);
     dialog.mediaFormButton()->click();
-    EXPECT_EQ(ctx.prompter.texts(), QStringList{Question});
+    EXPECT_EQ(ctx.prompter.messages(), QStringList{Question});
 }
 
 } // namespace

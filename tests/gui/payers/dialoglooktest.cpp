@@ -16,7 +16,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcessEnvironment>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -34,7 +33,7 @@ protected:
                       {payer(u"Alpha Bakery & Co"_s), payer(u"Bravo Transport"_s, OtherAbn),
                        payer(u"Charlie Cartage Proprietary Limited"_s, Abn, u"002"_s)});
         const CPayers record = payer(u"Alpha Bakery & Co"_s);
-        SelectPayerForReport(keyOf(record), record, ctx.report);
+        SelectPayerForReport(keyOf(record), record, ctx.report());
     }
 
     static void expectNothingClipped(QDialog& dialog, const QString& name)
@@ -53,8 +52,7 @@ protected:
             EXPECT_GE(button->width(), button->sizeHint().width())
                 << name.toStdString() << ": " << button->objectName().toStdString();
         }
-        const QString folder =
-            QProcessEnvironment::systemEnvironment().value(u"PARVANE_SCREENSHOT_DIR"_s);
+        const QString folder = qEnvironmentVariable("PARVANE_SCREENSHOT_DIR");
         if (!folder.isEmpty())
             dialog.grab().save(QDir(folder).filePath(name + u".png"_s));
     }

@@ -137,7 +137,7 @@ TEST_F(PayerEntryDialogTest, AValidPayerIsStoredUnderItsKeyAndWrittenToDisk)
     dialog->findChild<QDateEdit*>(u"firstReportDateEdit"_s)->setDate(QDate(2021, 3, 4));
     dialog->findChild<QPushButton*>(u"saveButton"_s)->click();
 
-    EXPECT_TRUE(ctx.prompter.shown().empty()) << ctx.prompter.lastText().toStdString();
+    EXPECT_TRUE(ctx.prompter.shown().empty()) << ctx.prompter.lastMessage().toStdString();
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     const QString key = u"51824753556001"_s;
     EXPECT_EQ(dialog->property(DialogOutcomeProperty).toString(), key);
@@ -226,14 +226,14 @@ TEST_F(PayerEntryDialogTest, FaultyFieldsAreMarkedAndNothingIsSaved)
     EXPECT_EQ(markedFields(*dialog),
               (std::set<F>{F::LegalName, F::Email, F::Postcode, F::Address2}));
     ASSERT_EQ(ctx.prompter.shown().size(), 1u);
-    EXPECT_EQ(ctx.prompter.lastText(), PayerMessages::CorrectMarkedFields);
+    EXPECT_EQ(ctx.prompter.lastMessage(), PayerMessages::CorrectMarkedFields);
     EXPECT_EQ(ctx.prompter.shown()[0].icon, Prompter::Icon::Exclamation);
     EXPECT_EQ(dialog->result(), 0);
     EXPECT_TRUE(list().isEmpty());
     EXPECT_FALSE(QFile::exists(PayerListFile::livePath(ctx.payerFolder())));
 
     // Corrected, the next Save hides the markers and stores the payer.
-    ctx.prompter.clear();
+    ctx.prompter.forget();
     type(*dialog, F::LegalName, u"Orrindale"_s);
     type(*dialog, F::Email, u"a@b.c"_s);
     type(*dialog, F::Postcode, u"3000"_s);
@@ -269,7 +269,7 @@ TEST_F(PayerEntryDialogTest, ADuplicateKeyIsRefusedBeforeTheOtherFaultsAreLooked
     type(*dialog, F::Suburb, QString());
     dialog->save();
 
-    EXPECT_EQ(ctx.prompter.texts(), QStringList{PayerMessages::DuplicateKey});
+    EXPECT_EQ(ctx.prompter.messages(), QStringList{PayerMessages::DuplicateKey});
     EXPECT_TRUE(markedFields(*dialog).empty());
     EXPECT_EQ(dialog->result(), 0);
     EXPECT_EQ(list().size(), 1);
@@ -282,13 +282,13 @@ TEST_F(PayerEntryDialogTest, AnAbnThatIsNotElevenDigitsSaysSoBeforeTheSummary)
     typeValidPayer(*dialog, u"Orrindale"_s, u"5182475355"_s);
     dialog->save();
     EXPECT_EQ(markedFields(*dialog), std::set<F>{F::Abn});
-    EXPECT_EQ(ctx.prompter.texts(), QStringList{PayerMessages::CorrectMarkedFields});
+    EXPECT_EQ(ctx.prompter.messages(), QStringList{PayerMessages::CorrectMarkedFields});
 
-    ctx.prompter.clear();
+    ctx.prompter.forget();
     typeValidPayer(*dialog, u"Orrindale"_s, u"51824753557"_s); // check digit wrong
     dialog->save();
     EXPECT_EQ(markedFields(*dialog), std::set<F>{F::Abn});
-    EXPECT_EQ(ctx.prompter.texts(), QStringList{PayerMessages::CorrectMarkedFields});
+    EXPECT_EQ(ctx.prompter.messages(), QStringList{PayerMessages::CorrectMarkedFields});
 }
 
 TEST_F(PayerEntryDialogTest, EditShowsTheRecordAndKeepsItsKey)
@@ -323,15 +323,15 @@ TEST_F(PayerEntryDialogTest, EditingTheReportsPayerUpdatesTheReportAtOnce)
 {
     const CPayers record = payer(u"Alpha Bakery"_s);
     writeLiveList(ctx.payerFolder(), {record});
-    ctx.report.SetPayerKey(keyOf(record));
-    ctx.report.SetPayerName(record.GetLegalName());
-    ctx.report.SetPayerAbn(record.GetAbn());
+    ctx.report().SetPayerKey(keyOf(record));
+    ctx.report().SetPayerName(record.GetLegalName());
+    ctx.report().SetPayerAbn(record.GetAbn());
     const auto dialog = editDialog(keyOf(record));
     type(*dialog, F::Abn, u"53004085616"_s);
     dialog->save();
-    EXPECT_EQ(ctx.report.GetPayerAbn(), OtherAbn);
-    EXPECT_EQ(ctx.report.GetPayerKey(), keyOf(record));
-    EXPECT_TRUE(ctx.report.IsModified());
+    EXPECT_EQ(ctx.report().GetPayerAbn(), OtherAbn);
+    EXPECT_EQ(ctx.report().GetPayerKey(), keyOf(record));
+    EXPECT_TRUE(ctx.report().IsModified());
 }
 
 TEST_F(PayerEntryDialogTest, EditingAnotherPayerLeavesTheReportAlone)
@@ -339,20 +339,20 @@ TEST_F(PayerEntryDialogTest, EditingAnotherPayerLeavesTheReportAlone)
     const CPayers mine = payer(u"Alpha Bakery"_s);
     const CPayers other = payer(u"Bravo"_s, OtherAbn);
     writeLiveList(ctx.payerFolder(), {mine, other});
-    ctx.report.SetPayerKey(keyOf(mine));
-    ctx.report.SetPayerAbn(Abn);
+    ctx.report().SetPayerKey(keyOf(mine));
+    ctx.report().SetPayerAbn(Abn);
     const auto dialog = editDialog(keyOf(other));
     type(*dialog, F::LegalName, u"Bravo Renamed"_s);
     dialog->save();
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
-    EXPECT_EQ(ctx.report.GetPayerAbn(), Abn);
-    EXPECT_FALSE(ctx.report.IsModified());
+    EXPECT_EQ(ctx.report().GetPayerAbn(), Abn);
+    EXPECT_FALSE(ctx.report().IsModified());
 }
 
 TEST_F(PayerEntryDialogTest, EditingAPayerNoLongerInTheListSaysSo)
 {
     const auto dialog = editDialog(u"99999999999001"_s);
-    EXPECT_EQ(ctx.prompter.texts(), QStringList{PayerMessages::EditOpenFailed});
+    EXPECT_EQ(ctx.prompter.messages(), QStringList{PayerMessages::EditOpenFailed});
     EXPECT_FALSE(dialog->findChild<QPushButton*>(u"saveButton"_s)->isEnabled());
 }
 

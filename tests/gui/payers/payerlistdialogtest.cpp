@@ -123,14 +123,14 @@ TEST_F(PayerListDialogTest, AFileThatBreaksOffSaysSoAndKeepsThePayersBeforeTheBr
     file.close();
 
     const auto dialog = openDialog();
-    EXPECT_EQ(ctx.prompter.texts(), QStringList{PayerMessages::UnableToLoad});
+    EXPECT_EQ(ctx.prompter.messages(), QStringList{PayerMessages::UnableToLoad});
     EXPECT_EQ(model(*dialog)->rowCount(), 1);
 }
 
 TEST_F(PayerListDialogTest, TheOnlyPayerIsTickedEvenWhenTheReportNamesAnother)
 {
     writeLiveList(ctx.payerFolder(), {alpha});
-    ctx.report.SetPayerKey(keyOf(bravo));
+    ctx.report().SetPayerKey(keyOf(bravo));
     const auto dialog = openDialog();
     EXPECT_EQ(dialog->tickedKeys(), QStringList{keyOf(alpha)});
 }
@@ -138,17 +138,17 @@ TEST_F(PayerListDialogTest, TheOnlyPayerIsTickedEvenWhenTheReportNamesAnother)
 TEST_F(PayerListDialogTest, TheReportsPayerIsTickedAmongSeveral)
 {
     writeLiveList(ctx.payerFolder(), {alpha, bravo, charlie});
-    ctx.report.SetPayerKey(keyOf(charlie));
+    ctx.report().SetPayerKey(keyOf(charlie));
     EXPECT_EQ(openDialog()->tickedKeys(), QStringList{keyOf(charlie)});
 
-    ctx.report.SetPayerKey(QString());
+    ctx.report().SetPayerKey(QString());
     EXPECT_TRUE(openDialog()->tickedKeys().isEmpty());
 }
 
 TEST_F(PayerListDialogTest, TickingASecondRowUnticksTheFirst)
 {
     writeLiveList(ctx.payerFolder(), {alpha, bravo, charlie});
-    ctx.report.SetPayerKey(keyOf(alpha));
+    ctx.report().SetPayerKey(keyOf(alpha));
     const auto dialog = openDialog();
     SortListModel* rows = model(*dialog);
     const QModelIndex bravoTick = rows->index(rowOf(*dialog, keyOf(bravo)), 0);
@@ -173,12 +173,12 @@ TEST_F(PayerListDialogTest, AfterAddTheNewPayerIsTickedAndInView)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(PayerListFile::write(list));
     file.close();
-    ctx.report.SetPayerKey(list.entries().begin()->first);
+    ctx.report().SetPayerKey(list.entries().begin()->first);
 
     const auto dialog = openDialog();
     dialog->resize(900, 360);
     dialog->show();
-    ctx.opener.next(DialogKind::AddPayer, [](QDialog* child, const DialogContext&) {
+    ctx.opener.onOpen(DialogKind::AddPayer, [](QDialog* child, const DialogContext&) {
         auto* add = qobject_cast<PayerEntryDialog*>(child);
         EXPECT_NE(add, nullptr);
         PayerEntryFill::typeValidPayer(*add, u"Zebra Transport"_s, u"53 004 085 616"_s, u"007"_s);
@@ -199,10 +199,10 @@ TEST_F(PayerListDialogTest, AfterAddTheNewPayerIsTickedAndInView)
 TEST_F(PayerListDialogTest, ACancelledAddKeepsTheReportsPayerTicked)
 {
     writeLiveList(ctx.payerFolder(), {alpha, bravo});
-    ctx.report.SetPayerKey(keyOf(bravo));
+    ctx.report().SetPayerKey(keyOf(bravo));
     const auto dialog = openDialog();
-    ctx.opener.next(DialogKind::AddPayer,
-                    [](QDialog*, const DialogContext&) { return int(QDialog::Rejected); });
+    ctx.opener.onOpen(DialogKind::AddPayer,
+                      [](QDialog*, const DialogContext&) { return int(QDialog::Rejected); });
     dialog->addPayer();
     EXPECT_EQ(dialog->tickedKeys(), QStringList{keyOf(bravo)});
     EXPECT_EQ(model(*dialog)->rowCount(), 2);
@@ -211,19 +211,19 @@ TEST_F(PayerListDialogTest, ACancelledAddKeepsTheReportsPayerTicked)
 TEST_F(PayerListDialogTest, RemoveAsksAndTakesOnlyAYes)
 {
     writeLiveList(ctx.payerFolder(), {alpha, bravo});
-    ctx.report.SetPayerKey(keyOf(bravo));
+    ctx.report().SetPayerKey(keyOf(bravo));
     const auto dialog = openDialog();
 
-    ctx.prompter.answer(Prompter::Answer::No);
+    ctx.prompter.answerNext(Prompter::Answer::No);
     dialog->removePayer();
     EXPECT_EQ(model(*dialog)->rowCount(), 2);
-    ctx.prompter.answer(Prompter::Answer::Cancel);
+    ctx.prompter.answerNext(Prompter::Answer::Cancel);
     dialog->removePayer();
     EXPECT_EQ(model(*dialog)->rowCount(), 2);
 
-    ctx.prompter.answer(Prompter::Answer::Yes);
+    ctx.prompter.answerNext(Prompter::Answer::Yes);
     button(*dialog, "removeButton")->click();
-    EXPECT_EQ(ctx.prompter.texts(), QStringList(3, PayerMessages::ConfirmRemove));
+    EXPECT_EQ(ctx.prompter.messages(), QStringList(3, PayerMessages::ConfirmRemove));
     EXPECT_EQ(ctx.prompter.shown().back().buttons, Prompter::Buttons::YesNoCancel);
     ASSERT_EQ(model(*dialog)->rowCount(), 1);
     EXPECT_EQ(model(*dialog)->key(0).toString(), keyOf(alpha));
@@ -239,7 +239,7 @@ TEST_F(PayerListDialogTest, RemoveEditAndSelectNeedATick)
     dialog->removePayer();
     dialog->editPayer();
     dialog->selectForReport();
-    EXPECT_EQ(ctx.prompter.texts(),
+    EXPECT_EQ(ctx.prompter.messages(),
               (QStringList{PayerMessages::TickPayerToRemove, PayerMessages::TickPayerToEdit,
                            PayerMessages::TickPayerForReport}));
     EXPECT_TRUE(ctx.opener.opened().empty());
@@ -252,7 +252,7 @@ TEST_F(PayerListDialogTest, AnEmptyListHasNothingToRemoveOrEdit)
     dialog->removePayer();
     dialog->editPayer();
     dialog->selectForReport();
-    EXPECT_EQ(ctx.prompter.texts(),
+    EXPECT_EQ(ctx.prompter.messages(),
               (QStringList{PayerMessages::NoPayersToRemove, PayerMessages::NoPayersToEdit,
                            PayerMessages::TickPayerForReport}));
 }
@@ -260,9 +260,9 @@ TEST_F(PayerListDialogTest, AnEmptyListHasNothingToRemoveOrEdit)
 TEST_F(PayerListDialogTest, EditOpensTheEditDialogOnTheTickedKey)
 {
     writeLiveList(ctx.payerFolder(), {alpha, bravo});
-    ctx.report.SetPayerKey(keyOf(alpha));
+    ctx.report().SetPayerKey(keyOf(alpha));
     const auto dialog = openDialog();
-    ctx.opener.next(DialogKind::EditPayer, [](QDialog* child, const DialogContext&) {
+    ctx.opener.onOpen(DialogKind::EditPayer, [](QDialog* child, const DialogContext&) {
         auto* edit = qobject_cast<PayerEntryDialog*>(child);
         EXPECT_NE(edit, nullptr);
         PayerEntryFill::type(*edit, PayerEntry::Field::LegalName, u"Alpha Bakehouse"_s);
@@ -282,7 +282,7 @@ TEST_F(PayerListDialogTest, AnUnwritableFolderRefusesChangesButExportsAndSelects
         QFile file(PayerListFile::livePath(ctx.payerFolder()));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }();
-    ctx.report.SetPayerKey(keyOf(bravo));
+    ctx.report().SetPayerKey(keyOf(bravo));
     const auto dialog = openDialog();
     // The folder becomes unwritable while the program runs (a network share turned
     // read-only, or another folder chosen under Preferences).
@@ -293,30 +293,30 @@ TEST_F(PayerListDialogTest, AnUnwritableFolderRefusesChangesButExportsAndSelects
 
     for (const char* name : {"addButton", "removeButton", "editButton", "importButton"})
         button(*dialog, name)->click();
-    EXPECT_EQ(ctx.prompter.texts(), QStringList(4, PayerMessages::NoWriteAccess));
+    EXPECT_EQ(ctx.prompter.messages(), QStringList(4, PayerMessages::NoWriteAccess));
     EXPECT_TRUE(ctx.opener.opened().empty());
     EXPECT_TRUE(ctx.prompter.fileRequests().empty());
     EXPECT_EQ(model(*dialog)->rowCount(), 2);
 
-    ctx.prompter.clear();
+    ctx.prompter.forget();
     const QString exported = ctx.path(u"export.mpl"_s);
-    ctx.prompter.chooseFile(exported);
+    ctx.prompter.nextFileName(exported);
     button(*dialog, "exportButton")->click();
-    EXPECT_EQ(ctx.prompter.texts(), QStringList{PayerMessages::ExportComplete});
+    EXPECT_EQ(ctx.prompter.messages(), QStringList{PayerMessages::ExportComplete});
     QFile exportedFile(exported);
     ASSERT_TRUE(exportedFile.open(QIODevice::ReadOnly));
     EXPECT_EQ(exportedFile.readAll(), before);
 
     button(*dialog, "selectButton")->click();
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
-    EXPECT_EQ(ctx.report.GetPayerName(), u"Bravo & Sons"_s);
+    EXPECT_EQ(ctx.report().GetPayerName(), u"Bravo & Sons"_s);
 }
 
 TEST_F(PayerListDialogTest, ExportAsksWithTheExportFileDialog)
 {
     writeLiveList(ctx.payerFolder(), {alpha});
     const auto dialog = openDialog();
-    ctx.prompter.chooseFile(QString()); // Cancel
+    ctx.prompter.nextFileName(QString()); // Cancel
     dialog->exportList();
     ASSERT_EQ(ctx.prompter.fileRequests().size(), 1u);
     const Prompter::FileRequest& request = ctx.prompter.fileRequests()[0];
@@ -347,16 +347,16 @@ TEST_F(PayerListDialogTest, ImportAsksOncePerDuplicateAndGoesOnAfterCancel)
     file.close();
 
     const auto dialog = openDialog();
-    ctx.prompter.chooseFile(path);
-    ctx.prompter.answer(Prompter::Answer::Cancel); // the first duplicate: keep, go on
-    ctx.prompter.answer(Prompter::Answer::Yes);    // the second: replace
+    ctx.prompter.nextFileName(path);
+    ctx.prompter.answerNext(Prompter::Answer::Cancel); // the first duplicate: keep, go on
+    ctx.prompter.answerNext(Prompter::Answer::Yes);    // the second: replace
     button(*dialog, "importButton")->click();
 
     ASSERT_EQ(ctx.prompter.fileRequests().size(), 1u);
     EXPECT_EQ(ctx.prompter.fileRequests()[0].title, u"Payer List Exported File"_s);
     EXPECT_EQ(ctx.prompter.fileRequests()[0].proposedName, u"PayerList"_s);
     EXPECT_EQ(
-        ctx.prompter.texts(),
+        ctx.prompter.messages(),
         (QStringList{PayerMessages::ImportDuplicateQuestion(keyOf(alpha), u"Alpha Changed"_s),
                      PayerMessages::ImportDuplicateQuestion(keyOf(bravo), u"Bravo Changed"_s)}));
     const PayerList saved = readLiveList(ctx.payerFolder());
@@ -370,47 +370,47 @@ TEST_F(PayerListDialogTest, ImportAsksOncePerDuplicateAndGoesOnAfterCancel)
 TEST_F(PayerListDialogTest, AnImportFileThatCannotBeOpenedSaysSo)
 {
     const auto dialog = openDialog();
-    ctx.prompter.chooseFile(ctx.path(u"missing.mpl"_s));
+    ctx.prompter.nextFileName(ctx.path(u"missing.mpl"_s));
     dialog->importList();
-    EXPECT_EQ(ctx.prompter.texts(), QStringList{PayerMessages::ImportOpenFailed});
+    EXPECT_EQ(ctx.prompter.messages(), QStringList{PayerMessages::ImportOpenFailed});
 }
 
 TEST_F(PayerListDialogTest, SelectForReportCopiesThePayerAndCloses)
 {
     writeLiveList(ctx.payerFolder(), {alpha, bravo});
-    ctx.report.SetPayerKey(keyOf(bravo));
-    ctx.report.SetPayerStatus(2);
+    ctx.report().SetPayerKey(keyOf(bravo));
+    ctx.report().SetPayerStatus(2);
     const auto dialog = openDialog();
     button(*dialog, "selectButton")->click();
 
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
-    EXPECT_EQ(ctx.report.GetPayerKey(), keyOf(bravo));
-    EXPECT_EQ(ctx.report.GetPayerName(), u"Bravo & Sons"_s);
-    EXPECT_EQ(ctx.report.GetPayerAbn(), OtherAbn);
-    EXPECT_EQ(ctx.report.GetPayerTradingName(), u"Bravo & Sons Trading"_s);
-    EXPECT_EQ(ctx.report.GetPayerEmail(), u"pay@example.com.au"_s);
-    EXPECT_EQ(ctx.report.GetPayerRef(), u"R-Bra"_s);
-    EXPECT_EQ(ctx.report.GetPayerFirstReportDate(), 1609459200);
-    EXPECT_EQ(ctx.report.GetPayerStatus(), 0);
-    EXPECT_TRUE(ctx.report.IsModified());
+    EXPECT_EQ(ctx.report().GetPayerKey(), keyOf(bravo));
+    EXPECT_EQ(ctx.report().GetPayerName(), u"Bravo & Sons"_s);
+    EXPECT_EQ(ctx.report().GetPayerAbn(), OtherAbn);
+    EXPECT_EQ(ctx.report().GetPayerTradingName(), u"Bravo & Sons Trading"_s);
+    EXPECT_EQ(ctx.report().GetPayerEmail(), u"pay@example.com.au"_s);
+    EXPECT_EQ(ctx.report().GetPayerRef(), u"R-Bra"_s);
+    EXPECT_EQ(ctx.report().GetPayerFirstReportDate(), 1609459200);
+    EXPECT_EQ(ctx.report().GetPayerStatus(), 0);
+    EXPECT_TRUE(ctx.report().IsModified());
 }
 
 TEST_F(PayerListDialogTest, SelectingTheSamePayerAgainCopiesItsFieldsAgain)
 {
     writeLiveList(ctx.payerFolder(), {alpha});
     openDialog()->selectForReport();
-    ASSERT_EQ(ctx.report.GetPayerContactName(), u"Pat Clerk"_s);
+    ASSERT_EQ(ctx.report().GetPayerContactName(), u"Pat Clerk"_s);
 
     CPayers changed = alpha;
     changed.SetContactName(u"Robin Payroll"_s);
     changed.SetEmail(u"robin@example.com.au"_s);
     writeLiveList(ctx.payerFolder(), {changed});
-    ctx.report.SetModified(false);
+    ctx.report().SetModified(false);
     openDialog()->selectForReport();
-    EXPECT_EQ(ctx.report.GetPayerKey(), keyOf(alpha));
-    EXPECT_EQ(ctx.report.GetPayerContactName(), u"Robin Payroll"_s);
-    EXPECT_EQ(ctx.report.GetPayerEmail(), u"robin@example.com.au"_s);
-    EXPECT_TRUE(ctx.report.IsModified());
+    EXPECT_EQ(ctx.report().GetPayerKey(), keyOf(alpha));
+    EXPECT_EQ(ctx.report().GetPayerContactName(), u"Robin Payroll"_s);
+    EXPECT_EQ(ctx.report().GetPayerEmail(), u"robin@example.com.au"_s);
+    EXPECT_TRUE(ctx.report().IsModified());
 }
 
 TEST_F(PayerListDialogTest, ButtonsCarryTheirTooltips)

@@ -28,8 +28,8 @@ class ReportPayerDialogTest : public ::testing::Test {
 protected:
     void chooseForReport(const CPayers& record)
     {
-        SelectPayerForReport(keyOf(record), record, ctx.report);
-        ctx.report.SetModified(false);
+        SelectPayerForReport(keyOf(record), record, ctx.report());
+        ctx.report().SetModified(false);
     }
     QString field(const ReportPayerDialog& dialog, const char* name) const
     {
@@ -38,7 +38,7 @@ protected:
     // The payer list dialog, opened from this one, selects the payer for the report.
     void scriptSelection()
     {
-        ctx.opener.next(DialogKind::PayerList, [](QDialog* child, const DialogContext&) {
+        ctx.opener.onOpen(DialogKind::PayerList, [](QDialog* child, const DialogContext&) {
             auto* list = qobject_cast<PayerListDialog*>(child);
             EXPECT_NE(list, nullptr);
             list->selectForReport();
@@ -108,8 +108,8 @@ TEST_F(ReportPayerDialogTest, TheSnapshotIsTakenOnOpeningAndKeptWithTheReport)
                                                 u"R-Alp"_s};
     EXPECT_EQ(dialog.snapshot(), expected);
     EXPECT_EQ(dialog.shownValues(), expected);
-    EXPECT_EQ(ctx.report.payerSnapshot()[0], u"Alpha Bakery & Co"_s);
-    EXPECT_EQ(ctx.report.payerSnapshot()[13], u"R-Alp"_s);
+    EXPECT_EQ(ctx.report().payerSnapshot()[0], u"Alpha Bakery & Co"_s);
+    EXPECT_EQ(ctx.report().payerSnapshot()[13], u"R-Alp"_s);
 }
 
 TEST_F(ReportPayerDialogTest, CloseWithoutChangesAsksNothing)
@@ -119,7 +119,7 @@ TEST_F(ReportPayerDialogTest, CloseWithoutChangesAsksNothing)
     dialog.findChild<QPushButton*>(u"closeButton"_s)->click();
     EXPECT_TRUE(ctx.prompter.shown().empty());
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
-    EXPECT_FALSE(ctx.report.IsModified());
+    EXPECT_FALSE(ctx.report().IsModified());
 }
 
 TEST_F(ReportPayerDialogTest, SelectingAnotherPayerShowsItAndCloseThenAsks)
@@ -130,7 +130,7 @@ TEST_F(ReportPayerDialogTest, SelectingAnotherPayerShowsItAndCloseThenAsks)
     dialog.show();
 
     // In the payer list the user ticks Bravo and selects it.
-    ctx.opener.next(DialogKind::PayerList, [&](QDialog* child, const DialogContext&) {
+    ctx.opener.onOpen(DialogKind::PayerList, [&](QDialog* child, const DialogContext&) {
         auto* list = qobject_cast<PayerListDialog*>(child);
         EXPECT_NE(list, nullptr);
         EXPECT_EQ(list->tickedKeys(), QStringList{keyOf(alpha)});
@@ -145,23 +145,23 @@ TEST_F(ReportPayerDialogTest, SelectingAnotherPayerShowsItAndCloseThenAsks)
     dialog.findChild<QPushButton*>(u"selectButton"_s)->click();
     EXPECT_EQ(field(dialog, "legalNameEdit"), u"Bravo Transport"_s);
     EXPECT_EQ(field(dialog, "abnEdit"), u"53 004 085 616"_s);
-    EXPECT_EQ(ctx.report.GetPayerKey(), keyOf(bravo));
+    EXPECT_EQ(ctx.report().GetPayerKey(), keyOf(bravo));
     EXPECT_TRUE(dialog.isVisible());
 
     // The fields no longer match what the dialog first showed.
-    ctx.prompter.answer(Prompter::Answer::Cancel);
+    ctx.prompter.answerNext(Prompter::Answer::Cancel);
     dialog.findChild<QPushButton*>(u"closeButton"_s)->click();
-    EXPECT_EQ(ctx.prompter.texts(), QStringList{PayerMessages::PayerDetailsNotUpdated});
+    EXPECT_EQ(ctx.prompter.messages(), QStringList{PayerMessages::PayerDetailsNotUpdated});
     EXPECT_EQ(ctx.prompter.shown()[0].buttons, Prompter::Buttons::YesNoCancel);
     EXPECT_TRUE(dialog.isVisible());
 
-    ctx.report.SetModified(false);
-    ctx.prompter.answer(Prompter::Answer::Yes);
+    ctx.report().SetModified(false);
+    ctx.prompter.answerNext(Prompter::Answer::Yes);
     dialog.reject();
     EXPECT_FALSE(dialog.isVisible());
-    EXPECT_TRUE(ctx.report.IsModified());
+    EXPECT_TRUE(ctx.report().IsModified());
     EXPECT_EQ(dialog.snapshot()[0], u"Bravo Transport"_s);
-    EXPECT_EQ(ctx.report.GetPayerName(), u"Bravo Transport"_s);
+    EXPECT_EQ(ctx.report().GetPayerName(), u"Bravo Transport"_s);
 }
 
 TEST_F(ReportPayerDialogTest, AnsweringNoClosesWithTheSelectedPayerKept)
@@ -169,21 +169,21 @@ TEST_F(ReportPayerDialogTest, AnsweringNoClosesWithTheSelectedPayerKept)
     writeLiveList(ctx.payerFolder(), {alpha, bravo});
     ReportPayerDialog dialog(ctx.context); // no payer yet
     dialog.show();
-    ctx.report.SetPayerKey(keyOf(bravo)); // the list ticks it
+    ctx.report().SetPayerKey(keyOf(bravo)); // the list ticks it
     scriptSelection();
     dialog.selectFromPayerList();
-    ctx.prompter.answer(Prompter::Answer::No);
+    ctx.prompter.answerNext(Prompter::Answer::No);
     dialog.reject();
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.snapshot()[0], QString()); // not taken again
-    EXPECT_EQ(ctx.report.GetPayerName(), u"Bravo Transport"_s);
+    EXPECT_EQ(ctx.report().GetPayerName(), u"Bravo Transport"_s);
 }
 
 TEST_F(ReportPayerDialogTest, UpdateTakesANewSnapshotAndCloses)
 {
     writeLiveList(ctx.payerFolder(), {alpha, bravo});
     ReportPayerDialog dialog(ctx.context);
-    ctx.report.SetPayerKey(keyOf(alpha));
+    ctx.report().SetPayerKey(keyOf(alpha));
     scriptSelection();
     dialog.selectFromPayerList();
     dialog.findChild<QPushButton*>(u"updateButton"_s)->click();
@@ -220,18 +220,18 @@ protected:
 TEST_F(ReportPayerCheckTest, APayerRemovedFromTheListIsReportedAndBlocksGeneration)
 {
     writeLiveList(ctx.payerFolder(), {payer(u"Someone Else"_s, OtherAbn)});
-    SelectPayerForReport(keyOf(alpha), alpha, ctx.report);
+    SelectPayerForReport(keyOf(alpha), alpha, ctx.report());
     PayerDialogs::checkReportPayer(ctx.context, payers);
-    EXPECT_EQ(ctx.prompter.texts(), QStringList{PayerMessages::PayerNotInList});
+    EXPECT_EQ(ctx.prompter.messages(), QStringList{PayerMessages::PayerNotInList});
     EXPECT_EQ(ctx.prompter.shown()[0].icon, Prompter::Icon::Information);
-    EXPECT_EQ(ctx.report.GetPayerStatus(), 2);
+    EXPECT_EQ(ctx.report().GetPayerStatus(), 2);
 
     // Selecting any payer for the report clears it.
     const auto list =
         ctx.extensions.dialogs.create(DialogKind::PayerList, ctx.context, nullptr, {});
     qobject_cast<PayerListDialog*>(list.get())->selectForReport();
-    EXPECT_EQ(ctx.report.GetPayerStatus(), 0);
-    EXPECT_EQ(ctx.report.GetPayerName(), u"Someone Else"_s);
+    EXPECT_EQ(ctx.report().GetPayerStatus(), 0);
+    EXPECT_EQ(ctx.report().GetPayerName(), u"Someone Else"_s);
 }
 
 TEST_F(ReportPayerCheckTest, AChangedAbnIsTakenIntoTheReportAndNothingElse)
@@ -245,19 +245,19 @@ TEST_F(ReportPayerCheckTest, AChangedAbnIsTakenIntoTheReportAndNothingElse)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(PayerListFile::write(list));
     file.close();
-    SelectPayerForReport(keyOf(alpha), alpha, ctx.report);
+    SelectPayerForReport(keyOf(alpha), alpha, ctx.report());
     PayerDialogs::checkReportPayer(ctx.context, payers);
-    EXPECT_EQ(ctx.prompter.texts(), QStringList{PayerMessages::PayerAbnChanged});
-    EXPECT_EQ(ctx.report.GetPayerAbn(), OtherAbn);
-    EXPECT_EQ(ctx.report.GetPayerContactName(), u"Pat Clerk"_s);
-    EXPECT_EQ(ctx.report.GetPayerStatus(), 0);
+    EXPECT_EQ(ctx.prompter.messages(), QStringList{PayerMessages::PayerAbnChanged});
+    EXPECT_EQ(ctx.report().GetPayerAbn(), OtherAbn);
+    EXPECT_EQ(ctx.report().GetPayerContactName(), u"Pat Clerk"_s);
+    EXPECT_EQ(ctx.report().GetPayerStatus(), 0);
 }
 
 TEST_F(ReportPayerCheckTest, AReportWithoutAPayerOpensSilently)
 {
     PayerDialogs::checkReportPayer(ctx.context, payers);
     EXPECT_TRUE(ctx.prompter.shown().empty());
-    EXPECT_EQ(ctx.report.GetPayerStatus(), 0);
+    EXPECT_EQ(ctx.report().GetPayerStatus(), 0);
 }
 
 TEST_F(ReportPayerCheckTest, OpeningAReportFromTheRecentFilesRunsTheCheck)
@@ -270,14 +270,11 @@ TEST_F(ReportPayerCheckTest, OpeningAReportFromTheRecentFilesRunsTheCheck)
     const QString path = ctx.path(u"alpha.tfnr"_s);
     ASSERT_TRUE(ReportFile::save(saved, path).ok());
 
-    ReportDocument document;
-    const DialogContext context{document.report(), ctx.store, ctx.session, ctx.prompter,
-                                ctx.opener,        ctx.clock, ctx.product};
-    FileCommands files(context, document, ctx.extensions.reportPayerCheck);
+    FileCommands files(ctx.context, ctx.document, ctx.extensions.reportPayerCheck);
     files.openRecent(path);
-    EXPECT_EQ(document.report().GetPayerName(), u"Alpha Bakery"_s);
-    EXPECT_EQ(ctx.prompter.texts(), QStringList{PayerMessages::PayerNotInList});
-    EXPECT_EQ(document.report().GetPayerStatus(), 2);
+    EXPECT_EQ(ctx.report().GetPayerName(), u"Alpha Bakery"_s);
+    EXPECT_EQ(ctx.prompter.messages(), QStringList{PayerMessages::PayerNotInList});
+    EXPECT_EQ(ctx.report().GetPayerStatus(), 2);
 }
 
 } // namespace

@@ -55,13 +55,13 @@ TEST_F(PdfDeclarationDialogTest, WithoutAPayerItAsksForOneFirst)
     EXPECT_EQ(text(dialog, "payerNameLabel"), u"Update Required"_s);
     EXPECT_EQ(text(dialog, "abnLabel"), QString());
     button(dialog, "saveButton")->click();
-    EXPECT_EQ(ctx.prompter.texts(), QStringList{u"Please select a Payer first."_s});
+    EXPECT_EQ(ctx.prompter.messages(), QStringList{u"Please select a Payer first."_s});
     EXPECT_TRUE(ctx.prompter.fileRequests().empty());
 }
 
 TEST_F(PdfDeclarationDialogTest, ShowsThePayerInBoldWithAmpersandsAndTheGroupedAbn)
 {
-    SelectPayerForReport(keyOf(alpha), alpha, ctx.report);
+    SelectPayerForReport(keyOf(alpha), alpha, ctx.report());
     PdfDeclarationDialog dialog(ctx.context);
     const QLabel* name = dialog.findChild<QLabel*>(u"payerNameLabel"_s);
     EXPECT_EQ(name->text(), u"Alpha Bakery & Co"_s);
@@ -73,8 +73,8 @@ TEST_F(PdfDeclarationDialogTest, ShowsThePayerInBoldWithAmpersandsAndTheGroupedA
 
 TEST_F(PdfDeclarationDialogTest, ANameOfOneCharacterCountsAsMissingButAnAbnIsShownAsStored)
 {
-    ctx.report.SetPayerName(u"A"_s);
-    ctx.report.SetPayerAbn(u"123"_s);
+    ctx.report().SetPayerName(u"A"_s);
+    ctx.report().SetPayerAbn(u"123"_s);
     PdfDeclarationDialog dialog(ctx.context);
     EXPECT_EQ(text(dialog, "payerNameLabel"), u"Update Required"_s);
     EXPECT_EQ(text(dialog, "abnLabel"), u"123"_s);
@@ -85,7 +85,7 @@ TEST_F(PdfDeclarationDialogTest, SelectingAPayerShowsItWithoutClosing)
     writeLiveList(ctx.payerFolder(), {alpha});
     PdfDeclarationDialog dialog(ctx.context);
     dialog.show();
-    ctx.opener.next(DialogKind::PayerList, [](QDialog* child, const DialogContext&) {
+    ctx.opener.onOpen(DialogKind::PayerList, [](QDialog* child, const DialogContext&) {
         auto* list = qobject_cast<PayerListDialog*>(child);
         EXPECT_NE(list, nullptr);
         list->selectForReport();
@@ -100,11 +100,11 @@ TEST_F(PdfDeclarationDialogTest, SelectingAPayerShowsItWithoutClosing)
 
 TEST_F(PdfDeclarationDialogTest, SavesTheBlankDeclarationWithThePayerInThePdfFolder)
 {
-    SelectPayerForReport(keyOf(alpha), alpha, ctx.report);
-    ctx.report.SetModified(false);
+    SelectPayerForReport(keyOf(alpha), alpha, ctx.report());
+    ctx.report().SetModified(false);
     PdfDeclarationDialog dialog(ctx.context);
     const QString path = QDir(ctx.pdfFolder()).filePath(u"TFNDeclaration.pdf"_s);
-    ctx.prompter.chooseFile(path);
+    ctx.prompter.nextFileName(path);
     button(dialog, "saveButton")->click();
 
     ASSERT_EQ(ctx.prompter.fileRequests().size(), 1u);
@@ -114,21 +114,21 @@ TEST_F(PdfDeclarationDialogTest, SavesTheBlankDeclarationWithThePayerInThePdfFol
     EXPECT_EQ(request.proposedName, u"TFNDeclaration"_s);
     EXPECT_EQ(request.startFolder, ctx.pdfFolder());
     EXPECT_TRUE(request.confirmOverwrite);
-    EXPECT_EQ(ctx.prompter.texts(),
+    EXPECT_EQ(ctx.prompter.messages(),
               QStringList{u"Saved. \nProvide a copy of this PDF together with the ATO "
                           u"Instructions link to your employees."_s});
     EXPECT_EQ(fieldValue(path, u"Payer"_s), u"Alpha Bakery & Co"_s);
     EXPECT_EQ(fieldValue(path, u"ABN"_s), u"51 824 753 556"_s);
     // Only the output is left behind: no template copies in the folder.
     EXPECT_EQ(QDir(ctx.pdfFolder()).entryList(QDir::Files), QStringList{u"TFNDeclaration.pdf"_s});
-    EXPECT_FALSE(ctx.report.IsModified());
+    EXPECT_FALSE(ctx.report().IsModified());
 }
 
 TEST_F(PdfDeclarationDialogTest, CancellingTheSaveDialogWritesAndSaysNothing)
 {
-    SelectPayerForReport(keyOf(alpha), alpha, ctx.report);
+    SelectPayerForReport(keyOf(alpha), alpha, ctx.report());
     PdfDeclarationDialog dialog(ctx.context);
-    ctx.prompter.chooseFile(QString());
+    ctx.prompter.nextFileName(QString());
     dialog.saveDeclaration();
     EXPECT_TRUE(ctx.prompter.shown().empty());
     EXPECT_TRUE(QDir(ctx.pdfFolder()).entryList(QDir::Files).isEmpty());
@@ -139,11 +139,11 @@ TEST_F(PdfDeclarationDialogTest, AnUnwritableFolderSaysTheDeclarationWasNotSaved
     UnwritableFolder locked;
     if (!locked.isUsable())
         GTEST_SKIP() << "no folder here denies access";
-    SelectPayerForReport(keyOf(alpha), alpha, ctx.report);
+    SelectPayerForReport(keyOf(alpha), alpha, ctx.report());
     PdfDeclarationDialog dialog(ctx.context);
-    ctx.prompter.chooseFile(locked.filePath(u"TFNDeclaration.pdf"_s));
+    ctx.prompter.nextFileName(locked.filePath(u"TFNDeclaration.pdf"_s));
     dialog.saveDeclaration();
-    EXPECT_EQ(ctx.prompter.texts(), QStringList{PdfTexts::BlankNotSaved});
+    EXPECT_EQ(ctx.prompter.messages(), QStringList{PdfTexts::BlankNotSaved});
     EXPECT_FALSE(QFile::exists(locked.filePath(u"TFNDeclaration.pdf"_s)));
 }
 
@@ -157,7 +157,7 @@ TEST_F(PdfDeclarationDialogTest, InstructionsLinkOpensTheTaxOfficePage)
 
     ctx.prompter.setOpenUrlSucceeds(false);
     dialog.openInstructions();
-    EXPECT_EQ(ctx.prompter.texts(),
+    EXPECT_EQ(ctx.prompter.messages(),
               QStringList{u"An error occurred while trying to access the ATO website"_s});
 }
 
@@ -178,7 +178,7 @@ TEST_F(PdfDeclarationDialogTest, ButtonsCarryTheirTooltips)
 
 TEST_F(PdfDeclarationDialogTest, ThePreviewShowsThePayersPartOfTheForm)
 {
-    SelectPayerForReport(keyOf(alpha), alpha, ctx.report);
+    SelectPayerForReport(keyOf(alpha), alpha, ctx.report());
     PdfDeclarationDialog dialog(ctx.context);
     dialog.show();
     const QLabel* preview = dialog.previewLabel();

@@ -155,7 +155,13 @@ TEST_F(MainWindowTest, GenerateFilesStaysDisabledWhileItsDialogIsNotPartOfThePro
     bare.report().SetEndDate(u"17/07/2020"_s);
     bare.report().SetListedCount(1);
     bare.report().SetCheckedCount(1);
-    MainWindow plain(bare.context, bare.document, {});
+    // A program that has only the date and supplier dialogs.
+    ScriptedDialogOpener fewDialogs;
+    fewDialogs.makeAvailable(DialogKind::ChooseDate);
+    fewDialogs.makeAvailable(DialogKind::Supplier);
+    const DialogContext context{bare.report(), bare.store, bare.session, bare.prompter,
+                                fewDialogs,    bare.clock, bare.product};
+    MainWindow plain(context, bare.document, {});
     EXPECT_FALSE(plain.findChild<QPushButton*>(u"generateButton"_s)->isEnabled());
     EXPECT_TRUE(plain.findChild<QLabel*>(u"generateNoteLabel"_s)->isHidden());
     EXPECT_FALSE(plain.findChild<QPushButton*>(u"payerButton"_s)->isEnabled());

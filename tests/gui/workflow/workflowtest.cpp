@@ -1,20 +1,19 @@
 // The whole job by hand in the real main window, offscreen: from a new report to the
 // lodgement file, which must be the very file the command line writes for the saved report.
 //
-// The payer and Generate Files steps, whose dialogs the program does not have yet, are done by
-// a stand-in that does through the core what the dialog would do (see standIn below); every
-// other step uses the program's own dialog.
+// Every step uses the program's own dialog.
 #include "gui/payees/payeetestdata.h"
+#include "gui/support/payerentryfill.h"
 #include "gui/support/testshell.h"
-#include "lodgement/lodgementgenerator.h"
-#include "lodgement/lodgementsave.h"
+#include "lodgement/generatefilesdialog.h"
 #include "model/report.h"
 #include "payees/addpayeechooser.h"
 #include "payees/datareviewdialog.h"
 #include "payees/payeedetailsdialog.h"
 #include "payees/payeelistdialog.h"
-#include "payers/livepayerlist.h"
-#include "payers/reportpayer.h"
+#include "payers/payerentrydialog.h"
+#include "payers/payerlistdialog.h"
+#include "payers/reportpayerdialog.h"
 #include "settings/settingskeys.h"
 #include "shell/mainwindow.h"
 #include "shell/supplierdialog.h"
@@ -22,6 +21,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
@@ -63,17 +63,6 @@ ScriptedDialogOpener::Script chooseWay(const QString& radio)
     };
 }
 
-// A step whose dialog the program does not have yet: does its work through the core, as the
-// dialog would, and reports the dialog accepted.
-ScriptedDialogOpener::Script standIn(std::function<void(const DialogContext&)> work)
-{
-    return [work = std::move(work)](QDialog* opened, const DialogContext& context) {
-        EXPECT_EQ(opened, nullptr) << "the dialog is there now: drive it instead";
-        work(context);
-        return int(QDialog::Accepted);
-    };
-}
-
 TEST(Workflow, ByHandFromAnEmptyReportToTheLodgementFile)
 {
     TestShell bed;
@@ -89,29 +78,42 @@ TEST(Workflow, ByHandFromAnEmptyReportToTheLodgementFile)
     const QString lodgementPath = bed.path(u"TFNDEC.N01"_s);
     const QString reportPath = bed.path(u"fortnight.tfnr"_s);
 
-    // Step 1: the payer added to the payer list and selected for the report.
-    bed.opener.onOpen(DialogKind::ReportPayer, standIn([&](const DialogContext& context) {
-                          CPayers payer;
-                          payer.SetLegalName(u"Orrindale Joinery Pty Ltd"_s);
-                          payer.SetTradingName(u"Orrindale Joinery"_s);
-                          payer.SetAbn(u"51824753556"_s);
-                          payer.SetBranch(u"001"_s);
-                          payer.SetAddress1(u"12 Main Street"_s);
-                          payer.SetSuburb(u"Orrindale"_s);
-                          payer.SetState(u"VIC"_s);
-                          payer.SetPostcode(u"3000"_s);
-                          payer.SetContactName(u"Pat Clerk"_s);
-                          payer.SetContactPhone(u"03 9123 4567"_s);
-                          payer.SetEmail(u"pay@orrindale.example.com"_s);
-                          // Reports every second Friday since 3 January 2020.
-                          payer.SetFirstReportDate(
-                              QDateTime(QDate(2020, 1, 3), QTime(0, 0)).toSecsSinceEpoch());
-                          LivePayerList live(payerFolder, &context.settings);
-                          const QString key = PayerList::makeKey(payer.GetAbn(), payer.GetBranch());
-                          live.list().insertOrReplace(key, payer);
-                          ASSERT_TRUE(live.save().ok());
-                          ASSERT_TRUE(SelectPayerForReport(live.list(), key, context.report).ok());
-                      }));
+    // Step 1: the payer added to the payer list and selected for the report, from the Payer
+    // Details dialog through the Payer List and Add Payer dialogs.
+    bed.opener.onOpen(DialogKind::ReportPayer, [](QDialog* opened, const DialogContext&) {
+        auto* details = qobject_cast<ReportPayerDialog*>(opened);
+        EXPECT_NE(details, nullptr);
+        if (!details)
+            return int(QDialog::Rejected);
+        details->findChild<QPushButton*>(u"selectButton"_s)->click();
+        details->findChild<QPushButton*>(u"updateButton"_s)->click();
+        return details->result();
+    });
+    bed.opener.onOpen(DialogKind::PayerList, [](QDialog* opened, const DialogContext&) {
+        auto* list = qobject_cast<PayerListDialog*>(opened);
+        EXPECT_NE(list, nullptr);
+        if (!list)
+            return int(QDialog::Rejected);
+        list->findChild<QPushButton*>(u"addButton"_s)->click();
+        EXPECT_EQ(list->tickedKeys(), QStringList{u"51824753556001"_s});
+        list->findChild<QPushButton*>(u"selectButton"_s)->click();
+        return list->result();
+    });
+    bed.opener.onOpen(DialogKind::AddPayer, [](QDialog* opened, const DialogContext&) {
+        auto* add = qobject_cast<PayerEntryDialog*>(opened);
+        EXPECT_NE(add, nullptr);
+        if (!add)
+            return int(QDialog::Rejected);
+        using Field = PayerEntry::Field;
+        PayerEntryFill::typeValidPayer(*add, u"Orrindale Joinery Pty Ltd"_s, u"51 824 753 556"_s);
+        PayerEntryFill::type(*add, Field::TradingName, u"Orrindale Joinery"_s);
+        PayerEntryFill::type(*add, Field::Address1, u"12 Main Street"_s);
+        PayerEntryFill::type(*add, Field::Email, u"pay@orrindale.example.com"_s);
+        // Reports every second Friday since 3 January 2020.
+        add->findChild<QDateEdit*>(u"firstReportDateEdit"_s)->setDate(QDate(2020, 1, 3));
+        add->findChild<QPushButton*>(u"saveButton"_s)->click();
+        return add->result();
+    });
     // Step 2: the fortnight the Choose Date dialog offers.
     bed.opener.onOpen(DialogKind::ChooseDate, [](QDialog* opened, const DialogContext& context) {
         EXPECT_NE(opened, nullptr);
@@ -185,16 +187,19 @@ TEST(Workflow, ByHandFromAnEmptyReportToTheLodgementFile)
         return review->result();
     });
     // Step 7: Generate Files writes the lodgement file.
-    bed.opener.onOpen(DialogKind::GenerateFiles, standIn([&](const DialogContext& context) {
-                          Result<LodgementFile> generated =
-                              LodgementGenerator::generate(context.report, context.clock.now());
-                          ASSERT_TRUE(generated.ok()) << generated.message().toStdString();
-                          const auto saved =
-                              LodgementSave::saveLodgementFile(lodgementPath, generated->bytes());
-                          ASSERT_TRUE(saved.saved) << saved.message.toStdString();
-                          context.report.SetLastSummary(generated->completeSummary(lodgementPath));
-                          context.report.MarkModified();
-                      }));
+    bed.opener.onOpen(DialogKind::GenerateFiles,
+                      [&](QDialog* opened, const DialogContext& context) {
+                          auto* generate = qobject_cast<GenerateFilesDialog*>(opened);
+                          EXPECT_NE(generate, nullptr);
+                          if (!generate)
+                              return int(QDialog::Rejected);
+                          bed.prompter.nextFileName(lodgementPath);
+                          generate->findChild<QPushButton*>(u"atoFileButton"_s)->click();
+                          EXPECT_EQ(bed.prompter.lastMessage(), u"TFNDEC lodgement file saved."_s);
+                          EXPECT_TRUE(context.report.GetLastSummary().contains(lodgementPath));
+                          generate->findChild<QPushButton*>(u"closeButton"_s)->click();
+                          return generate->result();
+                      });
 
     MainWindow window(bed.context, bed.document, {});
     window.show();
