@@ -20,25 +20,25 @@ LodgementCommands::LodgementCommands(const DialogContext& context, LodgementRun&
 
 Prompter::FileRequest LodgementCommands::lodgementFileRequest(const QString& folder)
 {
-    Prompter::FileRequest request;
-    request.title = u"Save As"_s;
-    request.filter = u"TFNDEC Files (*.N01);;TFNDEC Files (*.N02);;TFNDEC Files (*.N03);;"
-                     u"All Files (*.*)"_s;
-    request.defaultSuffix = u"N01"_s;
-    request.proposedName = u"TFNDEC"_s;
-    request.startFolder = folder;
-    return request;
+    return {
+        .title = u"Save As"_s,
+        .filter = u"TFNDEC Files (*.N01);;TFNDEC Files (*.N02);;TFNDEC Files (*.N03);;"
+                  u"All Files (*.*)"_s,
+        .defaultSuffix = u"N01"_s,
+        .proposedName = u"TFNDEC"_s,
+        .startFolder = folder,
+    };
 }
 
 Prompter::FileRequest LodgementCommands::summaryFileRequest(const QString& folder)
 {
-    Prompter::FileRequest request;
-    request.title = u"Save As"_s;
-    request.filter = u"TFNDEC Summary Files (*.txt);;All Files (*.*)"_s;
-    request.defaultSuffix = u"txt"_s;
-    request.proposedName = u"TFNDECSummary"_s;
-    request.startFolder = folder;
-    return request;
+    return {
+        .title = u"Save As"_s,
+        .filter = u"TFNDEC Summary Files (*.txt);;All Files (*.*)"_s,
+        .defaultSuffix = u"txt"_s,
+        .proposedName = u"TFNDECSummary"_s,
+        .startFolder = folder,
+    };
 }
 
 void LodgementCommands::generateLodgementFile()

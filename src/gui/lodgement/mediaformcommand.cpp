@@ -13,13 +13,13 @@ namespace MediaFormCommand {
 
 Prompter::FileRequest fileRequest(const QString& folder)
 {
-    Prompter::FileRequest request;
-    request.title = u"Save As"_s;
-    request.filter = PdfTexts::SaveFilter;
-    request.defaultSuffix = PdfTexts::PdfSuffix;
-    request.proposedName = PdfTexts::MediaDefaultName;
-    request.startFolder = folder;
-    return request;
+    return {
+        .title = u"Save As"_s,
+        .filter = PdfTexts::SaveFilter,
+        .defaultSuffix = PdfTexts::PdfSuffix,
+        .proposedName = PdfTexts::MediaDefaultName,
+        .startFolder = folder,
+    };
 }
 
 void run(const DialogContext& context)

@@ -228,12 +228,13 @@ void PayerListDialog::editPayer()
 void PayerListDialog::exportList()
 {
     const LivePayerList& live = m_payers.live(m_context);
-    Prompter::FileRequest request;
-    request.title = PayerFileDialogs::ExportTitle;
-    request.filter = PayerFileDialogs::NameFilter;
-    request.defaultSuffix = PayerFileDialogs::DefaultSuffix;
-    request.proposedName = PayerFileDialogs::ExportDefaultName;
-    request.startFolder = m_context.session.payerListFolder();
+    const Prompter::FileRequest request{
+        .title = PayerFileDialogs::ExportTitle,
+        .filter = PayerFileDialogs::NameFilter,
+        .defaultSuffix = PayerFileDialogs::DefaultSuffix,
+        .proposedName = PayerFileDialogs::ExportDefaultName,
+        .startFolder = m_context.session.payerListFolder(),
+    };
     const QString path = m_context.prompter.saveFileName(request);
     if (path.isEmpty())
         return;
@@ -251,13 +252,14 @@ void PayerListDialog::importList()
 {
     if (!canChangeList())
         return;
-    Prompter::FileRequest request;
-    request.title = PayerFileDialogs::ImportTitle;
-    request.filter = PayerFileDialogs::NameFilter;
-    request.defaultSuffix = PayerFileDialogs::DefaultSuffix;
-    request.proposedName = PayerFileDialogs::ImportDefaultName;
-    request.startFolder = m_context.session.payerListFolder();
-    request.confirmOverwrite = false;
+    const Prompter::FileRequest request{
+        .title = PayerFileDialogs::ImportTitle,
+        .filter = PayerFileDialogs::NameFilter,
+        .defaultSuffix = PayerFileDialogs::DefaultSuffix,
+        .proposedName = PayerFileDialogs::ImportDefaultName,
+        .startFolder = m_context.session.payerListFolder(),
+        .confirmOverwrite = false,
+    };
     const QString path = m_context.prompter.openFileName(request);
     if (path.isEmpty())
         return;

@@ -138,12 +138,13 @@ void PdfDeclarationDialog::saveDeclaration()
         prompter.message(PdfTexts::SelectPayerFirst, Prompter::Icon::Exclamation);
         return;
     }
-    Prompter::FileRequest request;
-    request.title = u"Save As"_s;
-    request.filter = PdfTexts::SaveFilter;
-    request.defaultSuffix = PdfTexts::PdfSuffix;
-    request.proposedName = PdfTexts::BlankDefaultName;
-    request.startFolder = m_context.session.payeePdfFolder();
+    const Prompter::FileRequest request{
+        .title = u"Save As"_s,
+        .filter = PdfTexts::SaveFilter,
+        .defaultSuffix = PdfTexts::PdfSuffix,
+        .proposedName = PdfTexts::BlankDefaultName,
+        .startFolder = m_context.session.payeePdfFolder(),
+    };
     const QString path = prompter.saveFileName(request);
     if (path.isEmpty())
         return;
