@@ -1,6 +1,7 @@
 // The payee list and the data review with a hundred thousand payees: opening each (rows built,
 // sorted and shown), sorting a column, and Check All. Runs offscreen.
 #include "controls/sortlistview.h"
+#include "model/payeeanswers.h"
 #include "model/report.h"
 #include "payees/datareviewdialog.h"
 #include "payees/payeelistdialog.h"
@@ -66,7 +67,7 @@ Report makeReport()
     entry.postcode = u"3020"_s;
     entry.state = u"VIC"_s;
     entry.basisOfPayment = u"Full-time employment"_s;
-    entry.residency = PayeeRules::AustralianResident;
+    entry.residency = PayeeAnswers::AustralianResident;
     entry.taxFreeThreshold = YesNo::Yes;
     entry.helpDebt = YesNo::No;
     entry.signaturePresent = true;

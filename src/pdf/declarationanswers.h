@@ -6,16 +6,6 @@
 // the payee details dialog lists them. The forms mark one box for each of them.
 namespace DeclarationAnswers {
 
-inline const QString FullTime = QStringLiteral("Full-time employment");
-inline const QString PartTime = QStringLiteral("Part-time employment");
-inline const QString Casual = QStringLiteral("Casual employment");
-inline const QString LabourHire = QStringLiteral("Labour Hire");
-inline const QString Super = QStringLiteral("Superannuation or annuity income stream");
-
-inline const QString Resident = QStringLiteral("An Australian resident for tax purposes");
-inline const QString ForeignResident = QStringLiteral("A foreign resident for tax purposes");
-inline const QString WorkingHolidayMaker = QStringLiteral("A working holiday maker");
-
 inline const QString Mr = QStringLiteral("Mr");
 inline const QString Mrs = QStringLiteral("Mrs");
 inline const QString Miss = QStringLiteral("Miss");

@@ -2,6 +2,7 @@
 
 #include "declarationanswers.h"
 #include "declarationreader.h"
+#include "model/payeeanswers.h"
 #include "pdftexts.h"
 
 #include <QFileInfo>
@@ -96,16 +97,15 @@ CCards toPayee(const DeclarationRead& declaration, int payeeId)
     payee.SetCountry(declaration.value(Field::Country).toUpper());
     payee.SetEmail(declaration.value(Field::Email));
 
-    const Choice bases[] = {{Field::FullTime, DeclarationAnswers::FullTime},
-                            {Field::PartTime, DeclarationAnswers::PartTime},
-                            {Field::LabourHire, DeclarationAnswers::LabourHire},
-                            {Field::Super, DeclarationAnswers::Super},
-                            {Field::Casual, DeclarationAnswers::Casual}};
+    const Choice bases[] = {{Field::FullTime, PayeeAnswers::FullTime},
+                            {Field::PartTime, PayeeAnswers::PartTime},
+                            {Field::LabourHire, PayeeAnswers::LabourHire},
+                            {Field::Super, PayeeAnswers::Superannuation},
+                            {Field::Casual, PayeeAnswers::Casual}};
     payee.SetBasisOfPayment(singleAnswer(declaration, bases));
-    const Choice residencies[] = {
-        {Field::Resident, DeclarationAnswers::Resident},
-        {Field::ForeignResident, DeclarationAnswers::ForeignResident},
-        {Field::WorkingHolidayMaker, DeclarationAnswers::WorkingHolidayMaker}};
+    const Choice residencies[] = {{Field::Resident, PayeeAnswers::AustralianResident},
+                                  {Field::ForeignResident, PayeeAnswers::ForeignResident},
+                                  {Field::WorkingHolidayMaker, PayeeAnswers::WorkingHolidayMaker}};
     payee.SetResidency(singleAnswer(declaration, residencies));
     const Choice thresholds[] = {{Field::ThresholdNo, DeclarationAnswers::RecordNo},
                                  {Field::ThresholdYes, DeclarationAnswers::RecordYes}};

@@ -2,6 +2,7 @@
 
 #include "declarationanswers.h"
 #include "declarationfields.h"
+#include "model/payeeanswers.h"
 
 #include <utility>
 
@@ -87,16 +88,16 @@ FormFieldValues prefilledDeclaration(const PayerOnForm& payer, const Declaration
     add(values, Field::Country, payee.country);
     add(values, Field::Email, payee.email);
 
-    const MarkOption bases[] = {{DeclarationAnswers::FullTime, Field::FullTime},
-                                {DeclarationAnswers::PartTime, Field::PartTime},
-                                {DeclarationAnswers::Casual, Field::Casual},
-                                {DeclarationAnswers::LabourHire, Field::LabourHire},
-                                {DeclarationAnswers::Super, Field::Super}};
+    const MarkOption bases[] = {{PayeeAnswers::FullTime, Field::FullTime},
+                                {PayeeAnswers::PartTime, Field::PartTime},
+                                {PayeeAnswers::Casual, Field::Casual},
+                                {PayeeAnswers::LabourHire, Field::LabourHire},
+                                {PayeeAnswers::Superannuation, Field::Super}};
     markMatching(values, payee.basisOfPayment, bases);
     const MarkOption residencies[] = {
-        {DeclarationAnswers::Resident, Field::Resident},
-        {DeclarationAnswers::ForeignResident, Field::ForeignResident},
-        {DeclarationAnswers::WorkingHolidayMaker, Field::WorkingHolidayMaker}};
+        {PayeeAnswers::AustralianResident, Field::Resident},
+        {PayeeAnswers::ForeignResident, Field::ForeignResident},
+        {PayeeAnswers::WorkingHolidayMaker, Field::WorkingHolidayMaker}};
     markMatching(values, payee.residency, residencies);
     const MarkOption thresholds[] = {{DeclarationAnswers::Yes, Field::ThresholdYes},
                                      {DeclarationAnswers::No, Field::ThresholdNo}};

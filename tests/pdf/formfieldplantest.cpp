@@ -1,6 +1,7 @@
 #include "formfieldplan.h"
 
 #include "declarationanswers.h"
+#include "model/payeeanswers.h"
 #include "pdftestsupport.h"
 
 #include <gtest/gtest.h>
@@ -137,14 +138,14 @@ TEST(FormFieldPlan, EveryBasisAndResidencyMarksItsOwnBox)
         QString box;
         bool basis;
     } cases[] = {
-        {DeclarationAnswers::FullTime, u"Fulltime"_s, true},
-        {DeclarationAnswers::PartTime, u"Parttime"_s, true},
-        {DeclarationAnswers::Casual, u"Casual"_s, true},
-        {DeclarationAnswers::LabourHire, u"Labourhire"_s, true},
-        {DeclarationAnswers::Super, u"Super"_s, true},
-        {DeclarationAnswers::Resident, u"Resident"_s, false},
-        {DeclarationAnswers::ForeignResident, u"ForeignResident"_s, false},
-        {DeclarationAnswers::WorkingHolidayMaker, u"WorkingHolidayMaker"_s, false},
+        {PayeeAnswers::FullTime, u"Fulltime"_s, true},
+        {PayeeAnswers::PartTime, u"Parttime"_s, true},
+        {PayeeAnswers::Casual, u"Casual"_s, true},
+        {PayeeAnswers::LabourHire, u"Labourhire"_s, true},
+        {PayeeAnswers::Superannuation, u"Super"_s, true},
+        {PayeeAnswers::AustralianResident, u"Resident"_s, false},
+        {PayeeAnswers::ForeignResident, u"ForeignResident"_s, false},
+        {PayeeAnswers::WorkingHolidayMaker, u"WorkingHolidayMaker"_s, false},
     };
     for (const auto& c : cases) {
         DeclarationSnapshot snapshot = sampleSnapshot();

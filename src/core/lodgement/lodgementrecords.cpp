@@ -1,6 +1,7 @@
 #include "lodgement/lodgementrecords.h"
 
 #include "lodgement/tfnfield.h"
+#include "model/payeeanswers.h"
 
 namespace LodgementRecords {
 
@@ -31,26 +32,26 @@ QStringView taxFreeThreshold(const QString& answer)
 
 std::optional<QChar> residencyLetter(const QString& residency)
 {
-    if (residency == u"An Australian resident for tax purposes")
+    if (residency == PayeeAnswers::AustralianResident)
         return QChar(u'A');
-    if (residency == u"A foreign resident for tax purposes")
+    if (residency == PayeeAnswers::ForeignResident)
         return QChar(u'F');
-    if (residency == u"A working holiday maker")
+    if (residency == PayeeAnswers::WorkingHolidayMaker)
         return QChar(u'H');
     return std::nullopt;
 }
 
 QChar basisLetter(const QString& basisOfPayment)
 {
-    if (basisOfPayment == u"Full-time employment")
+    if (basisOfPayment == PayeeAnswers::FullTime)
         return u'F';
-    if (basisOfPayment == u"Part-time employment")
+    if (basisOfPayment == PayeeAnswers::PartTime)
         return u'P';
-    if (basisOfPayment == u"Casual employment")
+    if (basisOfPayment == PayeeAnswers::Casual)
         return u'C';
-    if (basisOfPayment == u"Labour Hire")
+    if (basisOfPayment == PayeeAnswers::LabourHire)
         return u'L';
-    if (basisOfPayment == u"Superannuation or annuity income stream")
+    if (basisOfPayment == PayeeAnswers::Superannuation)
         return u'S';
     return u'C';
 }

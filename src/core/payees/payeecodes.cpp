@@ -1,5 +1,7 @@
 #include "payees/payeecodes.h"
 
+#include "model/payeeanswers.h"
+
 #include <array>
 #include <cstddef>
 #include <utility>
@@ -15,11 +17,11 @@ template <std::size_t N> using CodeTable = std::array<std::pair<QStringView, con
 const CodeTable<5>& basisCodes()
 {
     static const CodeTable<5> table = {{
-        {u"F", &FullTimeText},
-        {u"P", &PartTimeText},
-        {u"C", &CasualText},
-        {u"L", &LabourHireText},
-        {u"S", &SuperannuationText},
+        {u"F", &PayeeAnswers::FullTime},
+        {u"P", &PayeeAnswers::PartTime},
+        {u"C", &PayeeAnswers::Casual},
+        {u"L", &PayeeAnswers::LabourHire},
+        {u"S", &PayeeAnswers::Superannuation},
     }};
     return table;
 }
@@ -27,9 +29,9 @@ const CodeTable<5>& basisCodes()
 const CodeTable<3>& residencyCodes()
 {
     static const CodeTable<3> table = {{
-        {u"A", &ResidentText},
-        {u"F", &ForeignResidentText},
-        {u"H", &WorkingHolidayText},
+        {u"A", &PayeeAnswers::AustralianResident},
+        {u"F", &PayeeAnswers::ForeignResident},
+        {u"H", &PayeeAnswers::WorkingHolidayMaker},
     }};
     return table;
 }

@@ -6,16 +6,6 @@
 // for. The import reads the codes into payee fields; the export writes the fields back as codes.
 namespace PayeeCodes {
 
-inline const QString ResidentText = QStringLiteral("An Australian resident for tax purposes");
-inline const QString ForeignResidentText = QStringLiteral("A foreign resident for tax purposes");
-inline const QString WorkingHolidayText = QStringLiteral("A working holiday maker");
-
-inline const QString FullTimeText = QStringLiteral("Full-time employment");
-inline const QString PartTimeText = QStringLiteral("Part-time employment");
-inline const QString CasualText = QStringLiteral("Casual employment");
-inline const QString LabourHireText = QStringLiteral("Labour Hire");
-inline const QString SuperannuationText = QStringLiteral("Superannuation or annuity income stream");
-
 // Upper case one character at a time, so a text never changes length (a German sharp s stays
 // as it is, as it does on Windows).
 QString upperCase(const QString& text);

@@ -1,5 +1,6 @@
 #include "validation/payeerules.h"
 
+#include "model/payeeanswers.h"
 #include "validation/fieldchecks.h"
 #include "validation/tfncodes.h"
 
@@ -245,16 +246,12 @@ const Rule& RuleNumber(int number)
 
 const QStringList& BasisOfPaymentValues()
 {
-    static const QStringList values = {
-        u"Full-time employment"_s, u"Part-time employment"_s, u"Labour Hire"_s,
-        u"Superannuation or annuity income stream"_s, u"Casual employment"_s};
-    return values;
+    return PayeeAnswers::BasisOfPaymentValues;
 }
 
 const QStringList& ResidencyValues()
 {
-    static const QStringList values = {AustralianResident, ForeignResident, WorkingHolidayMaker};
-    return values;
+    return PayeeAnswers::ResidencyValues;
 }
 
 CCards CleanPayee(const CCards& payee)
@@ -455,9 +452,11 @@ bool Fails(const Rule& rule, const PreparedPayee& p, Side side)
     case 46:
         return !isYesOrNo(p.text(F::HelpDebt));
     case 47:
-        return p.text(F::Residency) == ForeignResident && p.text(F::TaxFreeThreshold) == u"1";
+        return p.text(F::Residency) == PayeeAnswers::ForeignResident &&
+               p.text(F::TaxFreeThreshold) == u"1";
     case 48:
-        return p.text(F::Residency) == WorkingHolidayMaker && p.text(F::TaxFreeThreshold) == u"1";
+        return p.text(F::Residency) == PayeeAnswers::WorkingHolidayMaker &&
+               p.text(F::TaxFreeThreshold) == u"1";
     default:
         return false;
     }

@@ -49,9 +49,6 @@ const Rule& RuleNumber(int number);
 // The accepted texts of the two drop-down lists, in the dialog's order.
 const QStringList& BasisOfPaymentValues();
 const QStringList& ResidencyValues();
-inline const QString AustralianResident = QStringLiteral("An Australian resident for tax purposes");
-inline const QString ForeignResident = QStringLiteral("A foreign resident for tax purposes");
-inline const QString WorkingHolidayMaker = QStringLiteral("A working holiday maker");
 
 // What the rules read: every text trimmed and its runs of spaces collapsed, State and Country
 // upper-cased.

@@ -1,5 +1,6 @@
 #include "payees/tabexport.h"
 
+#include "model/payeeanswers.h"
 #include "model/report.h"
 #include "payees/payeecodes.h"
 #include "payees/tabimport.h"
@@ -42,8 +43,8 @@ Report exportReport()
     first.SetState(u"NSW"_s);
     first.SetCountry(u"AUSTRALIA"_s);
     first.SetEmail(u"not@exported.example"_s);
-    first.SetResidency(PayeeCodes::ResidentText);
-    first.SetBasisOfPayment(PayeeCodes::FullTimeText);
+    first.SetResidency(PayeeAnswers::AustralianResident);
+    first.SetBasisOfPayment(PayeeAnswers::FullTime);
     first.SetTaxFreeThreshold(u"1"_s);
     first.SetHelpDebt(u"0"_s);
     first.SetFinancialSupplement(u"0"_s);
@@ -60,7 +61,7 @@ Report exportReport()
     second.SetDobMonth(u"00"_s);
     second.SetDobYear(u"0000"_s);
     second.SetResidency(u"Martian"_s);
-    second.SetBasisOfPayment(PayeeCodes::LabourHireText);
+    second.SetBasisOfPayment(PayeeAnswers::LabourHire);
     second.SetTaxFreeThreshold(u"0"_s);
     second.SetHelpDebt(u"1"_s);
     second.SetSignaturePresent(u"0"_s);
@@ -190,11 +191,11 @@ TEST(TabExport, ExportThenImportKeepsTheColumnsBothLayoutsShare)
     // Columns 20 to 25 differ between the layouts (the heading says to rearrange them): the
     // export's residency code lands in the e-mail column, and each later answer one early.
     EXPECT_EQ(after.GetEmail(), u"A"_s);
-    EXPECT_EQ(after.GetResidency(), PayeeCodes::ForeignResidentText); // the basis code "F"
-    EXPECT_EQ(after.GetBasisOfPayment(), u"YES"_s);                   // the threshold
-    EXPECT_EQ(after.GetTaxFreeThreshold(), u"0"_s);                   // HELP "No"
-    EXPECT_EQ(after.GetHelpDebt(), u"0"_s);                           // FinSupp "No"
-    EXPECT_EQ(after.GetSignaturePresent(), u"1"_s);                   // Signed "Yes"
+    EXPECT_EQ(after.GetResidency(), PayeeAnswers::ForeignResident); // the basis code "F"
+    EXPECT_EQ(after.GetBasisOfPayment(), u"YES"_s);                 // the threshold
+    EXPECT_EQ(after.GetTaxFreeThreshold(), u"0"_s);                 // HELP "No"
+    EXPECT_EQ(after.GetHelpDebt(), u"0"_s);                         // FinSupp "No"
+    EXPECT_EQ(after.GetSignaturePresent(), u"1"_s);                 // Signed "Yes"
     EXPECT_EQ(after.GetChecked(), u"No"_s);
 
     // A character Windows-1252 cannot hold comes back as '?'.

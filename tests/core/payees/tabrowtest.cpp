@@ -1,5 +1,6 @@
 #include "payees/tabrow.h"
 
+#include "model/payeeanswers.h"
 #include "payees/payeecodes.h"
 #include "payees/tabfields.h"
 
@@ -89,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Residency, TabRowImportColumn,
     ::testing::Values(
-        ColumnCase{21, u"A"_s, Field::Residency, PayeeCodes::ResidentText},
+        ColumnCase{21, u"A"_s, Field::Residency, PayeeAnswers::AustralianResident},
         ColumnCase{21, u"a"_s, Field::Residency, u"An Australian resident for tax purposes"_s},
         ColumnCase{21, u" f "_s, Field::Residency, u"A foreign resident for tax purposes"_s},
         ColumnCase{21, u"H"_s, Field::Residency, u"A working holiday maker"_s},

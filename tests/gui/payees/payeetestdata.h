@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/ccards.h"
+#include "model/payeeanswers.h"
 #include "validation/payeeentry.h"
 #include "validation/payeerules.h"
 
@@ -29,7 +30,7 @@ inline PayeeEntry validEntry()
     entry.email = QStringLiteral("jane@example.com");
     entry.payrollNumber = QStringLiteral("E001");
     entry.basisOfPayment = QStringLiteral("Full-time employment");
-    entry.residency = PayeeRules::AustralianResident;
+    entry.residency = PayeeAnswers::AustralianResident;
     entry.taxFreeThreshold = YesNo::Yes;
     entry.helpDebt = YesNo::No;
     entry.signaturePresent = true;
