@@ -7,7 +7,9 @@
 #include "io/archivewriter.h"
 #include "io/atomicfile.h"
 #include "model/reportfile.h"
+#include "validation/checkall.h"
 #include "validation/fieldchecks.h"
+#include "validation/supplierrules.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -300,7 +302,7 @@ Report sampleReport(const PayerData& payer)
 
     report.SetSupplierName(u"Harbourside Payroll Services"_s);
     report.SetSupplierAbn(u"75086754553"_s);
-    report.SetSupplierStreet1(u"Level 2, 45 Macquarie Street"_s);
+    report.SetSupplierStreet1(u"Level 2 45 Macquarie Street"_s);
     report.SetSupplierSuburb(u"Sydney"_s);
     report.SetSupplierState(u"NSW"_s);
     report.SetSupplierPostcode(u"2000"_s);
@@ -328,6 +330,15 @@ Report sampleReport(const PayerData& payer)
     report.SetCheckedCount(count);
     report.SetReviewedCount(count);
     report.SetPayeeCountText(QString::number(count));
+
+    // The sample must pass the program's own checks, not just look right.
+    const auto supplier = SupplierRules::check(
+        SupplierRules::clean(SupplierRules::fromReport(report)), SupplierRules::AbnRule::AbnOrWpn);
+    require(supplier.passed(), u"supplier details"_s);
+    Report checked = report;
+    const QDateTime fortnightClosed(QDate(2024, 11, 25), QTime(9, 0));
+    const CheckAllResult payees = CheckAllPayees(checked, fortnightClosed);
+    require(payees.errorCount == 0 && payees.checkedCount == count, u"payees (Check All)"_s);
     return report;
 }
 
