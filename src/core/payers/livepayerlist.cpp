@@ -6,10 +6,35 @@
 #include "payers/payermessages.h"
 #include "settings/settingsstore.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <exception>
 
 namespace {
+
+// Copies the damaged live file to a new name beside it, never over an existing file.
+Status keepDamagedFile(const QString& path)
+{
+    if (!QFile::exists(path))
+        return {};
+    const QFileInfo live(path);
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString suffix = attempt == 0 ? QString() : QStringLiteral("-%1").arg(attempt);
+        const QString copy =
+            live.dir().filePath(QStringLiteral("%1-damaged-%2%3.%4")
+                                    .arg(live.completeBaseName(), stamp, suffix, live.suffix()));
+        if (QFile::exists(copy))
+            continue;
+        if (QFile::copy(path, copy))
+            return {};
+        break;
+    }
+    return Failure{PayerMessages::SaveFailed,
+                   QStringLiteral("%1: could not keep a copy of the damaged file").arg(path)};
+}
 
 Failure withPath(Failure failure, const QString& path)
 {
@@ -57,6 +82,7 @@ Status LivePayerList::load(PayerListLoadCaller caller)
         if (file.error() != QFileDevice::NoError)
             return Failure{PayerMessages::UnableToLoad, systemReason(path, file)};
         const Status read = PayerListFile::readInto(bytes, m_list);
+        m_fileDamaged = !read.ok();
         if (!read)
             return withPath(read.failure(), path);
         return {};
@@ -72,6 +98,10 @@ Status LivePayerList::load(PayerListLoadCaller caller)
 Status LivePayerList::save()
 {
     const QString path = filePath();
+    if (m_fileDamaged) {
+        if (const Status kept = keepDamagedFile(path); !kept)
+            return kept;
+    }
     const AtomicFile::WriteOutcome outcome = AtomicFile::write(path, PayerListFile::write(m_list));
     if (!outcome.ok()) {
         const QString& message = outcome.problem == AtomicFile::Problem::AccessDenied
@@ -83,6 +113,7 @@ Status LivePayerList::save()
     // the payer list folder is changed.
     if (m_settings != nullptr)
         m_settings->setValue(SettingsKey::Set1, QStringLiteral("1"));
+    m_fileDamaged = false;
     return {};
 }
 

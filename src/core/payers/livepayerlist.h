@@ -48,7 +48,10 @@ public:
     // break in the list.
     Status load(PayerListLoadCaller caller = PayerListLoadCaller::PayerListDialog);
 
-    // Writes the whole list to the live file (atomically), then records "Set1" = "1".
+    // Writes the whole list to the live file (atomically), then records "Set1" = "1". When the
+    // last load found the file damaged, the damaged file is first kept beside it under a name of
+    // its own (LiveTFNPayerList-damaged-….mpl): the payers after the break are not ours to
+    // destroy by saving over them.
     Status save();
 
     // Whether the payer list folder takes new files (a scratch file of a unique name is created
@@ -70,4 +73,5 @@ private:
     QString m_folder;
     bool m_folderFromSettings = false;
     PayerList m_list;
+    bool m_fileDamaged = false; // the last load stopped at a break in the live file
 };

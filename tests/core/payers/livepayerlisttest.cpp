@@ -95,6 +95,29 @@ TEST_F(LivePayerListTest, TruncatedFileReportsAndKeepsCompleteRecords)
     }
 }
 
+TEST_F(LivePayerListTest, SavingAfterADamagedLoadKeepsTheDamagedFileAside)
+{
+    const QByteArray bytes =
+        PayerListFile::write(listOf({{u"K1"_s, u"One"_s}, {u"K2"_s, u"Two"_s}}));
+    const QByteArray damaged = bytes.left(bytes.size() - 1);
+    writeFile(livePath(), damaged);
+    LivePayerList live(*m_settings);
+    ASSERT_FALSE(live.load().ok());
+
+    live.list().insertOrReplace(u"K3"_s, *listOf({{u"K3"_s, u"Three"_s}}).find(u"K3"_s));
+    ASSERT_TRUE(live.save().ok());
+    const QStringList kept =
+        QDir(folder()).entryList({u"LiveTFNPayerList-damaged-*.mpl"_s}, QDir::Files);
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(readFile(QDir(folder()).filePath(kept.first())), damaged);
+    EXPECT_TRUE(live.load().ok());
+    EXPECT_EQ(live.list().size(), 2);
+
+    // Once saved whole, the next save has nothing more to keep.
+    ASSERT_TRUE(live.save().ok());
+    EXPECT_EQ(QDir(folder()).entryList({u"*-damaged-*"_s}, QDir::Files).size(), 1);
+}
+
 TEST_F(LivePayerListTest, SaveWritesTheListAndRecordsThatAFileExists)
 {
     LivePayerList live(*m_settings);
