@@ -133,6 +133,8 @@ Outcome check(const Details& cleaned, AbnRule rule)
         marks.mark(ContactPhone);
     if (!marks[Fax].isEmpty() && !IsValidTelephone(marks[Fax]))
         marks.mark(Fax);
+    // The length limit stays on for the supplier too: the lodgement file keeps 76 characters of
+    // the e-mail, and a longer address would reach the tax office cut short without a word.
     const QString email = RemoveSpaces(marks[Email]);
     if (!email.isEmpty() && !IsValidEmail(email))
         marks.mark(Email);

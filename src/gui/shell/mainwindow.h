@@ -26,6 +26,7 @@ public:
 
     WorkflowView* view() const { return m_view; }
     FileCommands& fileCommands() { return m_files; }
+    const ReportDocument& document() const { return m_document; }
     QMenu* recentFilesMenu() const { return m_recentMenu; }
 
     // Opens a step's dialog (the payer must be chosen before the date), then refreshes.

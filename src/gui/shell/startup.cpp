@@ -2,6 +2,7 @@
 
 #include "shell/mainwindow.h"
 #include "shell/prompter.h"
+#include "shell/reportdocument.h"
 #include "shell/sessionsettings.h"
 #include "shell/updatechecker.h"
 
@@ -42,7 +43,9 @@ bool StartUp::openFromCommandLine(const QStringList& arguments)
             return false;
         }
         m_window.openRecentFile(file.absoluteFilePath());
-        return true;
+        // A report that exists but cannot be read ends the program just as a missing one does;
+        // the reader has already said why.
+        return m_window.document().path() == file.absoluteFilePath();
     }
     return true;
 }

@@ -160,6 +160,14 @@ TEST(SupplierRules, EmailIsCheckedWithoutSpacesWhenPresent)
     EXPECT_EQ(marksWith(Field::Email, u"@example.com"_s), std::vector<Field>{Field::Email});
 }
 
+TEST(SupplierRules, EmailLongerThanTheLodgementFieldIsMarked)
+{
+    const QString domain = u"@example.com"_s;
+    const QString fits = QString(MaxEmailLength - domain.size(), u'a') + domain;
+    EXPECT_TRUE(marksWith(Field::Email, fits).empty());
+    EXPECT_EQ(marksWith(Field::Email, u"a"_s + fits), std::vector<Field>{Field::Email});
+}
+
 TEST(SupplierRules, CleanTrimsCollapsesAndRemovesAbnSpaces)
 {
     Details d = validSupplier();

@@ -4,6 +4,7 @@
 #include "model/reportfile.h"
 #include "shell/mainwindow.h"
 
+#include <QFile>
 #include <QLabel>
 #include <gtest/gtest.h>
 
@@ -76,6 +77,19 @@ TEST_F(StartUpTest, AMissingReportOnTheCommandLineEndsTheProgram)
     EXPECT_FALSE(startUp.run({shell.path(u"missing.tfnr"_s)}));
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(shell.prompter.messages().size(), 1);
+}
+
+TEST_F(StartUpTest, AnUnreadableReportOnTheCommandLineEndsTheProgram)
+{
+    const QString path = shell.path(u"damaged.tfnr"_s);
+    QFile damaged(path);
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("not a report at all");
+    damaged.close();
+    EXPECT_FALSE(startUp.run({path}));
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(shell.prompter.messages().size(), 1);
+    EXPECT_TRUE(shell.document.path().isEmpty());
 }
 
 TEST_F(StartUpTest, TheFirstStartMakesTheDataFolder)
