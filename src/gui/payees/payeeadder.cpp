@@ -16,11 +16,12 @@ void PayeeAdder::addManually()
 
 void PayeeAdder::importPdfDeclarations()
 {
-    Prompter::FileRequest request;
-    request.title = PdfTexts::ImportDialogTitle;
-    request.filter = PdfTexts::ImportFilter;
-    request.startFolder = m_context.session.payeePdfFolder();
-    request.confirmOverwrite = false;
+    const Prompter::FileRequest request{
+        .title = PdfTexts::ImportDialogTitle,
+        .filter = PdfTexts::ImportFilter,
+        .startFolder = m_context.session.payeePdfFolder(),
+        .confirmOverwrite = false,
+    };
     const QStringList paths = m_context.prompter.openFileNames(request);
     if (paths.isEmpty())
         return;
@@ -34,11 +35,12 @@ void PayeeAdder::importPdfDeclarations()
 
 void PayeeAdder::importTabDelimited()
 {
-    Prompter::FileRequest request;
-    request.title = u"Open"_s;
-    request.filter = TabImport::FileFilter;
-    request.startFolder = m_context.session.lodgementFolder();
-    request.confirmOverwrite = false;
+    const Prompter::FileRequest request{
+        .title = u"Open"_s,
+        .filter = TabImport::FileFilter,
+        .startFolder = m_context.session.lodgementFolder(),
+        .confirmOverwrite = false,
+    };
     const QString path = m_context.prompter.openFileName(request);
     if (path.isEmpty())
         return;

@@ -416,13 +416,13 @@ void PayeeDetailsDialog::saveToPdf()
         switchToEditing(*storedId);
     const DeclarationSnapshot declaration = snapshot(onScreen);
 
-    Prompter::FileRequest request;
-    request.title = u"Save As"_s;
-    request.filter = PdfTexts::SaveFilter;
-    request.defaultSuffix = PdfTexts::PdfSuffix;
-    request.proposedName = PdfTexts::PrefilledDefaultName;
-    request.startFolder = m_context.session.payeePdfFolder();
-    request.confirmOverwrite = true;
+    const Prompter::FileRequest request{
+        .title = u"Save As"_s,
+        .filter = PdfTexts::SaveFilter,
+        .defaultSuffix = PdfTexts::PdfSuffix,
+        .proposedName = PdfTexts::PrefilledDefaultName,
+        .startFolder = m_context.session.payeePdfFolder(),
+    };
     const QString path = m_context.prompter.saveFileName(request);
     if (path.isEmpty())
         return;

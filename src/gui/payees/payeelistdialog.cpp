@@ -257,13 +257,13 @@ void PayeeListDialog::exportTabDelimited()
         inform(prompter, ready.message());
         return;
     }
-    Prompter::FileRequest request;
-    request.title = u"Save As"_s;
-    request.filter = TabExport::FileFilter;
-    request.defaultSuffix = TabExport::DefaultSuffix;
-    request.proposedName = TabExport::DefaultFileName;
-    request.startFolder = m_context.session.lodgementFolder();
-    request.confirmOverwrite = true;
+    const Prompter::FileRequest request{
+        .title = u"Save As"_s,
+        .filter = TabExport::FileFilter,
+        .defaultSuffix = TabExport::DefaultSuffix,
+        .proposedName = TabExport::DefaultFileName,
+        .startFolder = m_context.session.lodgementFolder(),
+    };
     const QString path = prompter.saveFileName(request);
     if (path.isEmpty())
         return;

@@ -15,24 +15,23 @@ namespace {
 
 Prompter::FileRequest openRequest(const QString& startFolder)
 {
-    Prompter::FileRequest request;
-    request.title = u"Open"_s;
-    request.filter = u"Parvane Files: (*.tfnr)"_s;
-    request.defaultSuffix = u"tfnr"_s;
-    request.startFolder = startFolder;
-    return request;
+    return {
+        .title = u"Open"_s,
+        .filter = u"Parvane Files: (*.tfnr)"_s,
+        .defaultSuffix = u"tfnr"_s,
+        .startFolder = startFolder,
+    };
 }
 
 Prompter::FileRequest saveRequest(const QString& startFolder, const QString& proposedName)
 {
-    Prompter::FileRequest request;
-    request.title = u"Save As"_s;
-    request.filter = u"Parvane Files (*.tfnr)"_s;
-    request.defaultSuffix = u"tfnr"_s;
-    request.proposedName = proposedName;
-    request.startFolder = startFolder;
-    request.confirmOverwrite = true;
-    return request;
+    return {
+        .title = u"Save As"_s,
+        .filter = u"Parvane Files (*.tfnr)"_s,
+        .defaultSuffix = u"tfnr"_s,
+        .proposedName = proposedName,
+        .startFolder = startFolder,
+    };
 }
 
 } // namespace

@@ -16,11 +16,11 @@ public:
     // What a file chooser shows. The filter is in the chooser's own form, e.g.
     // "Parvane Files (*.tfnr)"; the default suffix is added to a name typed without one.
     struct FileRequest {
-        QString title;
-        QString filter;
-        QString defaultSuffix;
-        QString proposedName;
-        QString startFolder;
+        QString title = {};
+        QString filter = {};
+        QString defaultSuffix = {};
+        QString proposedName = {};
+        QString startFolder = {};
         bool confirmOverwrite = true;
     };
 
