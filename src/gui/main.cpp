@@ -1,4 +1,5 @@
 #include "shell/application.h"
+#include "shell/dialoglook.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -13,7 +14,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(u"Parvane"_s);
     QApplication::setApplicationVersion(QStringLiteral(PARVANE_VERSION));
     QApplication::setDesktopFileName(u"au.com.orrindale.Parvane"_s);
-    QApplication::setWindowIcon(QIcon(u":/icons/parvane.svg"_s));
+    QApplication::setWindowIcon(DialogLook::applicationIcon());
     QNetworkProxyFactory::setUseSystemConfiguration(true);
 
     Application parvane;

@@ -2,6 +2,7 @@
 #include "shell/aboutdialog.h"
 #include "shell/choosedatedialog.h"
 #include "shell/filereferencedialog.h"
+#include "shell/helpwindow.h"
 #include "shell/mainwindow.h"
 #include "shell/outlinedialog.h"
 #include "shell/preferencesdialog.h"
@@ -86,6 +87,14 @@ TEST_F(ScreenshotTour, Dialogs)
     shell.prompter.answerNext(Prompter::Answer::No);
     supplier.update();
     save(supplier, u"supplier-marked"_s);
+}
+
+TEST_F(ScreenshotTour, HelpWindow)
+{
+    HelpWindow help(shell.prompter);
+    help.resize(900, 600);
+    help.showTopic(u"walkthrough"_s);
+    save(help, u"help-window"_s);
 }
 
 } // namespace

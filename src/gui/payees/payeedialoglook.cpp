@@ -1,13 +1,12 @@
 #include "payees/payeedialoglook.h"
 
 #include "shell/dialogcontext.h"
-#include "shell/weblinks.h"
+#include "shell/dialoglook.h"
 
 #include <QAbstractButton>
 #include <QDialog>
 #include <QIcon>
 #include <QLabel>
-#include <QShortcut>
 #include <QTableView>
 #include <cmath>
 
@@ -17,15 +16,7 @@ namespace PayeeDialogLook {
 
 void setUp(QDialog* dialog, const DialogContext& context, QAbstractButton* helpButton)
 {
-    dialog->setWindowIcon(QIcon(u":/icons/parvane.svg"_s));
-    dialog->setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    const ProductInfo* product = &context.product;
-    Prompter* prompter = &context.prompter;
-    const auto openHelp = [product, prompter] { WebLinks::openHelp(*product, *prompter); };
-    QObject::connect(helpButton, &QAbstractButton::clicked, dialog, openHelp);
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), dialog);
-    f1->setObjectName(u"helpShortcut"_s);
-    QObject::connect(f1, &QShortcut::activated, dialog, openHelp);
+    DialogLook::setUp(dialog, context, helpButton);
 }
 
 void setHeading(QLabel* heading)

@@ -13,8 +13,8 @@ struct DialogContext;
 // list columns that keep their designed proportions on screens of any resolution.
 namespace PayeeDialogLook {
 
-// The application icon, no "?" button in the caption, and Help (and F1) opening the online
-// help page.
+// The application icon, no "?" button in the caption, and Help (and F1) opening the dialog's
+// page of the user guide.
 void setUp(QDialog* dialog, const DialogContext& context, QAbstractButton* helpButton);
 
 // The heading in the program's heading font, Tahoma 14 point.

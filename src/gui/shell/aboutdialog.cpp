@@ -9,11 +9,12 @@
 using namespace Qt::StringLiterals;
 
 AboutDialog::AboutDialog(const DialogContext& context, QWidget* parent)
-    : QDialog(parent), m_context(context), m_ui(std::make_unique<Ui::AboutDialog>())
+    : QDialog(parent), m_context(context), m_ui(std::make_unique<Ui::AboutDialog>()),
+      m_updates(std::make_unique<UpdateChecker>(context.product, context.prompter))
 {
     m_ui->setupUi(this);
     DialogLook::setUp(this, context);
-    m_ui->iconLabel->setPixmap(QIcon(u":/icons/parvane.svg"_s).pixmap(64, 64));
+    m_ui->iconLabel->setPixmap(DialogLook::applicationIcon().pixmap(64, 64));
     QFont product = m_ui->productLabel->font();
     product.setFamilies({u"Arial"_s, u"Liberation Sans"_s, u"DejaVu Sans"_s});
     product.setPointSize(14);
@@ -21,11 +22,19 @@ AboutDialog::AboutDialog(const DialogContext& context, QWidget* parent)
     m_ui->productLabel->setFont(product);
     m_ui->versionLabel->setText(UpdateChecker::versionLabel(context.product));
 
+    if (!m_updates->isAvailable()) {
+        const QString packaged = u"Updates come with your system's package manager"_s;
+        m_ui->checkUpdateButton->setToolTip(packaged);
+        m_ui->downloadButton->setToolTip(packaged);
+    }
+    if (context.product.homePage.isEmpty())
+        m_ui->websiteButton->setToolTip(u"Click to read about Parvane in the user guide"_s);
+
     connect(m_ui->checkUpdateButton, &QPushButton::clicked, this, &AboutDialog::checkForUpdate);
     connect(m_ui->downloadButton, &QPushButton::clicked, this,
-            [this] { WebLinks::openDownloadPage(m_context.product, m_context.prompter); });
+            [this] { WebLinks::openDownloadPage(m_context, this); });
     connect(m_ui->websiteButton, &QPushButton::clicked, this,
-            [this] { WebLinks::openHomePage(m_context.product, m_context.prompter); });
+            [this] { WebLinks::openHomePage(m_context, this); });
     connect(m_ui->okButton, &QPushButton::clicked, this, &AboutDialog::accept);
 }
 
@@ -33,6 +42,5 @@ AboutDialog::~AboutDialog() = default;
 
 void AboutDialog::checkForUpdate()
 {
-    UpdateChecker checker(m_context.product, m_context.prompter);
-    checker.checkFromAbout();
+    m_updates->start(UpdateChecker::Confirm::About);
 }

@@ -9,8 +9,10 @@ namespace Ui {
 class AboutDialog;
 }
 
+class UpdateChecker;
+
 // "About Parvane": the product, its version and the tax office specifications it follows, with
-// the update check and the maker's web pages.
+// the update check and the program's web pages (or the guide's About page without a web site).
 class AboutDialog final : public QDialog {
     Q_OBJECT
 
@@ -23,4 +25,5 @@ private:
 
     DialogContext m_context;
     std::unique_ptr<Ui::AboutDialog> m_ui;
+    std::unique_ptr<UpdateChecker> m_updates;
 };

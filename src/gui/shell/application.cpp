@@ -2,6 +2,7 @@
 
 #include "settings/settingsstore.h"
 #include "shell/clock.h"
+#include "shell/helpwindow.h"
 #include "shell/mainwindow.h"
 #include "shell/modaldialogopener.h"
 #include "shell/productinfo.h"
@@ -29,6 +30,7 @@ struct Application::Parts {
         opener = std::make_unique<ModalDialogOpener>(extensions.dialogs);
         context = std::make_unique<DialogContext>(
             DialogContext{document.report(), store, session, prompter, *opener, clock, product});
+        context->help = std::make_shared<HelpWindowDesk>(prompter);
         window = std::make_unique<MainWindow>(*context, document, extensions.reportPayerCheck);
     }
 };

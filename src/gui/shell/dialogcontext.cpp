@@ -1,6 +1,7 @@
 #include "shell/dialogcontext.h"
 
 #include "shell/dialogopener.h"
+#include "shell/helpdesk.h"
 
 DialogOutcome DialogContext::open(DialogKind kind, QWidget* parent, const QVariant& argument) const
 {
@@ -10,4 +11,10 @@ DialogOutcome DialogContext::open(DialogKind kind, QWidget* parent, const QVaria
 bool DialogContext::canOpen(DialogKind kind) const
 {
     return opener.canOpen(kind);
+}
+
+void DialogContext::showHelp(const QString& topic, QWidget* beside) const
+{
+    if (help)
+        help->show(topic, beside);
 }

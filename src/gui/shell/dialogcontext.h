@@ -9,6 +9,7 @@
 
 class Clock;
 class DialogOpener;
+class HelpDesk;
 class Prompter;
 class QWidget;
 class Report;
@@ -32,9 +33,13 @@ struct DialogContext {
     const ProductInfo& product;
     // The add-payee chooser's "added by hand" mark, shared by every copy of the context.
     std::shared_ptr<AddManuallyMark> addManuallyMark = std::make_shared<AddManuallyMark>();
+    // The user guide; without one, asking for help does nothing.
+    std::shared_ptr<HelpDesk> help = {};
 
     // Opens a child dialog modally and returns how it ended.
     DialogOutcome open(DialogKind kind, QWidget* parent, const QVariant& argument = {}) const;
     // False while no dialog of the kind is part of the program yet.
     bool canOpen(DialogKind kind) const;
+    // Shows a page of the user guide beside the given window.
+    void showHelp(const QString& topic, QWidget* beside) const;
 };

@@ -1,6 +1,8 @@
 #include "shell/mainwindow.h"
 
 #include "settings/settingsstore.h"
+#include "shell/dialoglook.h"
+#include "shell/helptopics.h"
 #include "shell/productinfo.h"
 #include "shell/prompter.h"
 #include "shell/reportdocument.h"
@@ -47,11 +49,12 @@ QAction* makeAction(QMenu* menu, const QString& text, const QString& statusTip,
 MainWindow::MainWindow(const DialogContext& context, ReportDocument& document,
                        ReportOpenedHook payerCheck, QWidget* parent)
     : QMainWindow(parent), m_context(context), m_document(document),
-      m_files(context, document, std::move(payerCheck)), m_view(new WorkflowView)
+      m_files(context, document, std::move(payerCheck)), m_view(new WorkflowView),
+      m_updates(std::make_unique<UpdateChecker>(context.product, context.prompter))
 {
     Q_ASSERT(&context.report == &document.report());
     setObjectName(u"mainWindow"_s);
-    setWindowIcon(QIcon(u":/icons/parvane.svg"_s));
+    setWindowIcon(DialogLook::applicationIcon());
     // Minimise but no maximise: the form has one natural size.
     setWindowFlags((windowFlags() | Qt::WindowMinimizeButtonHint) & ~Qt::WindowMaximizeButtonHint);
 
@@ -108,17 +111,22 @@ void MainWindow::buildMenus()
 
     QMenu* help = menuBar()->addMenu(u"&Help"_s);
     help->setObjectName(u"helpMenu"_s);
-    m_helpAction = makeAction(help, u"&Help"_s, u"Open online help in browser window"_s,
-                              u"helpAction"_s, QKeySequence(Qt::Key_F1));
-    m_checkUpdateAction =
-        makeAction(help, u"&Check For Update"_s, u"Check for a newer version of Parvane"_s,
-                   u"checkUpdateAction"_s);
+    m_helpAction = makeAction(help, u"&Help"_s, u"Open the Parvane user guide"_s, u"helpAction"_s,
+                              QKeySequence::HelpContents);
+    const bool updates = m_context.product.updateCheckBuiltIn();
+    const QString packaged = u"Updates come with your system's package manager"_s;
+    m_checkUpdateAction = makeAction(help, u"&Check For Update"_s,
+                                     updates ? u"Check for a newer version of Parvane"_s : packaged,
+                                     u"checkUpdateAction"_s);
     m_downloadAction =
         makeAction(help, u"&Download Update"_s,
-                   u"Open the Orrindale downloads page in browser window"_s, u"downloadAction"_s);
-    m_websiteAction =
-        makeAction(help, u"&Visit Orrindale Website"_s,
-                   u"Open the Orrindale website in browser window"_s, u"websiteAction"_s);
+                   updates ? u"Open the Parvane downloads page in browser window"_s : packaged,
+                   u"downloadAction"_s);
+    m_websiteAction = makeAction(help, u"&Visit Parvane Website"_s,
+                                 m_context.product.homePage.isEmpty()
+                                     ? u"Read about Parvane in the user guide"_s
+                                     : u"Open the Parvane website in browser window"_s,
+                                 u"websiteAction"_s);
     help->addSeparator();
     m_aboutAction =
         makeAction(help, u"&About Parvane..."_s,
@@ -142,16 +150,16 @@ void MainWindow::buildMenus()
             [this] { openDialog(DialogKind::Preferences); });
     connect(m_exitAction, &QAction::triggered, this, &QWidget::close);
     connect(m_helpAction, &QAction::triggered, this, [this] {
-        WebLinks::openHelp(m_context.product, m_context.prompter);
+        m_context.showHelp(QString::fromUtf16(HelpTopics::Contents), this);
         refresh();
     });
     connect(m_checkUpdateAction, &QAction::triggered, this, &MainWindow::checkForUpdate);
     connect(m_downloadAction, &QAction::triggered, this, [this] {
-        WebLinks::openDownloadPage(m_context.product, m_context.prompter);
+        WebLinks::openDownloadPage(m_context, this);
         refresh();
     });
     connect(m_websiteAction, &QAction::triggered, this, [this] {
-        WebLinks::openHomePage(m_context.product, m_context.prompter);
+        WebLinks::openHomePage(m_context, this);
         refresh();
     });
     connect(m_aboutAction, &QAction::triggered, this, [this] { openDialog(DialogKind::About); });
@@ -186,7 +194,7 @@ void MainWindow::connectForm()
     connect(m_view->buttonFor(DialogKind::PdfDeclaration), &QPushButton::clicked, this,
             [this] { openDialog(DialogKind::PdfDeclaration); });
     connect(m_view->helpButton(), &QPushButton::clicked, this, [this] {
-        WebLinks::openHelp(m_context.product, m_context.prompter);
+        m_context.showHelp(QString::fromUtf16(HelpTopics::MainWindow), this);
         refresh();
     });
 }
@@ -255,8 +263,7 @@ void MainWindow::openRecentFile(const QString& path)
 
 void MainWindow::checkForUpdate()
 {
-    UpdateChecker checker(m_context.product, m_context.prompter);
-    checker.checkFromMenu();
+    m_updates->start(UpdateChecker::Confirm::Menu);
     refresh();
 }
 

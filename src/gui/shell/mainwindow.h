@@ -4,10 +4,12 @@
 #include "shell/filecommands.h"
 
 #include <QMainWindow>
+#include <memory>
 
 class QAction;
 class QMenu;
 class ReportDocument;
+class UpdateChecker;
 class WorkflowView;
 
 // The program's window: the workflow form in the middle, the File and Help menus, a toolbar
@@ -33,6 +35,8 @@ public:
     void openStep(DialogKind kind);
     void openRecentFile(const QString& path);
     void checkForUpdate();
+    // The window's update check: it answers while the window goes on working.
+    UpdateChecker& updates() { return *m_updates; }
 
     // The smallest size the user may give the window, by the screen's resolution.
     static QSize minimumSizeFor(int dotsPerInchX, int dotsPerInchY, int screenHeight);
@@ -68,4 +72,5 @@ private:
     QAction* m_downloadAction = nullptr;
     QAction* m_websiteAction = nullptr;
     QAction* m_aboutAction = nullptr;
+    std::unique_ptr<UpdateChecker> m_updates;
 };

@@ -2,12 +2,16 @@
 
 #include "io/writeprobe.h"
 #include "shell/dialoglook.h"
+#include "shell/productinfo.h"
 #include "shell/prompter.h"
 #include "shell/sessionsettings.h"
 #include "ui_preferencesdialog.h"
 
+#include <QBoxLayout>
+#include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 
 using namespace Qt::StringLiterals;
 
@@ -51,6 +55,8 @@ PreferencesDialog::PreferencesDialog(const DialogContext& context, QWidget* pare
         folderEdit(i)->setText(QDir::toNativeSeparators(context.session.value(Folders[i])));
     const QString checkUpdates = context.session.value(SettingsKey::CheckUpdates);
     m_ui->checkUpdatesCheck->setChecked(checkUpdates == u"2"_s || checkUpdates.isEmpty());
+    if (!context.product.updateCheckBuiltIn())
+        showUpdatesComeWithPackages();
 
     connect(m_ui->reportBrowseButton, &QPushButton::clicked, this, [this] { browse(0); });
     connect(m_ui->lodgementBrowseButton, &QPushButton::clicked, this, [this] { browse(1); });
@@ -108,6 +114,26 @@ void PreferencesDialog::browse(int index)
     folderEdit(index)->setText(QDir::toNativeSeparators(folder));
     if (payerList || Folders[index] == SettingsKey::PathPayeePdfFiles)
         session.setValue(SettingsKey::Set, u"1"_s);
+}
+
+// A build without a release feed never checks: the box is shown off and disabled, with a note
+// that says where updates come from. The stored setting is left as it is.
+void PreferencesDialog::showUpdatesComeWithPackages()
+{
+    QCheckBox* box = m_ui->checkUpdatesCheck;
+    box->setChecked(false);
+    box->setEnabled(false);
+    auto* note = new QLabel(u"Updates come with your system's package manager."_s);
+    note->setObjectName(u"updatesNoteLabel"_s);
+    note->setWordWrap(true);
+    box->setAccessibleDescription(note->text());
+    for (QBoxLayout* layout : findChildren<QBoxLayout*>()) {
+        const int at = layout->indexOf(box);
+        if (at >= 0) {
+            layout->insertWidget(at + 1, note);
+            return;
+        }
+    }
 }
 
 void PreferencesDialog::toggleCheckUpdates()

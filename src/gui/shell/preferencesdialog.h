@@ -32,6 +32,7 @@ public:
 
 private:
     void browse(int index);
+    void showUpdatesComeWithPackages();
     void toggleCheckUpdates();
     QLineEdit* folderEdit(int index) const;
 

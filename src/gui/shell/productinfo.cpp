@@ -1,19 +1,31 @@
 #include "shell/productinfo.h"
 
+#include "productaddresses.h"
+
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// An address given at build time; CMake has already refused anything but https.
+QUrl builtAddress(const char* text)
+{
+    const QString address = QString::fromUtf8(text);
+    return address.isEmpty() ? QUrl() : QUrl(address, QUrl::StrictMode);
+}
+
+} // namespace
 
 ProductInfo ProductInfo::standard()
 {
     ProductInfo info;
-    // The release number has three parts; the version page publishes four.
+    // The release number has three parts; the release feed publishes four.
     info.version = QStringLiteral(PARVANE_VERSION) + u".0"_s;
-    info.versionPage = QUrl(u"https://www.orrindale.com.au/parvane/release4/version.txt"_s);
-    info.helpPage = QUrl(u"https://www.orrindale.com.au/parvane/help/"_s);
-    info.downloadPage = QUrl(u"https://www.orrindale.com.au/parvane/download/"_s);
-    info.homePage = QUrl(u"https://www.orrindale.com.au/"_s);
+    info.versionPage = builtAddress(PARVANE_UPDATE_FEED_URL);
+    info.downloadPage = builtAddress(PARVANE_DOWNLOAD_URL);
+    info.homePage = builtAddress(PARVANE_WEBSITE_URL);
     info.atoInstructionsPage =
         QUrl(u"https://www.ato.gov.au/forms-and-instructions/tfn-declaration"_s);
-    info.supportEmail = u"support@orrindale.com.au"_s;
+    info.supportEmail = QString::fromUtf8(PARVANE_SUPPORT_EMAIL);
     return info;
 }
 

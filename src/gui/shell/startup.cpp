@@ -1,6 +1,7 @@
 #include "shell/startup.h"
 
 #include "shell/mainwindow.h"
+#include "shell/productinfo.h"
 #include "shell/prompter.h"
 #include "shell/reportdocument.h"
 #include "shell/sessionsettings.h"
@@ -14,10 +15,7 @@ using namespace Qt::StringLiterals;
 StartUp::StartUp(const DialogContext& context, MainWindow& window)
     : m_context(context), m_window(window)
 {
-    m_updateCheck = [this] {
-        UpdateChecker checker(m_context.product, m_context.prompter);
-        (void)checker.runFullCheck();
-    };
+    m_updateCheck = [this] { m_window.updates().start(UpdateChecker::Confirm::Nothing); };
 }
 
 QString StartUp::firstRunQuestion()
@@ -68,7 +66,9 @@ bool StartUp::run(const QStringList& arguments)
     if (!openFromCommandLine(arguments))
         return false;
     showCentred();
-    if (m_context.session.value(SettingsKey::CheckUpdates) == u"2"_s && m_updateCheck)
+    // A build without a release feed never checks, whatever the setting says.
+    if (m_context.product.updateCheckBuiltIn() &&
+        m_context.session.value(SettingsKey::CheckUpdates) == u"2"_s && m_updateCheck)
         m_updateCheck();
     if (m_context.session.value(SettingsKey::Set) == u"0"_s) {
         if (m_context.prompter.message(firstRunQuestion(), Prompter::Icon::Question,

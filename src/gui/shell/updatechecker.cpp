@@ -27,8 +27,7 @@ bool systemSaysConnected()
 
 bool meansNoConnection(QNetworkReply::NetworkError error)
 {
-    return error == QNetworkReply::HostNotFoundError ||
-           error == QNetworkReply::TemporaryNetworkFailureError ||
+    return error == QNetworkReply::TemporaryNetworkFailureError ||
            error == QNetworkReply::NetworkSessionFailedError;
 }
 
@@ -40,86 +39,139 @@ UpdateChecker::UpdateChecker(const ProductInfo& product, Prompter& prompter)
 {
 }
 
+UpdateChecker::~UpdateChecker()
+{
+    if (m_reply) {
+        QNetworkReply* reply = std::exchange(m_reply, nullptr);
+        reply->disconnect();
+        reply->abort();
+        delete reply;
+    }
+}
+
 QString UpdateChecker::versionLabel(const ProductInfo& product)
 {
     return u"Version: "_s + product.version;
 }
 
-UpdateChecker::Page UpdateChecker::fetchVersionPage() const
+QString UpdateChecker::packageManagerMessage()
 {
-    Page page;
-    QNetworkAccessManager network;
-    QNetworkRequest request(m_product.versionPage);
-    request.setHeader(QNetworkRequest::UserAgentHeader, u"My Session"_s);
-    request.setTransferTimeout(m_product.updateTimeoutMs);
-    QNetworkReply* reply = network.get(request);
-
-    QEventLoop loop;
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    QObject::connect(&guard, &QTimer::timeout, &loop, &QEventLoop::quit);
-    guard.start(m_product.updateTimeoutMs + 500);
-    // The window keeps painting while the page comes, but clicks and keys wait: nothing else
-    // may start while the check is under way.
-    if (!reply->isFinished())
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-
-    if (!reply->isFinished()) {
-        reply->abort();
-        page.problem = Page::Problem::Unreadable;
-    } else if (reply->error() != QNetworkReply::NoError) {
-        page.problem = meansNoConnection(reply->error()) ? Page::Problem::NoConnection
-                                                         : Page::Problem::Unreadable;
-    } else {
-        const QByteArray body = reply->readAll();
-        const qsizetype end = body.indexOf('\n');
-        page.firstLine = QString::fromLatin1(end < 0 ? body : body.left(end)).trimmed();
-    }
-    delete reply;
-    return page;
+    return u"This copy of Parvane does not look for updates itself: new versions come with "
+           u"your system's package manager, together with the rest of your software.\n\n"
+           u"To update, use your system's software updater, or run \"sudo apt update && sudo "
+           u"apt upgrade\" in a terminal."_s;
 }
 
-UpdateChecker::Outcome UpdateChecker::runFullCheck()
+bool UpdateChecker::isAvailable() const
 {
-    Outcome outcome;
+    return m_product.updateCheckBuiltIn();
+}
+
+bool UpdateChecker::isRunning() const
+{
+    return m_reply != nullptr;
+}
+
+void UpdateChecker::start(Confirm confirm, std::function<void(const Outcome&)> done)
+{
+    if (m_reply) {
+        QNetworkReply* reply = std::exchange(m_reply, nullptr);
+        reply->disconnect();
+        reply->abort();
+        reply->deleteLater();
+    }
+    m_confirm = confirm;
+    m_done = std::move(done);
+    m_outcome = {};
+    if (!isAvailable()) {
+        if (confirm != Confirm::Nothing)
+            m_prompter.message(packageManagerMessage(), Prompter::Icon::Information);
+        finish(m_outcome);
+        return;
+    }
+
     const VersionNumber own = VersionNumber::of(m_product.version);
     if (own.state == VersionNumber::State::NotANumber) {
         m_prompter.message(u"Error - Version number does not convert to a valid integer."_s,
                            Prompter::Icon::Exclamation);
-        return outcome;
+        finish(m_outcome);
+        return;
     }
-    outcome.ownNumber = own.value;
+    m_outcome.ownNumber = own.value;
+    if (!m_connected()) {
+        pageArrived(Problem::NoConnection, {});
+        return;
+    }
 
-    Page page;
-    if (!m_connected())
-        page.problem = Page::Problem::NoConnection;
-    else
-        page = fetchVersionPage();
-    if (page.problem == Page::Problem::NoConnection) {
+    if (!m_network)
+        m_network = std::make_unique<QNetworkAccessManager>();
+    QNetworkRequest request(m_product.versionPage);
+    request.setHeader(QNetworkRequest::UserAgentHeader, u"Parvane/"_s + m_product.version);
+    request.setTransferTimeout(m_product.updateTimeoutMs);
+    m_reply = m_network->get(request);
+    // A second guard, should the transfer timeout not fire (a server that accepts and idles).
+    m_guard = std::make_unique<QTimer>();
+    m_guard->setSingleShot(true);
+    QObject::connect(m_guard.get(), &QTimer::timeout, m_network.get(), [this] {
+        if (m_reply)
+            m_reply->abort();
+    });
+    m_guard->start(m_product.updateTimeoutMs + 500);
+    QObject::connect(m_reply, &QNetworkReply::finished, m_network.get(), [this] {
+        QNetworkReply* reply = std::exchange(m_reply, nullptr);
+        m_guard->stop();
+        reply->deleteLater();
+        if (reply->error() == QNetworkReply::HostNotFoundError)
+            pageArrived(Problem::HostNotFound, {});
+        else if (meansNoConnection(reply->error()))
+            pageArrived(Problem::NoConnection, {});
+        else if (reply->error() != QNetworkReply::NoError)
+            pageArrived(Problem::Unreadable, {});
+        else {
+            const QByteArray body = reply->read(4096);
+            const qsizetype end = body.indexOf('\n');
+            pageArrived(Problem::None,
+                        QString::fromLatin1(end < 0 ? body : body.left(end)).trimmed());
+        }
+    });
+}
+
+void UpdateChecker::pageArrived(Problem problem, const QString& firstLine)
+{
+    Outcome& outcome = m_outcome;
+    switch (problem) {
+    case Problem::NoConnection:
         outcome.failed = true;
         m_prompter.message(
             u"Unable to check for updates\nas there is no Internet connection available."_s,
             Prompter::Icon::Exclamation);
-        return outcome;
-    }
-    if (page.problem == Page::Problem::Unreadable) {
+        return finish(outcome);
+    case Problem::HostNotFound:
+        outcome.failed = true;
+        m_prompter.message(u"Unable to check for updates\nas the update server "_s +
+                               m_product.versionPage.host() + u" could not be found."_s,
+                           Prompter::Icon::Exclamation);
+        return finish(outcome);
+    case Problem::Unreadable:
         outcome.failed = true;
         m_prompter.message(u"An error has occurred while trying to retrieve the latest version "
                            u"number from the Server."_s,
                            Prompter::Icon::Exclamation);
-        return outcome;
+        return finish(outcome);
+    case Problem::None:
+        break;
     }
 
-    outcome.latestText = page.firstLine;
-    const VersionNumber latest = VersionNumber::of(page.firstLine);
+    outcome.latestText = firstLine;
+    const VersionNumber own = VersionNumber::of(m_product.version);
+    const VersionNumber latest = VersionNumber::of(firstLine);
     // A first line that is no version at all (an error page, say) is reported like one that
     // does not convert, rather than being compared as version 0.
     if (latest.state != VersionNumber::State::Number || own.state != VersionNumber::State::Number) {
         if (latest.state != VersionNumber::State::Number)
             m_prompter.message(u"Version number does not convert to a valid integer."_s,
                                Prompter::Icon::Exclamation);
-        return outcome;
+        return finish(outcome);
     }
     outcome.latestNumber = latest.value;
     outcome.compared = true;
@@ -131,23 +183,49 @@ UpdateChecker::Outcome UpdateChecker::runFullCheck()
                 u"\n\nOnce downloaded, you can un-install this version and install and use the "
                 u"newer version. \n\nSaved files and settings will not be affected."_s,
             Prompter::Icon::Information);
+    } else if (m_confirm == Confirm::Menu) {
+        m_prompter.message(u"Latest Version is "_s + outcome.latestText,
+                           Prompter::Icon::Information);
+    } else if (m_confirm == Confirm::About) {
+        m_prompter.message(u"The latest available version for this Release is "_s +
+                               outcome.latestText,
+                           Prompter::Icon::Information);
     }
-    return outcome;
+    finish(outcome);
 }
 
-void UpdateChecker::checkThenConfirm(const QString& latestIntro)
+void UpdateChecker::finish(const Outcome& outcome)
 {
-    const Outcome outcome = runFullCheck();
-    if (outcome.compared && !outcome.failed && !outcome.newerAvailable())
-        m_prompter.message(latestIntro + outcome.latestText, Prompter::Icon::Information);
+    if (auto done = std::exchange(m_done, {}))
+        done(outcome);
+}
+
+UpdateChecker::Outcome UpdateChecker::runAndWait(Confirm confirm)
+{
+    Outcome result;
+    bool finished = false;
+    QEventLoop loop;
+    start(confirm, [&](const Outcome& outcome) {
+        result = outcome;
+        finished = true;
+        loop.quit();
+    });
+    if (!finished)
+        loop.exec();
+    return result;
+}
+
+UpdateChecker::Outcome UpdateChecker::runFullCheck()
+{
+    return runAndWait(Confirm::Nothing);
 }
 
 void UpdateChecker::checkFromMenu()
 {
-    checkThenConfirm(u"Latest Version is "_s);
+    (void)runAndWait(Confirm::Menu);
 }
 
 void UpdateChecker::checkFromAbout()
 {
-    checkThenConfirm(u"The latest available version for this Release is "_s);
+    (void)runAndWait(Confirm::About);
 }

@@ -2,17 +2,22 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 
 class Prompter;
+class QNetworkAccessManager;
+class QNetworkReply;
+class QTimer;
 struct ProductInfo;
 
-// Compares the program's version with the latest version of its release, which the maker
-// publishes as the first line of a small web page. The check waits for the page with the
-// window still painting (but not taking input), and gives up after the product's timeout.
+// Compares the program's version with the latest version of its release, which a release feed
+// publishes as its first line. Only a build that names a feed checks at all; without one the
+// commands say that updates come with the package manager. The check never holds up the
+// window: start() returns at once and the messages come when the feed answers.
 class UpdateChecker {
 public:
     struct Outcome {
-        // No connection, or the page could not be read.
+        // No connection, the feed's host not found, or the feed could not be read.
         bool failed = false;
         // Both version numbers were made and compared.
         bool compared = false;
@@ -21,30 +26,43 @@ public:
         QString latestText;
         bool newerAvailable() const { return compared && ownNumber < latestNumber; }
     };
+    // What is said when this version is already the latest: nothing (at start-up), or the
+    // Help menu's or the about box's confirmation.
+    enum class Confirm { Nothing, Menu, About };
 
     UpdateChecker(const ProductInfo& product, Prompter& prompter);
+    ~UpdateChecker();
 
-    // Replaces the question "is this computer connected at all?" (tests answer it themselves).
-    void setConnectivityProbe(std::function<bool()> probe) { m_connected = std::move(probe); }
+    // Whether this build checks for updates at all.
+    bool isAvailable() const;
+    // Starts a check (a running one is given up). Without a feed, Menu and About say that
+    // updates come with the package manager and Nothing does nothing.
+    void start(Confirm confirm, std::function<void(const Outcome&)> done = {});
+    bool isRunning() const;
 
-    // The full check with its messages: the start-up check and the first half of the commands.
+    // The same, waiting for the answer (the window keeps running meanwhile).
     Outcome runFullCheck();
-    // Help > Check For Update: the full check, then the latest version when this one is it.
     void checkFromMenu();
-    // The about box's Check for Update: the same with the about box's wording.
     void checkFromAbout();
 
     static QString versionLabel(const ProductInfo& product);
+    // What the update commands say in a build without a release feed.
+    static QString packageManagerMessage();
 
 private:
-    struct Page {
-        enum class Problem { None, NoConnection, Unreadable } problem = Problem::None;
-        QString firstLine;
-    };
-    Page fetchVersionPage() const;
-    void checkThenConfirm(const QString& latestIntro);
+    enum class Problem { None, NoConnection, HostNotFound, Unreadable };
+    Outcome startChecked(Confirm confirm, std::function<void(const Outcome&)>& done);
+    void pageArrived(Problem problem, const QString& firstLine);
+    void finish(const Outcome& outcome);
+    Outcome runAndWait(Confirm confirm);
 
     const ProductInfo& m_product;
     Prompter& m_prompter;
     std::function<bool()> m_connected;
+    std::unique_ptr<QNetworkAccessManager> m_network;
+    QNetworkReply* m_reply = nullptr;
+    std::unique_ptr<QTimer> m_guard;
+    Confirm m_confirm = Confirm::Nothing;
+    Outcome m_outcome;
+    std::function<void(const Outcome&)> m_done;
 };

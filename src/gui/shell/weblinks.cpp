@@ -1,43 +1,58 @@
 #include "shell/weblinks.h"
 
+#include "shell/dialogcontext.h"
+#include "shell/helptopics.h"
 #include "shell/productinfo.h"
 #include "shell/prompter.h"
+#include "shell/updatechecker.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-void openPage(const QUrl& page, const QString& failure, const ProductInfo& product,
-              Prompter& prompter)
+void openPage(const DialogContext& context, const QUrl& page, const QString& failure)
 {
-    if (prompter.openUrl(page))
+    if (context.prompter.openUrl(page))
         return;
-    prompter.message(failure + u"\n\nPlease e-mail this message to "_s + product.supportEmail +
-                         u" so that we can put it right."_s,
-                     Prompter::Icon::Exclamation);
+    context.prompter.message(WebLinks::failureMessage(failure, context.product.supportEmail),
+                             Prompter::Icon::Exclamation);
 }
 
 } // namespace
 
 namespace WebLinks {
 
-void openHelp(const ProductInfo& product, Prompter& prompter)
+QString failureMessage(const QString& failure, const QString& supportEmail)
 {
-    openPage(product.helpPage, u"An error occurred while trying to access the Parvane Help page."_s,
-             product, prompter);
+    if (supportEmail.isEmpty())
+        return failure;
+    return failure + u"\n\nPlease e-mail this message to "_s + supportEmail +
+           u" so that we can put it right."_s;
 }
 
-void openDownloadPage(const ProductInfo& product, Prompter& prompter)
+void openDownloadPage(const DialogContext& context, QWidget* beside)
 {
-    openPage(product.downloadPage,
-             u"An error occurred while trying to access the Parvane Updates page."_s, product,
-             prompter);
+    const ProductInfo& product = context.product;
+    if (!product.updateCheckBuiltIn()) {
+        context.prompter.message(UpdateChecker::packageManagerMessage(),
+                                 Prompter::Icon::Information);
+        return;
+    }
+    if (!product.downloadPage.isEmpty())
+        openPage(context, product.downloadPage,
+                 u"An error occurred while trying to access the Parvane Updates page."_s);
+    else
+        openHomePage(context, beside);
 }
 
-void openHomePage(const ProductInfo& product, Prompter& prompter)
+void openHomePage(const DialogContext& context, QWidget* beside)
 {
-    openPage(product.homePage, u"An error occurred while trying to access the Orrindale website."_s,
-             product, prompter);
+    if (context.product.homePage.isEmpty()) {
+        context.showHelp(QString::fromUtf16(HelpTopics::About), beside);
+        return;
+    }
+    openPage(context, context.product.homePage,
+             u"An error occurred while trying to access the Parvane website."_s);
 }
 
 } // namespace WebLinks

@@ -278,8 +278,7 @@ TEST_F(GenerateFilesTest, HelpOpensTheHelpPage)
 {
     const auto dialog = openDialog();
     click(*dialog, "helpButton");
-    ASSERT_EQ(ctx.prompter.openedUrls().size(), 1u);
-    EXPECT_EQ(ctx.prompter.openedUrls()[0], ctx.product.helpPage);
+    EXPECT_EQ(ctx.help->topics(), QStringList{u"generate-files"_s});
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "model/report.h"
 #include "settings/settingskeys.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,7 +18,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QShortcut>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -526,13 +526,12 @@ TEST_F(PayeeDetailsDialogTest, HelpAndF1OpenTheHelpPage)
 {
     const auto dialog = openNew();
     QTest::mouseClick(child<QPushButton>(*dialog, u"helpButton"_s), Qt::LeftButton);
-    auto* f1 = dialog->findChild<QShortcut*>(u"helpShortcut"_s);
+    auto* f1 = dialog->findChild<QAction*>(u"helpAction"_s);
     ASSERT_NE(f1, nullptr);
-    EXPECT_EQ(f1->key(), QKeySequence(Qt::Key_F1));
-    emit f1->activated();
-    ASSERT_EQ(bed.prompter.openedUrls().size(), 2u);
-    EXPECT_EQ(bed.prompter.openedUrls()[0], bed.product.helpPage);
-    EXPECT_EQ(bed.prompter.openedUrls()[1], bed.product.helpPage);
+    EXPECT_EQ(f1->shortcut(), QKeySequence(QKeySequence::HelpContents));
+    f1->trigger();
+    EXPECT_EQ(bed.help->topics(), (QStringList{u"payee-details"_s, u"payee-details"_s}));
+    EXPECT_EQ(bed.help->lastBeside(), dialog.get());
 }
 
 TEST_F(PayeeDetailsDialogTest, TheWindowIsNoTallerThanNineTenthsOfTheScreen)

@@ -432,8 +432,7 @@ TEST_F(PayeeListDialogTest, ButtonsAndTooltips)
               u"Payees Included in this Report"_s);
 
     QTest::mouseClick(dialog->button(u"helpButton"_s), Qt::LeftButton);
-    ASSERT_EQ(bed.prompter.openedUrls().size(), 1u);
-    EXPECT_EQ(bed.prompter.openedUrls().front(), bed.product.helpPage);
+    EXPECT_EQ(bed.help->topics(), QStringList{u"payee-list"_s});
 }
 
 TEST_F(PayeeListDialogTest, ClosingWithPayeesChangedMarksTheReport)

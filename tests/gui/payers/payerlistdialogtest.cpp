@@ -436,8 +436,7 @@ TEST_F(PayerListDialogTest, ButtonsCarryTheirTooltips)
     EXPECT_EQ(heading->text(), u"Payer List - Select a Payer for this Report"_s);
 
     button(*dialog, "helpButton")->click();
-    ASSERT_EQ(ctx.prompter.openedUrls().size(), 1u);
-    EXPECT_EQ(ctx.prompter.openedUrls()[0], ctx.product.helpPage);
+    EXPECT_EQ(ctx.help->topics(), QStringList{u"payer-list"_s});
 }
 
 } // namespace

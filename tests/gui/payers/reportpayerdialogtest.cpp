@@ -205,8 +205,7 @@ TEST_F(ReportPayerDialogTest, ButtonsCarryTheirTooltipsAndHelpOpensTheHelpPage)
     for (const auto& [name, tip] : tips)
         EXPECT_EQ(dialog.findChild<QPushButton*>(QString::fromLatin1(name))->toolTip(), tip);
     dialog.findChild<QPushButton*>(u"helpButton"_s)->click();
-    ASSERT_EQ(ctx.prompter.openedUrls().size(), 1u);
-    EXPECT_EQ(ctx.prompter.openedUrls()[0], ctx.product.helpPage);
+    EXPECT_EQ(ctx.help->topics(), QStringList{u"report-payer"_s});
 }
 
 // The check after a report is opened.

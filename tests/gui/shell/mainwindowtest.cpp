@@ -243,17 +243,13 @@ TEST_F(MainWindowTest, GenerateFilesOpensThroughTheSeamOnceEnabled)
     EXPECT_EQ(shell.opener.timesOpened(DialogKind::GenerateFiles), 1);
 }
 
-TEST_F(MainWindowTest, HelpOpensTheOnlineHelpAndSaysSoWhenItCannot)
+TEST_F(MainWindowTest, HelpOpensTheGuideWithoutTheBrowser)
 {
     child<QPushButton>("helpButton")->click();
-    ASSERT_EQ(shell.prompter.openedUrls().size(), 1u);
-    EXPECT_EQ(shell.prompter.openedUrls()[0], shell.product.helpPage);
+    window->findChild<QAction*>(u"helpAction"_s)->trigger();
+    EXPECT_EQ(shell.help->topics(), (QStringList{u"main-window"_s, u"contents"_s}));
+    EXPECT_TRUE(shell.prompter.openedUrls().empty());
     EXPECT_TRUE(shell.prompter.shown().empty());
-
-    shell.prompter.setOpenUrlSucceeds(false);
-    child<QPushButton>("helpButton")->click();
-    EXPECT_TRUE(shell.prompter.lastMessage().startsWith(
-        u"An error occurred while trying to access the Parvane Help page.\n\n"_s));
 }
 
 TEST_F(MainWindowTest, FileMenuSaveAsAddsARecentFileThatOpensAgain)

@@ -36,6 +36,9 @@ protected:
         return fresh.value(key);
     }
 
+    // A build with a release feed: the update choice is the user's (without one, see
+    // updatestatestest.cpp).
+    Preferences() { shell.product.versionPage = QUrl(u"https://updates.invalid/parvane.txt"_s); }
     TestShell shell;
 };
 

@@ -79,13 +79,13 @@ TEST(ChooseDate, APayerWithoutAFirstReportDateOffersNothingToChoose)
     EXPECT_FALSE(shell.report().IsModified());
 }
 
-TEST(ChooseDate, HelpOpensTheOnlineHelp)
+TEST(ChooseDate, HelpOpensItsPageOfTheGuide)
 {
     TestShell shell;
     ChooseDateDialog dialog(shell.context);
     find<QPushButton>(dialog, "helpButton")->click();
-    ASSERT_EQ(shell.prompter.openedUrls().size(), 1u);
-    EXPECT_EQ(shell.prompter.openedUrls()[0], shell.product.helpPage);
+    EXPECT_EQ(shell.help->topics(), QStringList{u"choose-date"_s});
+    EXPECT_EQ(shell.help->lastBeside(), &dialog);
 }
 
 TEST(FileReference, StoresTheNormalisedReference)

@@ -28,6 +28,8 @@ protected:
 
 TEST_F(StartUpTest, FirstStartChecksForUpdatesAndOffersThePreferences)
 {
+    // A build with a release feed (".invalid" never resolves).
+    shell.product.versionPage = QUrl(u"https://updates.invalid/parvane.txt"_s);
     shell.prompter.answerNext(Answer::Yes);
     shell.opener.onOpen(DialogKind::Preferences, [](QDialog* dialog, const DialogContext&) {
         EXPECT_NE(dialog, nullptr);
@@ -40,6 +42,16 @@ TEST_F(StartUpTest, FirstStartChecksForUpdatesAndOffersThePreferences)
     EXPECT_EQ(shell.opener.timesOpened(DialogKind::Preferences), 1);
     // Nothing is written at start-up, so the question comes again next time.
     EXPECT_EQ(shell.store.value(SettingsKey::Set), u"0"_s);
+}
+
+TEST_F(StartUpTest, ABuildWithoutAReleaseFeedNeverChecks)
+{
+    ASSERT_FALSE(shell.product.updateCheckBuiltIn());
+    shell.session.setValue(SettingsKey::Set, u"1"_s);
+    EXPECT_EQ(shell.session.value(SettingsKey::CheckUpdates), u"2"_s);
+    EXPECT_TRUE(startUp.run({}));
+    EXPECT_EQ(updateChecks, 0);
+    EXPECT_TRUE(shell.prompter.shown().empty());
 }
 
 TEST_F(StartUpTest, AnsweringNoGoesOnWithoutThePreferences)

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -71,6 +72,11 @@ protected:
         UpdateChecker checker(shell.product, shell.prompter);
         checker.checkFromMenu();
         return shell.prompter.messages();
+    }
+    // Lets the window run until a message is shown (or three seconds pass).
+    bool waitForMessage()
+    {
+        return QTest::qWaitFor([this] { return !shell.prompter.shown().empty(); }, 3000);
     }
     TestShell shell;
 };
@@ -185,13 +191,18 @@ TEST_F(UpdateCheck, AnOwnVersionThatDoesNotConvertStopsTheCheck)
     EXPECT_EQ(server.requests(), 0);
 }
 
-TEST_F(UpdateCheck, TheAboutBoxChecksAndOpensTheMakersPages)
+TEST_F(UpdateCheck, TheAboutBoxChecksAndOpensTheProgramsPages)
 {
     VersionServer server("5.0.0.0");
     point(server.url());
+    shell.product.downloadPage = QUrl(u"https://example.invalid/download/"_s);
+    shell.product.homePage = QUrl(u"https://example.invalid/"_s);
     AboutDialog about(shell.context);
     EXPECT_EQ(about.findChild<QLabel*>(u"versionLabel"_s)->text(), u"Version: 5.0.0.0"_s);
     about.findChild<QPushButton*>(u"checkUpdateButton"_s)->click();
+    // The check answers later; the dialog goes on meanwhile.
+    EXPECT_TRUE(shell.prompter.shown().empty());
+    EXPECT_TRUE(waitForMessage());
     EXPECT_EQ(shell.prompter.lastMessage(),
               u"The latest available version for this Release is 5.0.0.0"_s);
     about.findChild<QPushButton*>(u"downloadButton"_s)->click();
@@ -203,10 +214,10 @@ TEST_F(UpdateCheck, TheAboutBoxChecksAndOpensTheMakersPages)
     shell.prompter.setOpenUrlSucceeds(false);
     about.findChild<QPushButton*>(u"downloadButton"_s)->click();
     EXPECT_TRUE(shell.prompter.lastMessage().startsWith(
-        u"An error occurred while trying to access the Parvane Updates page.\n\n"_s));
+        u"An error occurred while trying to access the Parvane Updates page."_s));
     about.findChild<QPushButton*>(u"websiteButton"_s)->click();
     EXPECT_TRUE(shell.prompter.lastMessage().startsWith(
-        u"An error occurred while trying to access the Orrindale website.\n\n"_s));
+        u"An error occurred while trying to access the Parvane website."_s));
 }
 
 TEST_F(UpdateCheck, TheHelpMenuCommandReportsTheLatestVersion)
@@ -215,6 +226,8 @@ TEST_F(UpdateCheck, TheHelpMenuCommandReportsTheLatestVersion)
     point(server.url());
     MainWindow window(shell.context, shell.document, {});
     window.findChild<QAction*>(u"checkUpdateAction"_s)->trigger();
+    EXPECT_TRUE(window.updates().isRunning());
+    EXPECT_TRUE(waitForMessage());
     EXPECT_EQ(shell.prompter.lastMessage(), u"Latest Version is 5.0.0.0"_s);
 }
 

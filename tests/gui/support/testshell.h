@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/support/recordinghelpdesk.h"
 #include "gui/support/scripteddialogopener.h"
 #include "gui/support/scriptedprompter.h"
 #include "settings/settingsstore.h"
@@ -14,8 +15,8 @@
 #include <ostream>
 
 // Everything a window of the program needs, for one test: settings in a temporary folder, a
-// scripted prompter and dialog opener, a clock standing at 10 a.m. on 15 July 2020, and the
-// program's dialogs registered (so a test may drive a real child dialog through the opener).
+// scripted prompter, dialog opener and help desk, a clock standing at 10 a.m. on 15 July 2020, and
+// the program's dialogs registered (so a test may drive a real child dialog through the opener).
 struct TestShell {
     QTemporaryDir folder;
     SettingsStore store{folder.filePath(QStringLiteral("settings.ini")),
@@ -27,7 +28,16 @@ struct TestShell {
     FixedClock clock{QDateTime(QDate(2020, 7, 15), QTime(10, 0))};
     ProductInfo product = ProductInfo::standard();
     ReportDocument document;
-    DialogContext context{document.report(), store, session, prompter, opener, clock, product};
+    std::shared_ptr<RecordingHelpDesk> help = std::make_shared<RecordingHelpDesk>();
+    DialogContext context{document.report(),
+                          store,
+                          session,
+                          prompter,
+                          opener,
+                          clock,
+                          product,
+                          std::make_shared<AddManuallyMark>(),
+                          help};
 
     Report& report() { return document.report(); }
     QString path(const QString& name) const { return folder.filePath(name); }
