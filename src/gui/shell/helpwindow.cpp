@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -192,10 +193,41 @@ void HelpWindow::showTopic(const QString& id)
     if (m_browser->document()->isEmpty())
         m_browser->setPlainText(u"This page of the guide is missing from this copy of Parvane."_s);
     setWindowTitle(QString::fromUtf16(topic->title) + u" - Parvane Help"_s);
+    fitPictures();
     scrollToHeading(QString::fromUtf16(topic->heading));
     for (int row = 0; row < m_contents->count(); ++row)
         if (m_contents->item(row)->data(TopicRole).toString() == QStringView(topic->id))
             m_contents->setCurrentRow(row);
+}
+
+// Pictures wider than the page are shown at the page's width, so a page never scrolls sideways.
+void HelpWindow::fitPictures()
+{
+    QTextDocument* document = m_browser->document();
+    const int widest = std::max(200, m_browser->viewport()->width() - 40);
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            QTextImageFormat picture = fragment.charFormat().toImageFormat();
+            if (!picture.isValid())
+                continue;
+            const QVariant resource =
+                document->resource(QTextDocument::ImageResource, QUrl(picture.name()));
+            QSize size;
+            if (resource.canConvert<QImage>())
+                size = resource.value<QImage>().size();
+            if (size.isEmpty())
+                size = QImage::fromData(resource.toByteArray()).size();
+            if (size.isEmpty() || size.width() <= widest)
+                continue;
+            picture.setWidth(widest);
+            picture.setHeight(double(size.height()) * widest / size.width());
+            QTextCursor cursor(document);
+            cursor.setPosition(fragment.position());
+            cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+            cursor.setCharFormat(picture);
+        }
+    }
 }
 
 // Headings carry no anchors when Markdown is shown, so the page is scrolled to the heading's
@@ -228,6 +260,7 @@ void HelpWindow::openLink(const QUrl& url)
     if (resolved.scheme() != u"qrc"_s)
         return;
     m_browser->setSource(resolved.adjusted(QUrl::RemoveFragment), QTextDocument::MarkdownResource);
+    fitPictures();
     const QString page = resolved.fileName();
     for (const HelpTopic& topic : HelpTopics::all()) {
         if (page == QStringView(topic.page)) {

@@ -34,6 +34,7 @@ private:
     void openLink(const QUrl& url);
     void findInPage(bool backwards);
     void scrollToHeading(const QString& heading);
+    void fitPictures();
     void showFindBar();
 
     Prompter& m_prompter;

@@ -220,6 +220,11 @@ TEST(HelpWindowTest, OpensTheDataReviewAtItsSectionAndGoesBackAndForth)
     EXPECT_EQ(ctx.prompter.openedUrls()[0], QUrl(u"https://www.ato.gov.au/"_s));
     EXPECT_EQ(window.browser()->source().fileName(), u"payee-checks.md"_s);
 
+    // Pictures wider than the page are shrunk to it: no page scrolls sideways.
+    window.showTopic(u"walkthrough"_s);
+    QApplication::processEvents();
+    EXPECT_EQ(window.browser()->horizontalScrollBar()->maximum(), 0);
+
     // An unknown topic shows the contents.
     window.showTopic(u"no-such-topic"_s);
     EXPECT_EQ(window.browser()->source().fileName(), u"index.md"_s);
