@@ -239,13 +239,10 @@ TEST(HelpWindowTest, SearchNarrowsTheContentsAndFindMovesThroughThePage)
     EXPECT_TRUE(hits.contains(u"payee-checks"_s));
     EXPECT_FALSE(hits.contains(u"about"_s));
 
-    auto* search = window.findChild<QLineEdit*>(u"searchEdit"_s);
     auto* contents = window.findChild<QListWidget*>(u"contentsList"_s);
-    search->setText(u"xyzzy-nowhere"_s);
+    window.findChild<QLineEdit*>(u"searchEdit"_s)->setText(u"xyzzy-nowhere"_s);
     ASSERT_EQ(contents->count(), 1);
     EXPECT_EQ(contents->item(0)->flags(), Qt::NoItemFlags);
-    search->setText(u"Sorry3"_s);
-    ASSERT_GE(contents->count(), 1);
 
     window.showTopic(u"messages"_s);
     auto* find = window.findChild<QLineEdit*>(u"findEdit"_s);

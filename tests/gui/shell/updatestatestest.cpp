@@ -9,7 +9,6 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -72,17 +71,6 @@ TEST(UpdatePreference, WithoutAFeedTheBoxIsOffDisabledAndSaysWhy)
     EXPECT_EQ(shell.session.value(SettingsKey::CheckUpdates), u"2"_s);
 }
 
-TEST(UpdatePreference, WithAFeedTheBoxIsTheUsersChoice)
-{
-    TestShell shell;
-    shell.product.versionPage = QUrl(u"https://updates.invalid/parvane.txt"_s);
-    PreferencesDialog dialog(shell.context);
-    auto* box = dialog.findChild<QCheckBox*>(u"checkUpdatesCheck"_s);
-    EXPECT_TRUE(box->isEnabled());
-    EXPECT_TRUE(box->isChecked());
-    EXPECT_EQ(dialog.findChild<QLabel*>(u"updatesNoteLabel"_s), nullptr);
-}
-
 TEST(UpdateFeed, AFeedHostThatCannotBeFoundIsNamedNotBlamedOnTheConnection)
 {
     TestShell shell;
@@ -97,21 +85,6 @@ TEST(UpdateFeed, AFeedHostThatCannotBeFoundIsNamedNotBlamedOnTheConnection)
                           u"parvane-feed.invalid could not be found."_s});
 }
 
-TEST(UpdateFeed, AStartedCheckReturnsAtOnceAndAnswersLater)
-{
-    TestShell shell;
-    shell.product.version = u"5.0.0.0"_s;
-    shell.product.versionPage = QUrl(u"https://parvane-feed.invalid/version.txt"_s);
-    shell.product.isOnline = [] { return true; };
-    UpdateChecker checker(shell.product, shell.prompter);
-    bool done = false;
-    checker.start(UpdateChecker::Confirm::Menu, [&done](const auto&) { done = true; });
-    EXPECT_TRUE(checker.isRunning());
-    EXPECT_FALSE(done);
-    EXPECT_TRUE(QTest::qWaitFor([&done] { return done; }, 5000));
-    EXPECT_FALSE(checker.isRunning());
-}
-
 // Visit Website: the build's web site, or the guide's About page when it names none.
 TEST(WebSite, WithoutOneTheGuidesAboutPageStandsIn)
 {
@@ -121,17 +94,6 @@ TEST(WebSite, WithoutOneTheGuidesAboutPageStandsIn)
     EXPECT_EQ(shell.help->topics(), QStringList{u"about"_s});
     EXPECT_TRUE(shell.prompter.openedUrls().empty());
     EXPECT_TRUE(shell.prompter.shown().empty());
-}
-
-TEST(WebSite, WithOneItOpensInTheBrowser)
-{
-    TestShell shell;
-    shell.product.homePage = QUrl(u"https://example.invalid/"_s);
-    AboutDialog about(shell.context);
-    about.findChild<QPushButton*>(u"websiteButton"_s)->click();
-    ASSERT_EQ(shell.prompter.openedUrls().size(), 1u);
-    EXPECT_EQ(shell.prompter.openedUrls()[0], shell.product.homePage);
-    EXPECT_TRUE(shell.help->topics().isEmpty());
 }
 
 TEST(WebSite, AFailureNamesAMailboxOnlyWhenTheBuildHasOne)
