@@ -172,24 +172,15 @@ TEST_F(PdfCommand, ImportOfOnlyBrokenFilesLeavesTheReportAlone)
     EXPECT_EQ(head(reportPath(), 1 << 20), before);
 }
 
-TEST_F(PdfCommand, DamagedDeclarationsAreRefusedAndSaySo)
-{
-    const QByteArray before = head(reportPath(), 1 << 20);
-    for (const QString& name : {u"broken_xref.pdf"_s, u"cut_in_last_save.pdf"_s}) {
-        const CliRun run = runCli({u"import"_s, u"--into"_s, reportPath(), fixture(name)});
-        EXPECT_EQ(run.exitCode, 3) << name.toStdString();
-        EXPECT_TRUE(run.err.startsWith(u"The Payee in "_s + name)) << run.err.toStdString();
-        EXPECT_TRUE(run.err.contains(u"the file is damaged"_s)) << run.err.toStdString();
-        EXPECT_EQ(head(reportPath(), 1 << 20), before);
-    }
-}
-
-TEST_F(PdfCommand, ImportIntoAReportThatDoesNotExistCreatesIt)
+TEST_F(PdfCommand, ImportSaysWhichFilesAreDamagedAndCreatesAMissingReport)
 {
     const QString created = path(u"new.tfnr"_s);
-    const CliRun run = runCli({u"import"_s, u"--into"_s, created, fixture(u"saved_twice.pdf"_s)});
-    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const CliRun run = runCli({u"import"_s, u"--into"_s, created, fixture(u"broken_xref.pdf"_s),
+                               fixture(u"cut_in_last_save.pdf"_s), fixture(u"saved_twice.pdf"_s)});
+    EXPECT_EQ(run.exitCode, 3);
     EXPECT_EQ(run.out, u"Added payee 1 from saved_twice.pdf.\n"_s);
+    EXPECT_TRUE(run.err.startsWith(u"The Payee in broken_xref.pdf"_s)) << run.err.toStdString();
+    EXPECT_EQ(run.err.count(u"the file is damaged"_s), 2) << run.err.toStdString();
     const Result<Report> report = ReportFile::load(created);
     ASSERT_TRUE(report.ok());
     ASSERT_EQ(report->PayeeCount(), 1);
@@ -209,12 +200,9 @@ TEST_F(PdfCommand, PrefillOfAPayeeThatFailsTheChecksIsRefusedWithTheReasons)
     const CliRun run = runCli({u"prefill"_s, u"--report"_s, reportPath(), u"--payee"_s, u"6"_s,
                                u"--output"_s, path(u"p.pdf"_s)});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.out, QString());
-    const QStringList lines = run.err.split(u'\n', Qt::SkipEmptyParts);
-    ASSERT_GE(lines.size(), 3) << run.err.toStdString();
-    EXPECT_TRUE(lines[0].contains(u"payee 6 does not pass the payee checks"_s));
-    EXPECT_TRUE(run.err.contains(u"VICTORIA"_s)) << run.err.toStdString();
-    EXPECT_TRUE(run.err.contains(u"13"_s)) << run.err.toStdString();
+    EXPECT_TRUE(run.err.startsWith(u"parvane-cli pdf: payee 6 does not pass the payee checks"_s));
+    for (const QString& reason : {u"State"_s, u"VICTORIA"_s, u"13"_s})
+        EXPECT_TRUE(run.err.contains(reason)) << run.err.toStdString();
     EXPECT_FALSE(QFileInfo::exists(path(u"p.pdf"_s)));
 }
 

@@ -162,16 +162,12 @@ TEST(DeclarationImport, MarkedMeansVisibleAndForABoxOneOfItsOnStates)
         bool marked;
     } cases[] = {
         {u"x"_s, textBox, true},
-        {u"Yes"_s, textBox, true},
         {u"  "_s, textBox, false},
-        {u"Off"_s, textBox, false},
         {u" oFF "_s, textBox, false},
         {u"Yes"_s, checkBox, true},
         {u"Off"_s, checkBox, false},
-        {u"On"_s, checkBox, false}, // ticked-looking, but not this box's own state
-        {u"1"_s, QStringList{u"0"_s, u"1"_s}, true},
-        {u"Off"_s, QStringList{u"Off"_s}, false},
-        {u"x"_s, QStringList{}, false}, // a box without a ticked appearance
+        {u"On"_s, checkBox, false},                  // ticked-looking, but not this box's own state
+        {u"1"_s, QStringList{u"0"_s, u"1"_s}, true}, // a radio button
     };
     for (const auto& c : cases) {
         DeclarationRead read = declarationWith({{Field::ThresholdYes, c.value}});

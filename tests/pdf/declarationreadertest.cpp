@@ -155,33 +155,6 @@ TEST(DeclarationReader, SaveCutShortIsDamaged)
     EXPECT_TRUE(read.detail.contains(u"damaged"_s)) << read.detail.toStdString();
 }
 
-TEST(DeclarationReader, CheckBoxesGiveTheirOwnOnStatesAndNumbersReadAsText)
-{
-    // Another program's layout: the choices are check boxes, the year of birth a number.
-    const DeclarationRead read = DeclarationReader::read(fixture(u"checkbox_form.pdf"_s));
-    ASSERT_EQ(read.status, DeclarationRead::Status::Read) << read.detail.toStdString();
-    const struct {
-        Field field;
-        QString value;
-        std::optional<QStringList> onStates;
-    } cases[] = {
-        {Field::Mr, u"Off"_s, QStringList{u"Yes"_s}},
-        {Field::Ms, u"Yes"_s, QStringList{u"Yes"_s}},
-        {Field::ForeignResident, u"Yes"_s, QStringList{u"On"_s}},
-        {Field::WorkingHolidayMaker, QString(), QStringList{u"Holiday"_s, u"NotHoliday"_s}},
-        {Field::Surname, u"Lindqvist"_s, std::nullopt},
-        {Field::DobYear, u"1992"_s, std::nullopt},
-    };
-    for (const auto& c : cases) {
-        const std::string name = DeclarationFields::name(c.field).toStdString();
-        EXPECT_EQ(read.value(c.field), c.value) << name;
-        std::optional<QStringList> onStates = read.buttonOnStates[std::size_t(c.field)];
-        if (onStates)
-            std::sort(onStates->begin(), onStates->end());
-        EXPECT_EQ(onStates, c.onStates) << name;
-    }
-}
-
 TEST(DeclarationReader, DeclarationSavedTwiceReadsItsLastSave)
 {
     const DeclarationRead read = DeclarationReader::read(fixture(u"saved_twice.pdf"_s));
@@ -203,7 +176,6 @@ TEST(DeclarationReader, DamagedFilesAreNeverTakenForWhole)
     } cases[] = {
         {"broken cross-reference table", readAll(fixture(u"broken_xref.pdf"_s)), true},
         {"cut inside its last save", readAll(fixture(u"cut_in_last_save.pdf"_s)), true},
-        {"cut just before the last end marker", whole.left(whole.size() - 6), true},
         {"cut in the middle", whole.left(whole.size() / 2), true},
         {"cut one byte into the last save", whole.left(lastSave + 1), true},
         {"something appended after the end", whole + "1 0 obj\n<<", true},

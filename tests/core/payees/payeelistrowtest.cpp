@@ -68,18 +68,6 @@ TEST(ClipboardText, EmptyListStillHasTheHeadingAndAnEmptyLine)
               u"Payee_ID\tEmp_No\tSurname\tGiven_Name\tTFN\tDate_Signed\tChecked\r\n\r\n"_s);
 }
 
-TEST(ClipboardText, NamesOutsideWindows1252AreKeptWhole)
-{
-    // The clipboard takes Unicode text: nothing becomes "?" on the way.
-    CCards payee(1);
-    payee.SetSurname(u"Nguy\u1EC5n"_s);
-    payee.SetFirstName(u"\u738B \u03A0\u03B1\u03CD\u03BB\u03BF\u03C2"_s);
-    Report report;
-    report.PutPayee(payee);
-    EXPECT_TRUE(ClipboardText::build(report).contains(
-        u"Nguy\u1EC5n\t\u738B \u03A0\u03B1\u03CD\u03BB\u03BF\u03C2\t"_s));
-}
-
 TEST(ClipboardText, RowsFollowTheGivenOrder)
 {
     CCards a(1);

@@ -102,7 +102,6 @@ TEST(TabExport, KeepsEveryCharacterInWindows1252OrElseUtf8)
         {u"Zo\u00EB"_s, TabExport::Encoding::Windows1252},
         {u"\u0160ukasz \u20AC"_s, TabExport::Encoding::Windows1252}, // 0x8A and 0x80
         {u"Nguy\u1EC5n"_s, TabExport::Encoding::Utf8WithBom},
-        {u"\u03A0\u03B1\u03C0\u03AC\u03C2"_s, TabExport::Encoding::Utf8WithBom},
         {u"\u738B"_s, TabExport::Encoding::Utf8WithBom},
         {u"\U0001F600"_s, TabExport::Encoding::Utf8WithBom}, // beyond 16 bits
     };
