@@ -7,6 +7,7 @@
 #include <qpdf/QPDFFormFieldObjectHelper.hh>
 #include <qpdf/QPDFLogger.hh>
 #include <string>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -77,14 +78,19 @@ bool endsWithEndOfFileMarker(QByteArrayView bytes)
     return true;
 }
 
+// The first few repairs are enough to say what is wrong; a badly broken file has thousands.
 QString warningsText(QPDF& pdf)
 {
+    constexpr std::size_t Shown = 3;
+    const std::vector<QPDFExc> warnings = pdf.getWarnings();
     QString text;
-    for (const QPDFExc& warning : pdf.getWarnings()) {
+    for (std::size_t i = 0; i < warnings.size() && i < Shown; ++i) {
         if (!text.isEmpty())
             text += QLatin1String("; ");
-        text += fromUtf8(warning.what());
+        text += fromUtf8(warnings[i].what());
     }
+    if (warnings.size() > Shown)
+        text += u"; and %1 more"_s.arg(warnings.size() - Shown);
     return text;
 }
 
