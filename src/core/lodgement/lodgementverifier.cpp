@@ -379,8 +379,10 @@ bool Verification::checkLength(const Scanned& record, bool hasNonAscii)
                 continue;
             const qsizetype grown = raw.toUtf8().size() - raw.size();
             addField(record, field, LodgementFields::value(m_text, field),
-                     u"holds text outside ASCII, which takes %1 more bytes in the file: the "
-                     u"record is %2 bytes long instead of 996"_s.arg(grown).arg(length));
+                     u"holds text outside ASCII, which takes %1 more %2 in the file: the "
+                     u"record is %3 bytes long instead of 996"_s.arg(grown)
+                         .arg(grown == 1 ? u"byte"_s : u"bytes"_s)
+                         .arg(length));
         }
         return true;
     }
