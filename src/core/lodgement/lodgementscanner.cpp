@@ -30,7 +30,8 @@ LodgementScanner::LodgementScanner(QByteArrayView bytes) : m_bytes(bytes)
 
         const qsizetype regular = at + LodgementLayout::RecordLength;
         qsizetype end = size;
-        if (regular < size && (isBreak(bytes[regular]) || startsRecord(regular))) {
+        // A record whose identifier is damaged still starts with the length mark.
+        if (regular < size && (isBreak(bytes[regular]) || startsLengthMark(regular))) {
             end = regular;
         } else if (regular < size) {
             end = nextRecordStart(at + 1);
@@ -47,6 +48,11 @@ LodgementScanner::LodgementScanner(QByteArrayView bytes) : m_bytes(bytes)
 bool LodgementScanner::startsRecord(qsizetype offset) const
 {
     return LodgementLayout::typeAt(m_bytes.sliced(offset)).has_value();
+}
+
+bool LodgementScanner::startsLengthMark(qsizetype offset) const
+{
+    return m_bytes.sliced(offset).startsWith(QByteArrayView("996"));
 }
 
 qsizetype LodgementScanner::nextRecordStart(qsizetype from) const

@@ -7,7 +7,7 @@
 #include <vector>
 
 // Splits the bytes of a lodgement file into its records without trusting any length in them.
-// A record is normally 996 bytes; when the bytes after it do not start another record (a
+// A record is normally 996 bytes; when the bytes after it do not start another record with "996" (a
 // record cut short, or one that grew because of non-ASCII text), the record runs to the next
 // place where "996" and a known identifier begin one. Line breaks between records are skipped
 // and remembered, as the tax office accepts none.
@@ -33,6 +33,7 @@ public:
 
 private:
     bool startsRecord(qsizetype offset) const;
+    bool startsLengthMark(qsizetype offset) const;
     qsizetype nextRecordStart(qsizetype from) const;
 
     QByteArrayView m_bytes;

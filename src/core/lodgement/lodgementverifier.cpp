@@ -10,6 +10,7 @@
 #include "validation/tfncodes.h"
 
 #include <QFile>
+#include <algorithm>
 #include <bitset>
 
 using namespace Qt::StringLiterals;
@@ -515,8 +516,14 @@ LodgementVerification Verification::run()
         checkOrder(record);
         if (!record.type)
             continue;
+        const std::size_t firstOfRecord = m_result.problems.size();
         if (checkLength(record, hasNonAscii))
             checkFields(record);
+        // A record's problems in column order, whichever check found them.
+        std::stable_sort(m_result.problems.begin() + qsizetype(firstOfRecord),
+                         m_result.problems.end(), [](const auto& a, const auto& b) {
+                             return a.record == b.record && a.first < b.first;
+                         });
     }
     checkEnd();
     return std::move(m_result);
