@@ -3,8 +3,11 @@
 #include "shell/dialogcontext.h"
 #include "shell/filecommands.h"
 
+#include <memory>
+
 #include <QMainWindow>
 
+class LodgementFileCommands;
 class QAction;
 class QMenu;
 class ReportDocument;
@@ -42,6 +45,7 @@ protected:
 
 private:
     void buildMenus();
+    void addLodgementFileActions(QMenu* file);
     void buildToolBar();
     void connectForm();
     void updateRecentFiles();
@@ -55,6 +59,7 @@ private:
     DialogContext m_context;
     ReportDocument& m_document;
     FileCommands m_files;
+    std::unique_ptr<LodgementFileCommands> m_lodgementFiles;
     WorkflowView* m_view;
     QMenu* m_recentMenu = nullptr;
     QAction* m_newAction = nullptr;
