@@ -14,7 +14,6 @@
 #include "lodgement/lodgementgenerator.h"
 #include "lodgement/lodgementreader.h"
 #include "lodgement/lodgementverifier.h"
-
 #include "model/reportfile.h"
 
 #include <QFile>

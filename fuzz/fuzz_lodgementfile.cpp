@@ -28,10 +28,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto read = LodgementReader::read(bytes);
     if (!read.ok())
         return 0;
-    const auto lodged = LodgementGenerator::generate(
-        read->report, QDateTime(QDate(2024, 11, 23), QTime(10, 15)));
-    const bool ours = bytes.indexOf(QByteArrayView("996SOFTWARE" "COMMERCIAL Orrindale Parvane "))
-                      == 4 * LodgementRecords::RecordLength;
+    const auto lodged =
+        LodgementGenerator::generate(read->report, QDateTime(QDate(2024, 11, 23), QTime(10, 15)));
+    const bool ours = bytes.indexOf(QByteArrayView("996SOFTWARE"
+                                                   "COMMERCIAL Orrindale Parvane ")) ==
+                      4 * LodgementRecords::RecordLength;
     if (verification.clean() && ours && (!lodged.ok() || lodged->bytes() != bytes))
         std::abort();
     return 0;

@@ -46,7 +46,8 @@ TEST_F(VerifyCommand, ProblemsArePrintedOneALineAndEndWithOne)
     m_file.replace(7 * 996 + 15, 1, "9"); // the second payee's TFN check digit
     const auto result = run({u"verify"_s, write(m_file)});
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_TRUE(result.out.startsWith(u"record 8 (DATA) TFN, columns 8-16, value \"647588449\": "_s))
+    EXPECT_TRUE(
+        result.out.startsWith(u"record 8 (DATA) TFN, columns 8-16, value \"647588449\": "_s))
         << result.out.toStdString();
     EXPECT_TRUE(result.out.endsWith(u"13 records, 1 problem.\n"_s)) << result.out.toStdString();
 }

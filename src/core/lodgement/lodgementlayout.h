@@ -11,8 +11,15 @@
 // n - 1). The verifier and the reader read records through it.
 namespace LodgementLayout {
 
-enum class RecordType { IdentRegister1, IdentRegister2, IdentRegister3, Identity, Software, Data,
-                        FileTotal };
+enum class RecordType {
+    IdentRegister1,
+    IdentRegister2,
+    IdentRegister3,
+    Identity,
+    Software,
+    Data,
+    FileTotal
+};
 inline constexpr int RecordTypeCount = 7;
 
 // How a field is filled, as the tax office describes it.

@@ -103,7 +103,7 @@ void Rebuild::identity()
     if (end != report.GetEndDate()) {
         m_read.leftOut << u"The report end date in IDENTITY (%1) differs from the one in "
                           u"IDENTREGISTER1; the report keeps %2."_s.arg(value(R, IdEndDate),
-                                                                         report.GetEndDate());
+                                                                        report.GetEndDate());
     }
     // After the end date, which sets a start date of its own.
     report.SetStartDate(dateOf(R, IdStartDate, u"report start date"_s));
@@ -143,20 +143,20 @@ void Rebuild::payee(int number)
 {
     CCards payee = LodgementFields::payee(m_text, number);
     const auto unread = [&](int field, const QString& kept) {
-        const QString letter = LodgementFields::raw(
-            m_text, LodgementLayout::field(RecordType::Data, field)).toString();
+        const QString letter =
+            LodgementFields::raw(m_text, LodgementLayout::field(RecordType::Data, field))
+                .toString();
         m_read.leftOut << u"Payee %1: the %2 code \"%3\" means nothing to the program; %4"_s.arg(
             QString::number(number),
-            QString::fromUtf16(LodgementLayout::field(RecordType::Data, field).name), letter,
-            kept);
+            QString::fromUtf16(LodgementLayout::field(RecordType::Data, field).name), letter, kept);
     };
     if (payee.GetResidency().isEmpty())
         unread(DataResidency, u"the residency is left empty."_s);
     if (payee.GetBasisOfPayment().isEmpty())
         unread(DataBasis, u"the basis of payment is left empty (lodged as C)."_s);
     const QString threshold =
-        LodgementFields::raw(m_text, LodgementLayout::field(RecordType::Data,
-                                                            DataTaxFreeThreshold)).toString();
+        LodgementFields::raw(m_text, LodgementLayout::field(RecordType::Data, DataTaxFreeThreshold))
+            .toString();
     if (payee.GetTaxFreeThreshold().isEmpty() && threshold != u" ")
         unread(DataTaxFreeThreshold, u"the answer is left empty."_s);
     if (payee.GetHelpDebt().isEmpty())
@@ -183,8 +183,7 @@ Result<ReadReport> Rebuild::run(QByteArrayView bytes)
         if (!record.type)
             return refusal(where + u" has no known record identifier"_s);
         if (m_text.size() != LodgementLayout::RecordLength) {
-            return refusal(where + u" is %1 characters long instead of 996"_s.arg(
-                                       m_text.size()));
+            return refusal(where + u" is %1 characters long instead of 996"_s.arg(m_text.size()));
         }
         const RecordType type = *record.type;
         const std::size_t index = std::size_t(record.number - 1);
@@ -192,19 +191,31 @@ Result<ReadReport> Rebuild::run(QByteArrayView bytes)
             return refusal(where + u" follows FILE-TOTAL"_s);
         if (index < Headers.size()) {
             if (type != Headers[index]) {
-                return refusal(where + u" is %1 where %2 belongs"_s.arg(identifier(type),
-                                                                       identifier(Headers[index])));
+                return refusal(where + u" is %1 where %2 belongs"_s.arg(
+                                           identifier(type), identifier(Headers[index])));
             }
         } else if (type != RecordType::Data && type != RecordType::FileTotal) {
             return refusal(where + u" is %1 among the DATA records"_s.arg(identifier(type)));
         }
         switch (type) {
-        case RecordType::IdentRegister1: register1(); break;
-        case RecordType::IdentRegister2: register2(); break;
-        case RecordType::IdentRegister3: register3(); break;
-        case RecordType::Identity: identity(); break;
-        case RecordType::Software: software(); break;
-        case RecordType::Data: payee(++payees); break;
+        case RecordType::IdentRegister1:
+            register1();
+            break;
+        case RecordType::IdentRegister2:
+            register2();
+            break;
+        case RecordType::IdentRegister3:
+            register3();
+            break;
+        case RecordType::Identity:
+            identity();
+            break;
+        case RecordType::Software:
+            software();
+            break;
+        case RecordType::Data:
+            payee(++payees);
+            break;
         case RecordType::FileTotal:
             totalSeen = true;
             countOfTotal = value(type, 3).toLongLong();
@@ -212,8 +223,8 @@ Result<ReadReport> Rebuild::run(QByteArrayView bytes)
         }
     }
     if (records.size() < Headers.size())
-        return refusal(u"the file has only %1 records; the header records alone are 5"_s.arg(
-            records.size()));
+        return refusal(
+            u"the file has only %1 records; the header records alone are 5"_s.arg(records.size()));
     if (!totalSeen)
         m_read.leftOut << u"The file ends without its FILE-TOTAL record."_s;
     else if (countOfTotal != qsizetype(records.size()))

@@ -14,10 +14,10 @@
 class LodgementScanner {
 public:
     struct Record {
-        int number = 0;         // from 1, in file order
-        qsizetype offset = 0;   // of its first byte in the file
-        qsizetype length = 0;   // in bytes
-        qsizetype breakBefore = 0; // CR and LF bytes skipped just before it
+        int number = 0;                                  // from 1, in file order
+        qsizetype offset = 0;                            // of its first byte in the file
+        qsizetype length = 0;                            // in bytes
+        qsizetype breakBefore = 0;                       // CR and LF bytes skipped just before it
         std::optional<LodgementLayout::RecordType> type; // from its identifier, if known
     };
 

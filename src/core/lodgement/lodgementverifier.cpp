@@ -28,10 +28,9 @@ using Scanned = LodgementScanner::Record;
 constexpr int RecordLength = LodgementLayout::RecordLength;
 
 // The records every file has, in order, before the DATA records.
-constexpr std::array<RecordType, 5> Headers = {RecordType::IdentRegister1,
-                                               RecordType::IdentRegister2,
-                                               RecordType::IdentRegister3, RecordType::Identity,
-                                               RecordType::Software};
+constexpr std::array<RecordType, 5> Headers = {
+    RecordType::IdentRegister1, RecordType::IdentRegister2, RecordType::IdentRegister3,
+    RecordType::Identity, RecordType::Software};
 
 QString identifier(RecordType type)
 {
@@ -68,31 +67,54 @@ int dataFieldOf(PayeeField field)
 {
     using namespace LodgementRecords;
     switch (field) {
-    case PayeeField::Tfn: return DataTfn;
-    case PayeeField::Surname: return DataSurname;
-    case PayeeField::FirstName: return DataFirstName;
-    case PayeeField::SecondName: return DataSecondName;
-    case PayeeField::PrevSurname: return DataPrevSurname;
-    case PayeeField::PrevFirstName: return DataPrevFirstName;
-    case PayeeField::PrevSecondName: return DataPrevSecondName;
-    case PayeeField::DateOfBirth: return DataBirthDate;
-    case PayeeField::Address1: return DataAddress1;
-    case PayeeField::Address2: return DataAddress2;
-    case PayeeField::Suburb: return DataSuburb;
-    case PayeeField::Postcode: return DataPostcode;
-    case PayeeField::State: return DataState;
-    case PayeeField::Country: return DataCountry;
-    case PayeeField::Email: return DataEmail;
-    case PayeeField::BasisOfPayment: return DataBasis;
-    case PayeeField::SignaturePresent: return DataSignature;
-    case PayeeField::DateSigned: return DataSignedDate;
-    case PayeeField::PayrollNumber: return DataPayrollNumber;
-    case PayeeField::Residency: return DataResidency;
-    case PayeeField::TaxFreeThreshold: return DataTaxFreeThreshold;
-    case PayeeField::HelpDebt: return DataHelp;
+    case PayeeField::Tfn:
+        return DataTfn;
+    case PayeeField::Surname:
+        return DataSurname;
+    case PayeeField::FirstName:
+        return DataFirstName;
+    case PayeeField::SecondName:
+        return DataSecondName;
+    case PayeeField::PrevSurname:
+        return DataPrevSurname;
+    case PayeeField::PrevFirstName:
+        return DataPrevFirstName;
+    case PayeeField::PrevSecondName:
+        return DataPrevSecondName;
+    case PayeeField::DateOfBirth:
+        return DataBirthDate;
+    case PayeeField::Address1:
+        return DataAddress1;
+    case PayeeField::Address2:
+        return DataAddress2;
+    case PayeeField::Suburb:
+        return DataSuburb;
+    case PayeeField::Postcode:
+        return DataPostcode;
+    case PayeeField::State:
+        return DataState;
+    case PayeeField::Country:
+        return DataCountry;
+    case PayeeField::Email:
+        return DataEmail;
+    case PayeeField::BasisOfPayment:
+        return DataBasis;
+    case PayeeField::SignaturePresent:
+        return DataSignature;
+    case PayeeField::DateSigned:
+        return DataSignedDate;
+    case PayeeField::PayrollNumber:
+        return DataPayrollNumber;
+    case PayeeField::Residency:
+        return DataResidency;
+    case PayeeField::TaxFreeThreshold:
+        return DataTaxFreeThreshold;
+    case PayeeField::HelpDebt:
+        return DataHelp;
     case PayeeField::Title:
     case PayeeField::NameChanged:
-    case PayeeField::IgnoreWarnings: break;
+    case PayeeField::IgnoreWarnings:
+        break;
     }
     return 0;
 }
@@ -103,8 +125,7 @@ bool ruleApplies(const PayeeRules::Rule& rule)
 {
     if (rule.number <= 5 || rule.number == 23 || rule.number == 24)
         return false;
-    return rule.checkAll != PayeeRules::Severity::NotChecked &&
-           dataFieldOf(rule.field) != 0;
+    return rule.checkAll != PayeeRules::Severity::NotChecked && dataFieldOf(rule.field) != 0;
 }
 
 // Why a field's filling or content is wrong, or an empty text when it is right.
@@ -146,7 +167,7 @@ QString fieldFault(const Field& field, QStringView raw)
     case Fill::Date8: {
         const QString text = LodgementFields::dateText(raw);
         if (text.isEmpty() || !IsValidCalendarDate(raw.sliced(4).toInt(), raw.sliced(2, 2).toInt(),
-                                                    raw.first(2).toInt()))
+                                                   raw.first(2).toInt()))
             return u"must be a real date written DDMMYYYY"_s;
         return {};
     }
@@ -424,8 +445,8 @@ void Verification::checkFields(const Scanned& record)
         }
     }
     if (*record.type == RecordType::IdentRegister1) {
-        m_registerEndDate = LodgementFields::value(m_text, RecordType::IdentRegister1,
-                                                   LodgementRecords::R1EndDate);
+        m_registerEndDate =
+            LodgementFields::value(m_text, RecordType::IdentRegister1, LodgementRecords::R1EndDate);
     } else if (*record.type == RecordType::Identity) {
         using namespace LodgementRecords;
         const QString start = LodgementFields::value(m_text, RecordType::Identity, IdStartDate);
@@ -482,7 +503,12 @@ void Verification::checkEnd()
 {
     const auto& records = m_scanner.records();
     if (records.empty()) {
-        add({1, u"IDENTREGISTER1"_s, u"Record"_s, 1, RecordLength, {},
+        add({1,
+             u"IDENTREGISTER1"_s,
+             u"Record"_s,
+             1,
+             RecordLength,
+             {},
              u"the file is empty: it has no records"_s});
         return;
     }
@@ -493,8 +519,13 @@ void Verification::checkEnd()
             u"the file ends with a line break after its last record; nothing may follow it"_s);
     }
     if (!m_totalSeen) {
-        add({int(records.size()) + 1, identifier(RecordType::FileTotal), u"Record"_s, 1,
-             RecordLength, {}, u"the file ends without its FILE-TOTAL record"_s});
+        add({int(records.size()) + 1,
+             identifier(RecordType::FileTotal),
+             u"Record"_s,
+             1,
+             RecordLength,
+             {},
+             u"the file ends without its FILE-TOTAL record"_s});
     }
 }
 
@@ -520,10 +551,9 @@ LodgementVerification Verification::run()
         if (checkLength(record, hasNonAscii))
             checkFields(record);
         // A record's problems in column order, whichever check found them.
-        std::stable_sort(m_result.problems.begin() + qsizetype(firstOfRecord),
-                         m_result.problems.end(), [](const auto& a, const auto& b) {
-                             return a.record == b.record && a.first < b.first;
-                         });
+        std::stable_sort(
+            m_result.problems.begin() + qsizetype(firstOfRecord), m_result.problems.end(),
+            [](const auto& a, const auto& b) { return a.record == b.record && a.first < b.first; });
     }
     checkEnd();
     return std::move(m_result);

@@ -15,11 +15,9 @@
 
 using namespace Qt::StringLiterals;
 
-LodgementFileCommands::LodgementFileCommands(const DialogContext& context,
-                                             ReportDocument& document, FileCommands& files,
-                                             ReportOpenedHook payerCheck)
-    : m_context(context), m_document(document), m_files(files),
-      m_payerCheck(std::move(payerCheck))
+LodgementFileCommands::LodgementFileCommands(const DialogContext& context, ReportDocument& document,
+                                             FileCommands& files, ReportOpenedHook payerCheck)
+    : m_context(context), m_document(document), m_files(files), m_payerCheck(std::move(payerCheck))
 {
 }
 
@@ -27,7 +25,7 @@ QString LodgementFileCommands::cleanMessage(const QString& fileName, int records
 {
     return u"%1 is clean: its %2 records follow the tax office's layout and every rule the "
            u"program checks."_s.arg(fileName)
-        .arg(records);
+               .arg(records);
 }
 
 QString LodgementFileCommands::askForFile(const QString& title)

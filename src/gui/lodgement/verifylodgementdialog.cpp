@@ -47,8 +47,8 @@ VerifyLodgementDialog::VerifyLodgementDialog(const DialogContext& context,
         const QString columns = problem.first == problem.last
                                     ? QString::number(problem.first)
                                     : u"%1-%2"_s.arg(problem.first).arg(problem.last);
-        rows.push_back({QString::number(problem.record), problem.type, problem.field,
-                        columns, problem.value,
+        rows.push_back({QString::number(problem.record), problem.type, problem.field, columns,
+                        problem.value,
                         problem.warning ? u"Warning: "_s + problem.rule : problem.rule});
     }
     m_list->listModel()->addRows(std::move(rows));

@@ -3,9 +3,8 @@
 #include "shell/dialogcontext.h"
 #include "shell/filecommands.h"
 
-#include <memory>
-
 #include <QMainWindow>
+#include <memory>
 
 class LodgementFileCommands;
 class QAction;

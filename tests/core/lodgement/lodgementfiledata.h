@@ -70,7 +70,8 @@ inline std::vector<Variant> variants()
          }},
         {"every basis and residency",
          [=](Report& r) {
-             payee(r, 1, [](CCards& p) { p.SetBasisOfPayment(QStringLiteral("Full-time employment")); });
+             payee(r, 1,
+                   [](CCards& p) { p.SetBasisOfPayment(QStringLiteral("Full-time employment")); });
              payee(r, 2, [](CCards& p) { p.SetBasisOfPayment(QStringLiteral("Labour Hire")); });
              payee(r, 3, [](CCards& p) {
                  p.SetBasisOfPayment(QStringLiteral("Superannuation or annuity income stream"));

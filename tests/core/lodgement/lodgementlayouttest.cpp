@@ -1,6 +1,6 @@
 #include "lodgement/lodgementlayout.h"
-#include "lodgement/lodgementrecords.h"
 
+#include "lodgement/lodgementrecords.h"
 #include "lodgementtestdata.h"
 
 #include <gtest/gtest.h>
@@ -20,13 +20,27 @@ TEST_P(LayoutAgainstWriter, EveryFieldWhereTheWriterPutsIt)
     QString text;
     RecordBuilder builder(text);
     switch (GetParam()) {
-    case RecordType::IdentRegister1: LodgementRecords::identRegister1(builder, report); break;
-    case RecordType::IdentRegister2: LodgementRecords::identRegister2(builder, report); break;
-    case RecordType::IdentRegister3: LodgementRecords::identRegister3(builder, report); break;
-    case RecordType::Identity: LodgementRecords::identity(builder, report); break;
-    case RecordType::Software: LodgementRecords::software(builder); break;
-    case RecordType::Data: ASSERT_TRUE(LodgementRecords::data(builder, payee)); break;
-    case RecordType::FileTotal: LodgementRecords::fileTotal(builder, 1); break;
+    case RecordType::IdentRegister1:
+        LodgementRecords::identRegister1(builder, report);
+        break;
+    case RecordType::IdentRegister2:
+        LodgementRecords::identRegister2(builder, report);
+        break;
+    case RecordType::IdentRegister3:
+        LodgementRecords::identRegister3(builder, report);
+        break;
+    case RecordType::Identity:
+        LodgementRecords::identity(builder, report);
+        break;
+    case RecordType::Software:
+        LodgementRecords::software(builder);
+        break;
+    case RecordType::Data:
+        ASSERT_TRUE(LodgementRecords::data(builder, payee));
+        break;
+    case RecordType::FileTotal:
+        LodgementRecords::fileTotal(builder, 1);
+        break;
     }
     const auto& layout = LodgementLayout::record(GetParam());
     ASSERT_EQ(text.size(), 996);

@@ -67,8 +67,8 @@ TEST(LodgementReader, ListsWhatItCouldNotTurnBack)
 {
     QByteArray file = LodgementFileData::sampleFile();
     put(file, 5, 12, "OTHER PAYROLL 2.1                ");
-    put(file, 6, 296, "X");  // residency
-    put(file, 6, 299, "?");  // HELP debt
+    put(file, 6, 296, "X"); // residency
+    put(file, 6, 299, "?"); // HELP debt
     put(file, 4, 20, "30"); // IDENTITY end date differs from IDENTREGISTER1's
     put(file, 13, 14, "00000099");
     const auto read = LodgementReader::read(file);

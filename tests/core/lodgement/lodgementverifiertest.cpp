@@ -1,10 +1,10 @@
-#include "lodgement/lodgementproblemtext.h"
 #include "lodgement/lodgementverifier.h"
 
+#include "lodgement/lodgementproblemtext.h"
 #include "lodgementfiledata.h"
 
-#include <gtest/gtest.h>
 #include <QRegularExpression>
+#include <gtest/gtest.h>
 #include <ostream>
 
 using namespace Qt::StringLiterals;
@@ -84,8 +84,8 @@ const std::vector<Corruption>& corruptions()
          u"Payer branch", 39},
         {"payer state", [](QByteArray& f) { put(f, 4, 545, "XYZ"); }, 4, u"IDENTITY",
          u"Payer state", 545},
-        {"payer e-mail", [](QByteArray& f) { put(f, 4, 625, QByteArray(76, ' ')); }, 4,
-         u"IDENTITY", u"Payer e-mail", 625},
+        {"payer e-mail", [](QByteArray& f) { put(f, 4, 625, QByteArray(76, ' ')); }, 4, u"IDENTITY",
+         u"Payer e-mail", 625},
         {"software blank", [](QByteArray& f) { put(f, 5, 12, QByteArray(80, ' ')); }, 5,
          u"SOFTWARE", u"Software product", 12},
         {"TFN check digit", [](QByteArray& f) { put(f, 8, 16, "9"); }, 8, u"DATA", u"TFN", 8},
@@ -117,14 +117,13 @@ const std::vector<Corruption>& corruptions()
          u"Record identifier", 1},
         {"record cut short", [](QByteArray& f) { f.remove(2 * 996 + 500, 496); }, 3,
          u"IDENTREGISTER3", u"Record", 1},
-        {"last record cut short", [](QByteArray& f) { f.chop(100); }, 13, u"FILE-TOTAL",
-         u"Record", 1},
+        {"last record cut short", [](QByteArray& f) { f.chop(100); }, 13, u"FILE-TOTAL", u"Record",
+         1},
         {"record missing", [](QByteArray& f) { f.remove(996, 996); }, 2, u"IDENTREGISTER3",
          u"Record identifier", 1},
         {"SOFTWARE missing", [](QByteArray& f) { f.remove(4 * 996, 996); }, 5, u"DATA",
          u"Record identifier", 1},
-        {"FILE-TOTAL missing", [](QByteArray& f) { f.chop(996); }, 13, u"FILE-TOTAL", u"Record",
-         1},
+        {"FILE-TOTAL missing", [](QByteArray& f) { f.chop(996); }, 13, u"FILE-TOTAL", u"Record", 1},
         {"record after FILE-TOTAL", [](QByteArray& f) { f.append(f.mid(5 * 996, 996)); }, 14,
          u"DATA", u"Record identifier", 1},
         {"header among payees", [](QByteArray& f) { f.insert(7 * 996, f.mid(4 * 996, 996)); }, 8,
@@ -229,13 +228,15 @@ TEST(LodgementProblemText, LineAndJsonCarryEveryPart)
               u"ASCII"_s);
     EXPECT_EQ(LodgementProblemText::line(verification.problems[1]),
               u"record 10 (DATA) Residency, column 296: warning: bad"_s);
-    EXPECT_EQ(LodgementProblemText::summary(verification), u"13 records, 1 problem and 1 warning."_s);
-    EXPECT_EQ(QString::fromUtf8(LodgementProblemText::json(verification)),
-              u"{\"errors\":1,\"problems\":[{\"columns\":[17,46],\"field\":\"Surname\",\"record\":7,"
-              u"\"rule\":\"holds text outside ASCII\",\"type\":\"DATA\",\"value\":\"Zo\u00eb\","
-              u"\"warning\":false},{\"columns\":[296,296],\"field\":\"Residency\",\"record\":10,"
-              u"\"rule\":\"bad\",\"type\":\"DATA\",\"value\":\"\",\"warning\":true}],\"records\":13,"
-              u"\"unlisted\":0}"_s);
+    EXPECT_EQ(LodgementProblemText::summary(verification),
+              u"13 records, 1 problem and 1 warning."_s);
+    EXPECT_EQ(
+        QString::fromUtf8(LodgementProblemText::json(verification)),
+        u"{\"errors\":1,\"problems\":[{\"columns\":[17,46],\"field\":\"Surname\",\"record\":7,"
+        u"\"rule\":\"holds text outside ASCII\",\"type\":\"DATA\",\"value\":\"Zo\u00eb\","
+        u"\"warning\":false},{\"columns\":[296,296],\"field\":\"Residency\",\"record\":10,"
+        u"\"rule\":\"bad\",\"type\":\"DATA\",\"value\":\"\",\"warning\":true}],\"records\":13,"
+        u"\"unlisted\":0}"_s);
     EXPECT_EQ(LodgementProblemText::summary(LodgementVerification{6, {}, 0, 0}),
               u"The file is clean: 6 records."_s);
 }

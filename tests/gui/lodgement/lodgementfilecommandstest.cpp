@@ -59,9 +59,9 @@ TEST_F(LodgementFileCommandsTest, CleanFileIsSaidToBeClean)
 
 TEST_F(LodgementFileCommandsTest, ProblemsAreListedSortablyWithTheirCount)
 {
-    m_bytes.replace(7 * 996 + 15, 1, "9");   // record 8: TFN check digit
-    m_bytes.replace(5 * 996 + 295, 1, "X");  // record 6: residency
-    m_bytes.replace(12 * 996 + 20, 1, "9");  // record 13: the count
+    m_bytes.replace(7 * 996 + 15, 1, "9");  // record 8: TFN check digit
+    m_bytes.replace(5 * 996 + 295, 1, "X"); // record 6: residency
+    m_bytes.replace(12 * 996 + 20, 1, "9"); // record 13: the count
     shell.prompter.nextFileName(write(m_bytes));
     QStringList records;
     QString count;
