@@ -177,8 +177,12 @@ Result<ReadReport> Rebuild::run(QByteArrayView bytes)
     bool totalSeen = false;
     qsizetype countOfTotal = -1;
     for (const LodgementScanner::Record& record : records) {
-        bool nonAscii = false;
-        LodgementFields::decode(scanner.bytesOf(record), m_text, &nonAscii);
+        // A record of 996 bytes is read byte for byte, its columns being bytes; a longer one may
+        // be this program's UTF-8 text, 996 characters long.
+        if (record.length == LodgementLayout::RecordLength)
+            LodgementFields::decodeBytes(scanner.bytesOf(record), m_text);
+        else
+            LodgementFields::decode(scanner.bytesOf(record), m_text);
         const QString where = u"record %1"_s.arg(record.number);
         if (!record.type)
             return refusal(where + u" has no known record identifier"_s);

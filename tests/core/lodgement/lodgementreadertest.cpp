@@ -128,6 +128,18 @@ INSTANTIATE_TEST_SUITE_P(
         return name.toStdString();
     });
 
+TEST(LodgementReader, RecordOf996BytesIsReadByByteColumns)
+{
+    // Another writer that counted bytes: "Zoë" in 4 bytes, the record still 996 bytes long.
+    QByteArray file = LodgementFileData::sampleFile();
+    put(file, 6, 17, "Zo\xc3\xab");
+    const auto read = LodgementReader::read(file);
+    ASSERT_TRUE(read.ok()) << read.failure().detail.toStdString();
+    EXPECT_EQ(read->report.FindPayee(1)->GetSurname(), u"Zo\u00c3\u00abhell"_s); // one character a byte
+    EXPECT_EQ(read->report.FindPayee(1)->GetFirstName(),
+              LodgementFileData::sample().FindPayee(1)->GetFirstName());
+}
+
 TEST(LodgementReader, ReadsTheTextThatGrewAsUtf8)
 {
     Report sample = LodgementFileData::sample();
