@@ -28,6 +28,8 @@ constexpr HelpTopic Topics[] = {
      u"Getting every payee to Checked = Yes"},
     {u"generate-files", u"generate-files.md", u"Step 7: generating the files",
      u"GenerateFilesDialog"},
+    {u"verify-lodgement", u"verify-lodgement.md", u"Checking and opening a lodgement file",
+     u"verifyLodgementDialog"},
     {u"pdf-declarations", u"pdf-declarations.md", u"PDF TFN declarations for payees",
      u"PdfDeclarationDialog"},
     {u"outline", u"outline.md", u"Outline of the process", u"OutlineDialog"},

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <memory>
 
+class LodgementFileCommands;
 class QAction;
 class QMenu;
 class ReportDocument;
@@ -46,6 +47,7 @@ protected:
 
 private:
     void buildMenus();
+    void addLodgementFileActions(QMenu* file);
     void buildToolBar();
     void connectForm();
     void updateRecentFiles();
@@ -59,6 +61,7 @@ private:
     DialogContext m_context;
     ReportDocument& m_document;
     FileCommands m_files;
+    std::unique_ptr<LodgementFileCommands> m_lodgementFiles;
     WorkflowView* m_view;
     QMenu* m_recentMenu = nullptr;
     QAction* m_newAction = nullptr;

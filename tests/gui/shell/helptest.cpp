@@ -82,6 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DialogHelpCase{DialogKind::DataReview, u"data-review"},
                       DialogHelpCase{DialogKind::GenerateFiles, u"generate-files"},
                       DialogHelpCase{DialogKind::PdfDeclaration, u"pdf-declarations"},
+                      DialogHelpCase{DialogKind::VerifyLodgement, u"verify-lodgement"},
                       DialogHelpCase{DialogKind::OutlineOfProcess, u"outline"},
                       DialogHelpCase{DialogKind::Preferences, u"preferences"},
                       DialogHelpCase{DialogKind::About, u"about"}),
