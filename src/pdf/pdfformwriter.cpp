@@ -2,6 +2,8 @@
 
 #include "popplerlog.h"
 
+#include "io/atomicfile.h"
+
 #include <QSaveFile>
 #include <map>
 #include <memory>
@@ -100,7 +102,7 @@ Status fill(const QString& templatePath, const FormFieldValues& values, const QS
     }
 
     QSaveFile output(outputPath);
-    if (!output.open(QIODevice::WriteOnly))
+    if (!AtomicFile::openOwnerOnly(output))
         return failure(outputPath + u": "_s + output.errorString());
     std::unique_ptr<Poppler::PDFConverter> converter = document->pdfConverter();
     // Given a device, poppler writes to it and leaves it open; given a file name it would

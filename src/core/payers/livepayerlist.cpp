@@ -28,7 +28,9 @@ Status keepDamagedFile(const QString& path)
                                     .arg(live.completeBaseName(), stamp, suffix, live.suffix()));
         if (QFile::exists(copy))
             continue;
-        if (QFile::copy(path, copy))
+        // Copied through the atomic writer, so the copy is readable by its owner only.
+        QFile damaged(path);
+        if (damaged.open(QIODevice::ReadOnly) && AtomicFile::write(copy, damaged.readAll()).ok())
             return {};
         break;
     }

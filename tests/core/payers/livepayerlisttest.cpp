@@ -1,3 +1,4 @@
+#include "support/filemode.h"
 #include "payers/livepayerlist.h"
 
 #include "payers/payerlistfile.h"
@@ -103,6 +104,7 @@ TEST_F(LivePayerListTest, SavingAfterADamagedLoadKeepsTheDamagedFileAside)
     writeFile(livePath(), damaged);
     LivePayerList live(*m_settings);
     ASSERT_FALSE(live.load().ok());
+    const UsualUmask umask;
 
     live.list().insertOrReplace(u"K3"_s, *listOf({{u"K3"_s, u"Three"_s}}).find(u"K3"_s));
     ASSERT_TRUE(live.save().ok());
@@ -110,6 +112,7 @@ TEST_F(LivePayerListTest, SavingAfterADamagedLoadKeepsTheDamagedFileAside)
         QDir(folder()).entryList({u"LiveTFNPayerList-damaged-*.mpl"_s}, QDir::Files);
     ASSERT_EQ(kept.size(), 1);
     EXPECT_EQ(readFile(QDir(folder()).filePath(kept.first())), damaged);
+    EXPECT_EQ(fileMode(QDir(folder()).filePath(kept.first())), OwnerOnly);
     EXPECT_TRUE(live.load().ok());
     EXPECT_EQ(live.list().size(), 2);
 
