@@ -43,6 +43,7 @@ protected:
 private:
     void buildMenus();
     void buildToolBar();
+    void addRemovePasswordCommand(QMenu* file);
     void connectForm();
     void updateRecentFiles();
     void applyMinimumSize();
