@@ -96,7 +96,9 @@ std::optional<Prompter::PasswordAnswer> ScriptedPrompter::password(const Passwor
         ADD_FAILURE() << "unscripted password request: " << request.fileName.toStdString();
         return std::nullopt;
     }
-    std::optional<PasswordAnswer> answer = m_passwords.front();
+    const ScriptedPassword next = m_passwords.front();
     m_passwords.pop_front();
-    return answer;
+    if (next.cancelled)
+        return std::nullopt;
+    return next.answer;
 }

@@ -32,9 +32,10 @@ public:
     // An empty name stands for Cancel.
     void nextFolder(const QString& path) { m_folders.push_back(path); }
     void setOpenUrlSucceeds(bool succeeds) { m_openUrlSucceeds = succeeds; }
-    // Nothing stands for Cancel. An unscripted Save As answers "no password"; an unscripted
+    // An unscripted Save As answers "no password"; an unscripted
     // request to open a sealed report fails the test.
-    void nextPassword(std::optional<PasswordAnswer> answer) { m_passwords.push_back(answer); }
+    void nextPassword(const PasswordAnswer& answer) { m_passwords.push_back({false, answer}); }
+    void nextPasswordCancelled() { m_passwords.push_back({true, {}}); }
     const std::vector<PasswordRequest>& passwordRequests() const { return m_passwordRequests; }
 
     const std::vector<Shown>& shown() const { return m_shown; }
@@ -66,7 +67,11 @@ private:
     std::deque<Answer> m_answers;
     std::deque<QStringList> m_fileNames;
     std::deque<QString> m_folders;
-    std::deque<std::optional<PasswordAnswer>> m_passwords;
+    struct ScriptedPassword {
+        bool cancelled;
+        PasswordAnswer answer;
+    };
+    std::deque<ScriptedPassword> m_passwords;
     std::vector<PasswordRequest> m_passwordRequests;
     bool m_openUrlSucceeds = true;
     std::vector<Shown> m_shown;
