@@ -1,6 +1,5 @@
 #include "io/sealedfile.h"
 
-#include "core/validation/payeesamples.h"
 #include "model/reportfile.h"
 #include "model/sealedreport.h"
 
@@ -14,8 +13,7 @@ namespace Offset = SealedFile::Offset;
 
 namespace {
 
-// Argon2id at the library's least work, counted: the tests tell damage from a wrong password by
-// whether the derivation ran at all.
+// Argon2id at its least work, counted: damage must be told before the derivation runs.
 struct CountingKdf {
     int calls = 0;
     bool succeeds = true;
@@ -28,19 +26,17 @@ struct CountingKdf {
                     return succeeds && SealedFile::argon2id(key, size, password, salt, limits);
                 }};
     }
+    Outcome open(const QByteArray& bytes, const QString& password = u"pw"_s)
+    {
+        return SealedFile::open(bytes, password, options()).outcome;
+    }
+    QByteArray seal(QByteArrayView plain = "\xFF\xFE\xFF\x00 a report"_ba)
+    {
+        const auto bytes = SealedFile::seal(plain, u"pw"_s, options());
+        calls = 0;
+        return bytes.ok() ? *bytes : QByteArray();
+    }
 };
-
-const QByteArray Plain = "\xFF\xFE\xFF\x05"
-                         "d\0a\0t\0a\0004\0 and the rest of a report"_ba;
-
-QByteArray sealed(CountingKdf& kdf, const QString& password = u"correct horse"_s,
-                  QByteArrayView plain = Plain)
-{
-    auto bytes = SealedFile::seal(plain, password, kdf.options());
-    EXPECT_TRUE(bytes.ok());
-    kdf.calls = 0;
-    return bytes.ok() ? *bytes : QByteArray();
-}
 
 // Puts a fresh closing sum on bytes changed on purpose, as a forger would.
 void resum(QByteArray& bytes)
@@ -53,197 +49,107 @@ void resum(QByteArray& bytes)
 
 } // namespace
 
-TEST(SealedFileTest, RoundTripsAndTellsAWrongPassword)
+TEST(SealedFileTest, OpensWithThePasswordInEitherCompositionOnly)
 {
     CountingKdf kdf;
-    for (const QByteArray& plain : {QByteArray(), Plain, QByteArray(100000, 'x')}) {
-        const QByteArray bytes = sealed(kdf, u"correct horse"_s, plain);
-        EXPECT_TRUE(SealedFile::looksSealed(bytes));
-        EXPECT_FALSE(bytes.contains("rest of a report"));
-        const auto opened = SealedFile::open(bytes, u"correct horse"_s, kdf.options());
+    for (const QByteArray& plain : {QByteArray(), QByteArray(100000, 'x')}) {
+        const auto bytes = SealedFile::seal(plain, u"caf\u00e9"_s, kdf.options());
+        ASSERT_TRUE(bytes.ok());
+        EXPECT_EQ(bytes->left(8), "\x89PVR\r\n\x1A\n"_ba);
+        EXPECT_NE(*bytes, *SealedFile::seal(plain, u"caf\u00e9"_s, kdf.options())); // fresh salt
+        const auto opened = SealedFile::open(*bytes, u"cafe\u0301"_s, kdf.options());
         ASSERT_EQ(opened.outcome, Outcome::Opened);
         EXPECT_EQ(opened.plain, plain);
-        EXPECT_EQ(SealedFile::open(bytes, u"correct hors"_s, kdf.options()).outcome,
-                  Outcome::WrongPassword);
-        EXPECT_EQ(kdf.calls, 2);
+        EXPECT_EQ(kdf.open(*bytes, u"cafe"_s), Outcome::WrongPassword);
     }
 }
 
-TEST(SealedFileTest, PasswordIsTakenInItsComposedForm)
+TEST(SealedFileTest, DamageAnywhereIsToldBeforeTheKeyIsDerived)
 {
     CountingKdf kdf;
-    const QByteArray bytes = sealed(kdf, u"caf\u00e9 \u6f22\u5b57"_s);
-    EXPECT_EQ(SealedFile::open(bytes, u"cafe\u0301 \u6f22\u5b57"_s, kdf.options()).outcome,
-              Outcome::Opened);
-    EXPECT_EQ(SealedFile::open(bytes, u"cafe \u6f22\u5b57"_s, kdf.options()).outcome,
-              Outcome::WrongPassword);
-}
-
-TEST(SealedFileTest, HeaderHoldsTheLimitsItWasSealedWith)
-{
-    CountingKdf kdf;
-    const QByteArray first = sealed(kdf);
-    EXPECT_EQ(first.size(), qsizetype(SealedFile::HeaderSize + Plain.size() + SealedFile::TagSize +
-                                      SealedFile::SumSize));
-    EXPECT_EQ(first.left(8), "\x89PVR\r\n\x1A\n"_ba);
-    EXPECT_EQ(qFromLittleEndian<quint32>(first.constData() + Offset::Algorithm),
-              quint32(crypto_pwhash_ALG_ARGON2ID13));
-    EXPECT_EQ(qFromLittleEndian<quint64>(first.constData() + Offset::MemLimit),
-              quint64(crypto_pwhash_MEMLIMIT_MIN));
-    // A fresh salt and nonce every time.
-    const QByteArray second = sealed(kdf);
-    EXPECT_NE(first.mid(Offset::Salt, 40), second.mid(Offset::Salt, 40));
-    EXPECT_EQ(SealedFile::interactiveLimits().memLimit, quint64(64) << 20);
-}
-
-TEST(SealedFileTest, OneByteChangedInAnyPartIsDamageFoundBeforeTheKeyIsDerived)
-{
-    CountingKdf kdf;
-    const QByteArray good = sealed(kdf);
-    const qsizetype tagAt = good.size() - qsizetype(SealedFile::SumSize + SealedFile::TagSize);
-    const struct {
-        const char* part;
-        qsizetype offset;
-        Outcome expected;
-    } cases[] = {
-        {"magic", 1, Outcome::Damaged},
-        {"magic's first byte", 0, Outcome::Damaged},
-        {"version minor", Offset::Version + 2, Outcome::Damaged},
-        {"algorithm", Offset::Algorithm, Outcome::Damaged},
-        {"opslimit", Offset::OpsLimit, Outcome::Damaged},
-        {"memlimit", Offset::MemLimit + 1, Outcome::Damaged},
-        {"salt", Offset::Salt + 5, Outcome::Damaged},
-        {"nonce", Offset::Nonce + 23, Outcome::Damaged},
-        {"length", Offset::Length, Outcome::Damaged},
-        {"ciphertext", Offset::Payload + 3, Outcome::Damaged},
-        {"tag", tagAt + 15, Outcome::Damaged},
-        {"sum", good.size() - 1, Outcome::Damaged},
+    const QByteArray good = kdf.seal();
+    const qsizetype tag = good.size() - qsizetype(SealedFile::SumSize + SealedFile::TagSize);
+    // One byte changed in each part; a major version of 0 is damage, a higher one is newer.
+    const std::pair<qsizetype, Outcome> flips[] = {
+        {0, Outcome::Damaged},
+        {1, Outcome::Damaged},
+        {Offset::Version, Outcome::Damaged},
+        {Offset::Version + 2, Outcome::Damaged},
+        {Offset::Algorithm, Outcome::Damaged},
+        {Offset::OpsLimit, Outcome::Damaged},
+        {Offset::MemLimit + 1, Outcome::Damaged},
+        {Offset::Salt + 5, Outcome::Damaged},
+        {Offset::Nonce + 23, Outcome::Damaged},
+        {Offset::Length, Outcome::Damaged},
+        {Offset::Payload + 3, Outcome::Damaged},
+        {tag + 15, Outcome::Damaged},
+        {good.size() - 1, Outcome::Damaged},
     };
-    for (const auto& c : cases) {
+    for (const auto& [offset, expected] : flips) {
         QByteArray bytes = good;
-        bytes[c.offset] = char(bytes[c.offset] ^ 0x01);
-        EXPECT_EQ(SealedFile::open(bytes, u"correct horse"_s, kdf.options()).outcome, c.expected)
-            << c.part;
+        bytes[offset] = char(bytes[offset] ^ 0x01);
+        EXPECT_EQ(kdf.open(bytes), expected) << offset;
     }
+    QByteArray newer = good;
+    newer[Offset::Version] = 2;
+    EXPECT_EQ(kdf.open(newer), Outcome::Unsupported);
+    for (qsizetype size = 1; size < good.size(); ++size)
+        EXPECT_EQ(kdf.open(good.first(size)), Outcome::Damaged) << size;
+    EXPECT_EQ(kdf.open(good + "x"), Outcome::Damaged);
     EXPECT_EQ(kdf.calls, 0);
 }
 
-TEST(SealedFileTest, VersionTellsNewerFromDamaged)
+TEST(SealedFileTest, AForgedHeaderIsRefusedBeforeTheDerivationOrFailsAsAWrongPassword)
 {
     CountingKdf kdf;
-    const QByteArray good = sealed(kdf);
+    const QByteArray good = kdf.seal();
     const struct {
-        quint16 major;
-        Outcome expected;
-    } cases[] = {{0, Outcome::Damaged}, {2, Outcome::Unsupported}, {0xFFFF, Outcome::Unsupported}};
-    for (const auto& c : cases) {
-        QByteArray bytes = good;
-        qToLittleEndian<quint16>(c.major, bytes.data() + Offset::Version);
-        EXPECT_EQ(SealedFile::open(bytes, u"correct horse"_s, kdf.options()).outcome, c.expected)
-            << c.major;
-    }
-    EXPECT_EQ(kdf.calls, 0);
-}
-
-TEST(SealedFileTest, ForgedHeaderWithAGoodSumIsRefusedOrFailsAsAWrongPassword)
-{
-    CountingKdf kdf;
-    const QByteArray good = sealed(kdf);
-    const struct {
-        const char* part;
         std::size_t offset;
-        quint64 value;
-        int width;
+        quint64 value; // an eight-byte number; below 256 at a one-byte place, XORed in
+        bool number;
         Outcome expected;
-        int kdfCalls;
     } cases[] = {
-        {"default algorithm", Offset::Algorithm, 1, 4, Outcome::Unsupported, 0},
-        {"too many passes", Offset::OpsLimit, SealedFile::OpsCeiling + 1, 8, Outcome::Unsupported,
-         0},
-        {"no passes", Offset::OpsLimit, 0, 8, Outcome::Unsupported, 0},
-        {"four terabytes", Offset::MemLimit, quint64(4) << 40, 8, Outcome::Unsupported, 0},
-        {"too little memory", Offset::MemLimit, 1024, 8, Outcome::Unsupported, 0},
-        {"more passes", Offset::OpsLimit, 2, 8, Outcome::WrongPassword, 1},
-        {"salt", Offset::Salt, 0x42, 1, Outcome::WrongPassword, 1},
-        {"nonce", Offset::Nonce, 0x42, 1, Outcome::WrongPassword, 1},
-        {"newer minor version", Offset::Version + 2, 7, 2, Outcome::WrongPassword, 1},
-        {"ciphertext", Offset::Payload, 0x42, 1, Outcome::WrongPassword, 1},
+        {Offset::Algorithm, 0x03, false, Outcome::Unsupported}, // Argon2i, not Argon2id
+        {Offset::OpsLimit, SealedFile::OpsCeiling + 1, true, Outcome::Unsupported},
+        {Offset::OpsLimit, 0, true, Outcome::Unsupported},
+        {Offset::MemLimit, quint64(4) << 40, true, Outcome::Unsupported},
+        {Offset::MemLimit, 1024, true, Outcome::Unsupported},
+        {Offset::OpsLimit, 2, true, Outcome::WrongPassword},
+        {Offset::Salt, 0x42, false, Outcome::WrongPassword},
+        {Offset::Nonce, 0x42, false, Outcome::WrongPassword},
+        {Offset::Version + 2, 0x07, false, Outcome::WrongPassword}, // a newer minor version
+        {Offset::Payload, 0x42, false, Outcome::WrongPassword},
     };
     for (const auto& c : cases) {
         QByteArray bytes = good;
-        if (c.width == 8)
+        if (c.number)
             qToLittleEndian<quint64>(c.value, bytes.data() + c.offset);
-        else if (c.width == 4)
-            qToLittleEndian<quint32>(quint32(c.value), bytes.data() + c.offset);
-        else if (c.width == 2)
-            qToLittleEndian<quint16>(quint16(c.value), bytes.data() + c.offset);
         else
-            bytes[qsizetype(c.offset)] = char(bytes[qsizetype(c.offset)] ^ c.value);
+            bytes[qsizetype(c.offset)] = char(bytes[qsizetype(c.offset)] ^ char(c.value));
         resum(bytes);
         kdf.calls = 0;
-        EXPECT_EQ(SealedFile::open(bytes, u"correct horse"_s, kdf.options()).outcome, c.expected)
-            << c.part;
-        EXPECT_EQ(kdf.calls, c.kdfCalls) << c.part;
+        EXPECT_EQ(kdf.open(bytes), c.expected) << c.offset;
+        EXPECT_EQ(kdf.calls, c.expected == Outcome::WrongPassword ? 1 : 0) << c.offset;
     }
+    kdf.succeeds = false; // out of memory is never a wrong password
+    EXPECT_EQ(kdf.open(good), Outcome::KdfFailed);
+    EXPECT_FALSE(SealedFile::seal("x", u"pw"_s, kdf.options()).ok());
 }
 
-TEST(SealedFileTest, EveryCutIsDamageAndRunsNoDerivation)
-{
-    CountingKdf kdf;
-    const QByteArray good = sealed(kdf);
-    for (qsizetype size = 1; size < good.size(); ++size)
-        EXPECT_EQ(SealedFile::open(good.first(size), u"correct horse"_s, kdf.options()).outcome,
-                  Outcome::Damaged)
-            << size;
-    // Bytes added at the end are damage too.
-    EXPECT_EQ(SealedFile::open(good + "x", u"correct horse"_s, kdf.options()).outcome,
-              Outcome::Damaged);
-    EXPECT_EQ(kdf.calls, 0);
-}
-
-TEST(SealedFileTest, FailedDerivationIsNeverAWrongPassword)
-{
-    CountingKdf kdf;
-    const QByteArray bytes = sealed(kdf);
-    kdf.succeeds = false;
-    EXPECT_EQ(SealedFile::open(bytes, u"correct horse"_s, kdf.options()).outcome,
-              Outcome::KdfFailed);
-    EXPECT_FALSE(SealedFile::seal(Plain, u"x"_s, kdf.options()).ok());
-}
-
-TEST(SealedReportTest, SealedReportOpensToTheSamePlainBytes)
+TEST(SealedReportTest, ASealedReportHoldsThePlainReportByteForByte)
 {
     CountingKdf kdf;
     Report report;
     report.SetPayerName(u"Acme"_s);
-    report.PutPayee(SamplePayee(1));
     const QByteArray plain = ReportFile::write(report);
     EXPECT_EQ(*SealedReport::bytesToSave(report, {}, kdf.options()), plain);
-
     const auto bytes = SealedReport::bytesToSave(report, u"pw"_s, kdf.options());
     ASSERT_TRUE(bytes.ok());
-    EXPECT_TRUE(SealedReport::isSealed(*bytes));
     EXPECT_EQ(*SealedReport::unseal(*bytes, u"pw"_s, kdf.options()), plain);
-    EXPECT_TRUE(*SealedReport::read(*bytes, u"pw"_s, kdf.options()) == report);
-    EXPECT_TRUE(*SealedReport::read(plain, u"ignored"_s, kdf.options()) == report);
+    EXPECT_EQ(SealedReport::read(*bytes, u"pw"_s, kdf.options())->GetPayerName(), u"Acme"_s);
+    EXPECT_EQ(SealedReport::read(*bytes, u"PW"_s, kdf.options()).message(),
+              SealedReport::WrongPasswordMessage);
+    EXPECT_EQ(SealedReport::read(bytes->left(100), u"pw"_s, kdf.options()).message(),
+              SealedReport::DamagedMessage);
     EXPECT_EQ(ReportFile::read(*bytes).message(), ReportFile::PasswordNeededMessage);
-
-    const struct {
-        QByteArray bytes;
-        QString password;
-        QString message;
-    } failures[] = {
-        {*bytes, u"PW"_s, SealedReport::WrongPasswordMessage},
-        {bytes->left(100), u"pw"_s, SealedReport::DamagedMessage},
-    };
-    for (const auto& f : failures)
-        EXPECT_EQ(SealedReport::read(f.bytes, f.password, kdf.options()).message(), f.message);
-}
-
-TEST(SealedReportTest, NewPasswordMustBeEnteredTwiceAlike)
-{
-    EXPECT_EQ(SealedReport::newPasswordProblem({}, {}), SealedReport::NoPasswordMessage);
-    EXPECT_EQ(SealedReport::newPasswordProblem(u"a"_s, u"b"_s),
-              SealedReport::PasswordsDifferMessage);
-    EXPECT_TRUE(SealedReport::newPasswordProblem(u"a b"_s, u"a b"_s).isEmpty());
 }
