@@ -1,8 +1,7 @@
 #include "pdfformwriter.h"
 
-#include "popplerlog.h"
-
 #include "io/atomicfile.h"
+#include "popplerlog.h"
 
 #include <QSaveFile>
 #include <map>

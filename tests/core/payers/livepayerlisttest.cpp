@@ -1,10 +1,10 @@
-#include "support/filemode.h"
 #include "payers/livepayerlist.h"
 
 #include "payers/payerlistfile.h"
 #include "payers/payermessages.h"
 #include "payertestdata.h"
 #include "settings/settingsstore.h"
+#include "support/filemode.h"
 
 #include <QDir>
 #include <QFile>
