@@ -37,3 +37,5 @@ int runPayers(const QStringList& args, CliIo& io);
 int runPdf(const QStringList& args, CliIo& io);
 int runProtect(const QStringList& args, CliIo& io);
 int runUnprotect(const QStringList& args, CliIo& io);
+int runVerify(const QStringList& args, CliIo& io);
+int runReadLodgement(const QStringList& args, CliIo& io);

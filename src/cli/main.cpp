@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr std::array<CliCommand, 9> Commands = {{
+constexpr std::array<CliCommand, 11> Commands = {{
     {u"lodge", u"write the lodgement file (and summary) of a report", runLodge},
     {u"show", u"print a report's payer, supplier, dates and payees", runShow},
     {u"check", u"check every payee of a report against the tax office's rules", runCheck},
@@ -16,6 +16,8 @@ constexpr std::array<CliCommand, 9> Commands = {{
     {u"pdf", u"write blank, pre-filled or media PDF forms, or import completed ones", runPdf},
     {u"protect", u"protect a report with a password, in place", runProtect},
     {u"unprotect", u"remove a report's password, in place", runUnprotect},
+    {u"verify", u"check any lodgement file against the tax office's layout and rules", runVerify},
+    {u"read-lodgement", u"rebuild a report from a lodgement file", runReadLodgement},
 }};
 
 void printHelp(QTextStream& out)
@@ -24,7 +26,7 @@ void printHelp(QTextStream& out)
            "Checks TFN declaration reports and writes the lodgement file for the tax office.\n\n"
            "Commands:\n";
     for (const CliCommand& command : Commands)
-        out << "  " << QString::fromUtf16(command.name).leftJustified(8) << ' '
+        out << "  " << QString::fromUtf16(command.name).leftJustified(14) << ' '
             << QString::fromUtf16(command.summary) << '\n';
     out << "\nA report protected with a password is read with --password-file FILE (the first\n"
            "line of FILE is the password), or the password is asked on the terminal. A\n"
