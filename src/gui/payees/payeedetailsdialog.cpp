@@ -95,6 +95,7 @@ PayeeDetailsDialog::PayeeDetailsDialog(const DialogContext& context, std::option
          {m_ui->nameGroup, m_ui->previousGroup, m_ui->addressGroup, m_ui->officeGroup})
         group->setStyleSheet(u"QGroupBox::title { color: rgb(0, 0, 255); }"_s);
     fillItemLists();
+    nameAnswers();
 
     // Typing a title of one's own chooses "Other".
     connect(m_ui->otherTitleEdit, &QLineEdit::textEdited, this,
@@ -123,6 +124,23 @@ std::unique_ptr<QDialog> PayeeDetailsDialog::create(const DialogContext& context
     const std::optional<int> edited =
         argument.isValid() && isId ? std::optional(payeeId) : std::nullopt;
     return std::make_unique<PayeeDetailsDialog>(context, edited, parent);
+}
+
+// Each Yes and No is read as the answer to its question, not as a "Yes" on its own.
+void PayeeDetailsDialog::nameAnswers()
+{
+    const Ui::PayeeDetailsDialog& ui = *m_ui;
+    const std::tuple<QLabel*, QAbstractButton*, QAbstractButton*> answers[] = {
+        {ui.nameChangedCaption, ui.nameChangedYesRadio, ui.nameChangedNoRadio},
+        {ui.thresholdCaption, ui.thresholdYesRadio, ui.thresholdNoRadio},
+        {ui.helpDebtCaption, ui.helpDebtYesRadio, ui.helpDebtNoRadio},
+    };
+    for (const auto& [question, yes, no] : answers) {
+        for (QAbstractButton* answer : {yes, no}) {
+            answer->setAccessibleName(answer->text() + u", "_s + question->text());
+            answer->setAccessibleDescription(question->text());
+        }
+    }
 }
 
 void PayeeDetailsDialog::fillItemLists()

@@ -66,6 +66,7 @@ public:
 
 private:
     void fillItemLists();
+    void nameAnswers();
     void setUpNewPayee();
     void setUpEditPayee(int payeeId);
     void switchToEditing(int payeeId);
