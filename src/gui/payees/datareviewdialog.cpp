@@ -23,7 +23,8 @@ DataReviewDialog::DataReviewDialog(const DialogContext& context, QWidget* parent
                                this);
     m_pane->setColumns({u"Payee ID"_s, u"Emp No"_s, u"Surname"_s, u"Given"_s, u"TFN"_s,
                         u"Warnings Ignored"_s, u"Date Signed"_s, u"Checked"_s},
-                       {80, 80, 100, 100, 80, 100, 80, 60});
+                       {80, 80, 100, 100, 80, 100, 80, 60},
+                       QString::fromUtf16(SortListView::DataReviewId));
     m_pane->setRightAligned(ReviewColumn::WarningsIgnored);
     m_ui->reviewList->setMinimumHeight(240);
 

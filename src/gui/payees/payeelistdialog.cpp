@@ -43,7 +43,8 @@ PayeeListDialog::PayeeListDialog(const DialogContext& context, QWidget* parent)
         new PayeeRowsPane(context, m_ui->payeeList, m_ui->reasonLabel, PayeeListRow::Checked, this);
     m_pane->setColumns({u"Payee ID"_s, u"Emp No"_s, u"Surname"_s, u"Given Name"_s, u"TFN"_s,
                         u"Date Signed"_s, u"Checked"_s},
-                       {88, 88, 145, 130, 80, 80, 80});
+                       {88, 88, 145, 130, 80, 80, 80},
+                       QString::fromUtf16(SortListView::PayeeListId));
     m_ui->payeeList->setMinimumHeight(240);
     // The list's own handler sorts first; the dialog then keeps that sort for its refreshes.
     connect(m_ui->payeeList->horizontalHeader(), &QHeaderView::sectionClicked, this,

@@ -8,6 +8,7 @@
 #include <optional>
 
 class QLabel;
+class SettingsStore;
 class SortListModel;
 class SortListView;
 struct DialogContext;
@@ -26,7 +27,9 @@ public:
 
     // Headings and designed widths (at 96 dots per inch) of the columns. A column whose heading
     // or first rows need more room is widened when the rows are first filled.
-    void setColumns(const QStringList& headings, std::initializer_list<int> widths);
+    // The widths saved for the list (named by listId) win over both.
+    void setColumns(const QStringList& headings, std::initializer_list<int> widths,
+                    const QString& listId);
     void setRightAligned(int column);
     // The width that shows every column whole: the list is never made narrower.
     int fullWidth() const;
@@ -56,6 +59,7 @@ private:
     static constexpr int FitRows = 200;
     void fitColumnsToContents();
 
+    const SettingsStore* m_settings;
     SortListView* m_list;
     QLabel* m_reasonLine;
     PayeeErrorReasons m_reasons;

@@ -75,11 +75,18 @@ bool FileCommands::confirmClose()
     return askAndSave(u"Save changes to "_s + m_document.title() + u"?"_s);
 }
 
+// A report reset also ends an adding of payees by hand: the new report's list sorts again.
+void FileCommands::startNew()
+{
+    m_document.startNew();
+    m_context.addManuallyMark->clear();
+}
+
 void FileCommands::newReport()
 {
     if (!saveModified())
         return;
-    m_document.startNew();
+    startNew();
 }
 
 bool FileCommands::readInto(const QString& path)
@@ -87,7 +94,7 @@ bool FileCommands::readInto(const QString& path)
     WaitCursor wait;
     auto loaded = ReportFile::load(path);
     if (!loaded) {
-        m_document.startNew();
+        startNew();
         wait.release();
         m_context.prompter.message(loaded.message(), Prompter::Icon::Exclamation);
         return false;
@@ -105,7 +112,7 @@ void FileCommands::open()
         m_context.prompter.openFileName(openRequest(m_context.session.reportFolder()));
     if (path.isEmpty())
         return;
-    m_document.startNew();
+    startNew();
     m_document.setTitle(QFileInfo(path).fileName());
     if (!readInto(path))
         return;
@@ -119,7 +126,7 @@ void FileCommands::openRecent(const QString& path)
 {
     if (!saveModified())
         return;
-    m_document.startNew();
+    startNew();
     if (!readInto(path)) {
         m_context.settings.removeRecentFile(path);
         return;

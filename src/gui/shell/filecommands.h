@@ -31,6 +31,7 @@ public:
     static QString unsavedChangesQuestion();
 
 private:
+    void startNew();
     // Reads the file into the (just reset) report; on failure shows why and leaves an empty,
     // untitled report.
     bool readInto(const QString& path);
