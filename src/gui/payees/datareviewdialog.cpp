@@ -60,14 +60,10 @@ void DataReviewDialog::fillReviewList()
 {
     Report& report = m_context.report;
     PayeeRows rows = PayeeRows::forDataReview(report);
-    const int count = rows.count();
-    const int checked = rows.checkedCount;
+    rows.publishAsDataReview(report);
+    m_ui->countEdit->setText(QString::number(rows.count()));
+    m_ui->checkedEdit->setText(QString::number(rows.checkedCount));
     m_pane->fill(std::move(rows));
-    m_ui->countEdit->setText(QString::number(count));
-    m_ui->checkedEdit->setText(QString::number(checked));
-    report.SetReviewedCount(count);
-    report.SetCheckedCount(checked);
-    report.SetPayeeCountText(QString::number(count));
 }
 
 void DataReviewDialog::check()

@@ -116,15 +116,10 @@ void PayeeListDialog::refresh()
 {
     Report& report = m_context.report;
     PayeeRows rows = PayeeRows::forPayeeList(report);
-    const int count = rows.count();
-    const int checked = rows.checkedCount;
+    rows.publishAsPayeeList(report);
+    m_ui->countEdit->setText(QString::number(rows.count()));
+    m_ui->checkedEdit->setText(QString::number(rows.checkedCount));
     m_pane->fill(std::move(rows));
-
-    m_ui->countEdit->setText(QString::number(count));
-    m_ui->checkedEdit->setText(QString::number(checked));
-    report.SetListedCount(count);
-    report.SetCheckedCount(checked);
-    report.SetPayeeCountText(QString::number(count));
     {
         const QSignalBlocker blocker(m_ui->allCheck);
         m_ui->allCheck->setChecked(false);
@@ -226,11 +221,7 @@ void PayeeListDialog::checkAll()
 
 void PayeeListDialog::uncheckAll()
 {
-    Report& report = m_context.report;
-    for (auto& [id, payee] : report.payees())
-        payee.SetChecked(u"No"_s);
-    if (report.PayeeCount() > 0)
-        report.MarkModified();
+    UncheckAllPayees(m_context.report);
     refresh();
 }
 

@@ -62,6 +62,9 @@ PayerListDialog::PayerListDialog(const DialogContext& context, SharedPayerList& 
     connect(m_ui->importButton, &QPushButton::clicked, this, &PayerListDialog::importList);
     connect(m_ui->selectButton, &QPushButton::clicked, this, &PayerListDialog::selectForReport);
     connect(m_ui->closeButton, &QPushButton::clicked, this, &PayerListDialog::reject);
+    // Close (and Escape, and the close box) and Select for Report have the main window show
+    // the report's payer at once, before the payer details dialog around this one closes.
+    connect(this, &QDialog::finished, this, [this] { m_context.refreshMainView(); });
 }
 
 PayerListDialog::~PayerListDialog() = default;

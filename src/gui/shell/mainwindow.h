@@ -39,6 +39,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildMenus();
@@ -68,4 +69,5 @@ private:
     QAction* m_downloadAction = nullptr;
     QAction* m_websiteAction = nullptr;
     QAction* m_aboutAction = nullptr;
+    bool m_followsScreen = false;
 };

@@ -21,7 +21,16 @@ struct PayeeRows {
     // "Payee ID", "Emp No", "Surname", "Given", "TFN", "Warnings Ignored", "Date Signed",
     // "Checked".
     static PayeeRows forDataReview(const Report& report);
+
+    // The counts the main window shows, as the payee list publishes them at each refresh
+    // (ListedCount) and as the data review does (ReviewedCount); both set CheckedCount.
+    void publishAsPayeeList(Report& report) const;
+    void publishAsDataReview(Report& report) const;
 };
+
+// Un-Check All: every payee's Checked becomes "No", without a question. The report is marked
+// modified when it has a payee.
+void UncheckAllPayees(Report& report);
 
 // The columns of the data review.
 namespace ReviewColumn {

@@ -48,3 +48,25 @@ PayeeRows PayeeRows::forDataReview(const Report& report)
         };
     });
 }
+
+void PayeeRows::publishAsPayeeList(Report& report) const
+{
+    report.SetListedCount(count());
+    report.SetCheckedCount(checkedCount);
+    report.SetPayeeCountText(QString::number(count()));
+}
+
+void PayeeRows::publishAsDataReview(Report& report) const
+{
+    report.SetReviewedCount(count());
+    report.SetCheckedCount(checkedCount);
+    report.SetPayeeCountText(QString::number(count()));
+}
+
+void UncheckAllPayees(Report& report)
+{
+    for (auto& [id, payee] : report.payees())
+        payee.SetChecked(u"No"_s);
+    if (report.PayeeCount() > 0)
+        report.MarkModified();
+}
