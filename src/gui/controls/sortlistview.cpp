@@ -30,7 +30,7 @@ public:
             return;
         }
         const QRect area = option->rect;
-        const int side = std::max(4, std::min(area.width(), area.height()) / 2);
+        const int side = std::max(6, std::min(area.width(), area.height()) * 3 / 4);
         const QRect box(area.center().x() - side / 2, area.center().y() - side / 4, side,
                         side / 2 + 1);
         QPolygon arrow;
