@@ -209,7 +209,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DialogCase{"EditPayer", DialogKind::EditPayer, alphaKey()},
                       DialogCase{"NewPayee", DialogKind::PayeeDetails, {}},
                       DialogCase{"EditPayee", DialogKind::PayeeDetails, 1},
-                      DialogCase{"AddPayeeChooser", DialogKind::AddPayeeChooser, {}}),
+                      DialogCase{"AddPayeeChooser", DialogKind::AddPayeeChooser, {}},
+                      DialogCase{"VerifyLodgement", DialogKind::VerifyLodgement, {}}),
     [](const ::testing::TestParamInfo<DialogCase>& info) { return std::string(info.param.name); });
 
 // The main window's value boxes are read by Tab, and stay read-only.
