@@ -115,7 +115,7 @@ void PayeeListDialog::clearTicks()
 void PayeeListDialog::refresh()
 {
     Report& report = m_context.report;
-    PayeeRows rows = PayeeRows::forPayeeList(report);
+    PayeeRows rows = PayeeRows::forPayeeList(report, tfnShownIn(m_context.session));
     rows.publishAsPayeeList(report);
     m_ui->countEdit->setText(QString::number(rows.count()));
     m_ui->checkedEdit->setText(QString::number(rows.checkedCount));

@@ -6,6 +6,7 @@
 #include "payees/payeerows.h"
 #include "payees/payeerowsproxy.h"
 #include "shell/dialogcontext.h"
+#include "shell/sessionsettings.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -13,6 +14,12 @@
 #include <QScrollBar>
 
 using namespace Qt::StringLiterals;
+
+PayeeListRow::TfnShown tfnShownIn(const SessionSettings& session)
+{
+    return session.showTfnsInLists() ? PayeeListRow::TfnShown::Full
+                                     : PayeeListRow::TfnShown::LastThree;
+}
 
 PayeeRowsPane::PayeeRowsPane(const DialogContext& context, SortListView* list, QLabel* reasonLine,
                              int checkedColumn, QObject* parent)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "payees/payeeerrorreasons.h"
+#include "payees/payeelistrow.h"
 
 #include <QObject>
 #include <QStringList>
@@ -8,6 +9,7 @@
 #include <optional>
 
 class QLabel;
+class SessionSettings;
 class SettingsStore;
 class SortListModel;
 class SortListView;
@@ -18,6 +20,9 @@ class PayeeRowsProxy;
 // The list part the payee list and the data review share: the tick-box list of payees, the
 // reason a payee marked "Error" failed Check All (the tooltip of its "Checked" cell, and the
 // line under the list for the selected row), and the way back from a row to its payee.
+// How the lists show TFNs: in full, or the last three digits only (the Preferences box).
+PayeeListRow::TfnShown tfnShownIn(const SessionSettings& session);
+
 class PayeeRowsPane final : public QObject {
     Q_OBJECT
 
