@@ -135,6 +135,8 @@ void PayeeDetailsDialog::nameAnswers()
         {ui.thresholdCaption, ui.thresholdYesRadio, ui.thresholdNoRadio},
         {ui.helpDebtCaption, ui.helpDebtYesRadio, ui.helpDebtNoRadio},
     };
+    // A reader spells "TFN" out letter by letter; the description says what it is.
+    ui.tfnCombo->setAccessibleDescription(u"Tax file number, or one of the declaration choices"_s);
     for (const auto& [question, yes, no] : answers) {
         for (QAbstractButton* answer : {yes, no}) {
             answer->setAccessibleName(answer->text() + u", "_s + question->text());
