@@ -24,7 +24,8 @@ DataReviewDialog::DataReviewDialog(const DialogContext& context, QWidget* parent
                                this);
     m_pane->setColumns({u"Payee ID"_s, u"Emp No"_s, u"Surname"_s, u"Given"_s, u"TFN"_s,
                         u"Warnings Ignored"_s, u"Date Signed"_s, u"Checked"_s},
-                       {80, 80, 100, 100, 80, 100, 80, 60});
+                       {80, 80, 100, 100, 80, 100, 80, 60},
+                       QString::fromUtf16(SortListView::DataReviewId));
     m_pane->setRightAligned(ReviewColumn::WarningsIgnored);
     m_ui->reviewList->setMinimumHeight(240);
 
@@ -60,14 +61,10 @@ void DataReviewDialog::fillReviewList()
 {
     Report& report = m_context.report;
     PayeeRows rows = PayeeRows::forDataReview(report, tfnShownIn(m_context.session));
-    const int count = rows.count();
-    const int checked = rows.checkedCount;
+    rows.publishAsDataReview(report);
+    m_ui->countEdit->setText(QString::number(rows.count()));
+    m_ui->checkedEdit->setText(QString::number(rows.checkedCount));
     m_pane->fill(std::move(rows));
-    m_ui->countEdit->setText(QString::number(count));
-    m_ui->checkedEdit->setText(QString::number(checked));
-    report.SetReviewedCount(count);
-    report.SetCheckedCount(checked);
-    report.SetPayeeCountText(QString::number(count));
 }
 
 void DataReviewDialog::check()

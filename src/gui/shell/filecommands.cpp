@@ -78,11 +78,18 @@ bool FileCommands::confirmClose()
     return askAndSave(u"Save changes to "_s + m_document.title() + u"?"_s);
 }
 
+// A report reset also ends an adding of payees by hand: the new report's list sorts again.
+void FileCommands::startNew()
+{
+    m_document.startNew();
+    m_context.addManuallyMark->clear();
+}
+
 void FileCommands::newReport()
 {
     if (!saveModified())
         return;
-    m_document.startNew();
+    startNew();
 }
 
 std::optional<QByteArray> FileCommands::unseal(const QString& path, const QByteArray& sealed,
@@ -125,7 +132,7 @@ FileCommands::Read FileCommands::readInto(const QString& path)
             return Read::Untouched;
         bytes = std::move(*plain);
     }
-    m_document.startNew();
+    startNew();
     auto loaded = bytes ? ReportFile::read(*bytes) : Result<Report>(bytes.failure());
     if (!loaded) {
         wait.release();

@@ -40,6 +40,7 @@ public:
     static QString unsavedChangesQuestion();
 
 private:
+    void startNew();
     enum class Read { Done, Failed, Untouched };
     // Reads the file into a reset report; on failure shows why and leaves an empty, untitled
     // report. A sealed report that cannot be opened (cancelled, wrong password, damaged)

@@ -19,9 +19,11 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShowEvent>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
+#include <QWindow>
 
 using namespace Qt::StringLiterals;
 
@@ -66,6 +68,7 @@ MainWindow::MainWindow(const DialogContext& context, ReportDocument& document,
     scroller->setWidget(m_view);
     setCentralWidget(scroller);
 
+    *m_context.viewRefresher = [this] { refresh(); };
     buildMenus();
     buildToolBar();
     statusBar()->showMessage(u"Ready"_s);
@@ -85,7 +88,22 @@ void MainWindow::fitToForm()
     resize(QSize(form.width(), form.height() + chrome).expandedTo(minimumSize()));
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    *m_context.viewRefresher = nullptr;
+}
+
+// The minimum size is the screen's: it is worked out again when the window moves to another
+// screen.
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (m_followsScreen || windowHandle() == nullptr)
+        return;
+    m_followsScreen = true;
+    connect(windowHandle(), &QWindow::screenChanged, this, &MainWindow::applyMinimumSize);
+    applyMinimumSize();
+}
 
 void MainWindow::buildMenus()
 {

@@ -41,6 +41,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildMenus();
@@ -73,4 +74,5 @@ private:
     QAction* m_downloadAction = nullptr;
     QAction* m_websiteAction = nullptr;
     QAction* m_aboutAction = nullptr;
+    bool m_followsScreen = false;
 };

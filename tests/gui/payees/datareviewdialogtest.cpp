@@ -85,7 +85,7 @@ TEST_F(DataReviewDialogTest, EightColumnsInPayeeIdOrder)
     for (int c = 0; c < 7; ++c)
         EXPECT_GE(dialog->list()->columnWidth(c), qRound(designed[c] * factor));
     QAbstractItemModelTester tester(dialog->list()->model(),
-                                    QAbstractItemModelTester::FailureReportingMode::Warning);
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
 }
 
 TEST_F(DataReviewDialogTest, WarningsIgnoredIsAlignedRight)

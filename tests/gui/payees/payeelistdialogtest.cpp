@@ -106,7 +106,7 @@ TEST_F(PayeeListDialogTest, SevenColumnsWithTheirWidthsScaledForTheScreen)
     EXPECT_TRUE(dialog->list()->showGrid());
     EXPECT_EQ(dialog->list()->selectionBehavior(), QAbstractItemView::SelectRows);
     QAbstractItemModelTester tester(dialog->list()->model(),
-                                    QAbstractItemModelTester::FailureReportingMode::Warning);
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
 }
 
 TEST_F(PayeeListDialogTest, TheWidthFactorFollowsTheScreensResolution)

@@ -1,7 +1,10 @@
 #include "shell/mainwindow.h"
 
+#include "gui/support/guitestpayers.h"
 #include "gui/support/testshell.h"
 #include "model/reportfile.h"
+#include "payers/payerlistdialog.h"
+#include "payers/sharedpayerlist.h"
 #include "shell/workflowstatus.h"
 #include "shell/workflowview.h"
 
@@ -10,6 +13,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -309,6 +314,36 @@ TEST_F(MainWindowTest, PreferencesAndAboutOpenThroughTheSeam)
     });
     child<QAction>("aboutAction")->trigger();
     EXPECT_TRUE(shell.opener.allScriptsUsed());
+}
+
+// The payer list, two dialogs deep, has the form show the new payer as soon as it closes.
+TEST_F(MainWindowTest, ThePayerListsCloseAndSelectShowThePayerAtOnce)
+{
+    GuiTestPayers::writeLiveList(shell.session.payerListFolder(),
+                                 {GuiTestPayers::payer(u"Alpha Bakery"_s)});
+    SharedPayerList shared;
+    {
+        PayerListDialog list(shell.context, shared);
+        list.selectForReport(); // the only payer is ticked
+        EXPECT_EQ(child<QLabel>("payerStatusLabel")->text(), u"Alpha Bakery"_s);
+    }
+    shell.report().SetPayerName(u"Bravo Bricks"_s);
+    PayerListDialog list(shell.context, shared);
+    list.reject();
+    EXPECT_EQ(child<QLabel>("payerStatusLabel")->text(), u"Bravo Bricks"_s);
+}
+
+TEST_F(MainWindowTest, MovingToAnotherScreenWorksTheMinimumSizeOutAgain)
+{
+    window->show();
+    window->setMinimumSize(1, 1);
+    QScreen* screen = window->screen();
+    ASSERT_NE(window->windowHandle(), nullptr);
+    emit window->windowHandle()->screenChanged(screen);
+    EXPECT_EQ(window->minimumSize(),
+              MainWindow::minimumSizeFor(qRound(screen->logicalDotsPerInchX()),
+                                         qRound(screen->logicalDotsPerInchY()),
+                                         screen->geometry().height()));
 }
 
 TEST(MainWindowSize, MinimumSizeFollowsTheScreenResolution)

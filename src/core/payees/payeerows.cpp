@@ -2,7 +2,6 @@
 
 #include "model/report.h"
 #include "payees/payeelistrow.h"
-#include "shell/sessionsettings.h"
 
 using namespace Qt::StringLiterals;
 
@@ -50,8 +49,24 @@ PayeeRows PayeeRows::forDataReview(const Report& report, PayeeListRow::TfnShown 
     });
 }
 
-PayeeListRow::TfnShown tfnShownIn(const SessionSettings& session)
+void PayeeRows::publishAsPayeeList(Report& report) const
 {
-    return session.showTfnsInLists() ? PayeeListRow::TfnShown::Full
-                                     : PayeeListRow::TfnShown::LastThree;
+    report.SetListedCount(count());
+    report.SetCheckedCount(checkedCount);
+    report.SetPayeeCountText(QString::number(count()));
+}
+
+void PayeeRows::publishAsDataReview(Report& report) const
+{
+    report.SetReviewedCount(count());
+    report.SetCheckedCount(checkedCount);
+    report.SetPayeeCountText(QString::number(count()));
+}
+
+void UncheckAllPayees(Report& report)
+{
+    for (auto& [id, payee] : report.payees())
+        payee.SetChecked(u"No"_s);
+    if (report.PayeeCount() > 0)
+        report.MarkModified();
 }

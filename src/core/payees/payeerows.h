@@ -7,7 +7,6 @@
 #include <vector>
 
 class Report;
-class SessionSettings;
 
 // The rows of the payee list or of the data review, built from the report's payees in
 // ascending ID order, each row keyed by its payee's ID, with the count of payees whose Checked
@@ -26,10 +25,16 @@ struct PayeeRows {
     // "Checked".
     static PayeeRows forDataReview(const Report& report,
                                    PayeeListRow::TfnShown shown = PayeeListRow::TfnShown::Full);
+
+    // The counts the main window shows, as the payee list publishes them at each refresh
+    // (ListedCount) and as the data review does (ReviewedCount); both set CheckedCount.
+    void publishAsPayeeList(Report& report) const;
+    void publishAsDataReview(Report& report) const;
 };
 
-// How the lists show TFNs: in full, or the last three digits only (the Preferences box).
-PayeeListRow::TfnShown tfnShownIn(const SessionSettings& session);
+// Un-Check All: every payee's Checked becomes "No", without a question. The report is marked
+// modified when it has a payee.
+void UncheckAllPayees(Report& report);
 
 // The columns of the data review.
 namespace ReviewColumn {
