@@ -34,6 +34,7 @@ public:
     QString openFileName(const FileRequest&) override { return {}; }
     QStringList openFileNames(const FileRequest&) override { return {}; }
     QString folder(const QString&, const QString&) override { return {}; }
+    std::optional<PasswordAnswer> password(const PasswordRequest&) override { return {}; }
     bool openUrl(const QUrl&) override { return true; }
     void setClipboardText(const QString&) override {}
 };

@@ -20,6 +20,13 @@ bool isDigits(const QString& text)
     return true;
 }
 
+const QString Required = u"This field must be filled in."_s;
+const QString BadChars =
+    u"Only letters, digits, blanks and the characters ( ) & / ' \" - # @ < > may be used."_s;
+const QString NeedsAbn = u"An ABN or WPN is 11 digits."_s;
+const QString NeedsBranch = u"A branch number is 3 digits, such as 001."_s;
+const QString PhoneForm = u"Use the form 02 1234 5678 or 0412 345 678."_s;
+
 bool hasBadAddressChar(const QString& text)
 {
     return CheckAddressChars(text) > 0;
@@ -41,9 +48,20 @@ public:
 private:
     const QString& value(Field field) const { return m_check.cleaned.text(field); }
     void setValue(Field field, QString text) { m_check.cleaned.setText(field, std::move(text)); }
-    void mark(Field field) { m_check.marked.insert(field); }
+    // The first reason found for a field is the one given: it is what the clerk fixes first.
+    void mark(Field field, const QString& reason)
+    {
+        m_check.marked.insert(field);
+        m_check.reasons.try_emplace(field, reason);
+    }
+    void note(const QString& message, MessageIcon icon)
+    {
+        m_check.messages.append(message);
+        m_check.messageIcons.push_back(icon);
+    }
     void finish(PayerSaveVerdict verdict, const QString& message);
 
+    void markRequired(Field field); // must be filled, address characters only
     void checkAbn(const QString& typedAbn);
     void checkBranch();
     void checkPostcodeStateCountry();
@@ -69,10 +87,10 @@ SaveRules::SaveRules(const PayerEntry& typed)
 void SaveRules::checkAbn(const QString& typedAbn)
 {
     if (typedAbn.isEmpty() || typedAbn == u" "_s)
-        mark(Field::Abn);
+        mark(Field::Abn, NeedsAbn);
     m_abnDigits = RemoveSpaces(typedAbn);
     if (m_abnDigits.size() != 11) {
-        mark(Field::Abn);
+        mark(Field::Abn, NeedsAbn);
         setValue(Field::Abn, m_abnDigits);
         return;
     }
@@ -84,20 +102,23 @@ void SaveRules::checkAbn(const QString& typedAbn)
         QString formatMessage;
         valid = IsValidABN(m_abnDigits, &formatMessage);
         if (!formatMessage.isEmpty())
-            m_check.messages.append(formatMessage);
+            note(formatMessage, MessageIcon::Information);
     }
     if (!valid)
-        mark(Field::Abn);
+        mark(Field::Abn, m_isWpn ? u"This WPN fails the check digit test."_s
+                                 : u"This ABN fails the check digit test."_s);
     setValue(Field::Abn, FormatAbn(m_abnDigits));
 }
 
 void SaveRules::checkIdentity()
 {
     const QString& legalName = value(Field::LegalName);
-    if (legalName.isEmpty() || hasBadAddressChar(legalName))
-        mark(Field::LegalName);
+    if (legalName.isEmpty())
+        mark(Field::LegalName, Required);
+    else if (hasBadAddressChar(legalName))
+        mark(Field::LegalName, BadChars);
     if (hasBadAddressChar(value(Field::TradingName)))
-        mark(Field::TradingName);
+        mark(Field::TradingName, BadChars);
     checkBranch();
 }
 
@@ -105,30 +126,29 @@ void SaveRules::checkBranch()
 {
     const QString& branch = value(Field::Branch);
     if (branch.size() != 3) {
-        mark(Field::Branch);
+        mark(Field::Branch, NeedsBranch);
         return;
     }
     // A sign would pass the number test but is no branch number.
     const int number = TextToInt(branch);
     if (number == NotANumber || !isDigits(branch) || (number == 0 && !m_isWpn))
-        mark(Field::Branch); // branch 000 belongs to a WPN only
+        mark(Field::Branch, number == 0 && isDigits(branch)
+                                ? u"Branch 000 is for a WPN only."_s
+                                : NeedsBranch); // branch 000 belongs to a WPN only
 }
 
 void SaveRules::checkAddressAndContact()
 {
     const QString& address1 = value(Field::Address1);
-    if (address1.isEmpty() || hasBadAddressChar(address1))
-        mark(Field::Address1);
+    markRequired(Field::Address1);
     const QString& address2 = value(Field::Address2);
-    if (!address2.isEmpty() && (address1.isEmpty() || hasBadAddressChar(address2)))
-        mark(Field::Address2);
-    const QString& suburb = value(Field::Suburb);
-    if (suburb.isEmpty() || hasBadAddressChar(suburb))
-        mark(Field::Suburb);
+    if (!address2.isEmpty() && address1.isEmpty())
+        mark(Field::Address2, u"Address Line 2 needs an Address Line 1."_s);
+    if (hasBadAddressChar(address2))
+        mark(Field::Address2, BadChars);
+    markRequired(Field::Suburb);
     checkPostcodeStateCountry();
-    const QString& contactName = value(Field::ContactName);
-    if (contactName.isEmpty() || hasBadAddressChar(contactName))
-        mark(Field::ContactName);
+    markRequired(Field::ContactName);
     checkPhone();
     checkEmail();
 }
@@ -137,7 +157,7 @@ void SaveRules::checkPostcodeStateCountry()
 {
     const QString& postcode = value(Field::Postcode);
     if (postcode.size() != 4 || TextToInt(postcode) == NotANumber || !isDigits(postcode))
-        mark(Field::Postcode);
+        mark(Field::Postcode, u"A postcode is 4 digits."_s);
 
     setValue(Field::State, value(Field::State).toUpper());
     setValue(Field::Country, value(Field::Country).toUpper());
@@ -147,20 +167,22 @@ void SaveRules::checkPostcodeStateCountry()
     const bool overseasPostcode = postcode == u"9999"_s;
     const bool australia = country.isEmpty() || country == u"AUSTRALIA"_s;
     if (!AustralianStates().contains(state))
-        mark(Field::State);
+        mark(Field::State, u"Choose a state or territory, or OTH for an overseas address."_s);
     if (overseasPostcode != overseasState) {
-        mark(Field::Postcode);
-        mark(Field::State);
+        const QString reason = u"Postcode 9999 goes with state OTH, and OTH with 9999."_s;
+        mark(Field::Postcode, reason);
+        mark(Field::State, reason);
     }
     if (overseasState && overseasPostcode && australia) {
-        mark(Field::Postcode);
-        mark(Field::State);
-        mark(Field::Country);
+        const QString reason = u"An overseas address needs its country."_s;
+        mark(Field::Postcode, reason);
+        mark(Field::State, reason);
+        mark(Field::Country, reason);
     }
     if (!overseasState && !australia)
-        mark(Field::Country);
+        mark(Field::Country, u"A country other than Australia needs state OTH."_s);
     if (hasBadAddressChar(country))
-        mark(Field::Country);
+        mark(Field::Country, BadChars);
 }
 
 void SaveRules::checkPhone()
@@ -168,28 +190,30 @@ void SaveRules::checkPhone()
     // Stored as entered: XX XXXX XXXX for a landline, XXXX XXX XXX for a mobile.
     const QString& phone = value(Field::ContactPhone);
     if (phone.isEmpty()) {
-        mark(Field::ContactPhone);
+        mark(Field::ContactPhone, Required);
         return;
     }
     if (phone.size() != 12)
-        mark(Field::ContactPhone);
+        mark(Field::ContactPhone, PhoneForm);
     if (phone.size() > 9) {
         const bool landline = phone[2] == u' ' && phone[7] == u' ';
         const bool mobile = phone[4] == u' ' && phone[8] == u' ';
         if (!landline && !mobile)
-            mark(Field::ContactPhone);
+            mark(Field::ContactPhone, PhoneForm);
     }
     const QString digits = RemoveSpaces(phone);
     if (digits.size() != 10 || TextToInt(digits) == NotANumber || !isDigits(digits))
-        mark(Field::ContactPhone);
+        mark(Field::ContactPhone, PhoneForm);
 }
 
 void SaveRules::checkEmail()
 {
     setValue(Field::Email, RemoveSpaces(value(Field::Email)));
     const QString& email = value(Field::Email);
-    if (email.isEmpty() || !IsValidEmail(email))
-        mark(Field::Email);
+    if (email.isEmpty())
+        mark(Field::Email, Required);
+    else if (!IsValidEmail(email))
+        mark(Field::Email, u"This is not an e-mail address (name@example.com.au)."_s);
 }
 
 void SaveRules::finish()
@@ -203,7 +227,17 @@ void SaveRules::finish()
 void SaveRules::finish(PayerSaveVerdict verdict, const QString& message)
 {
     m_check.verdict = verdict;
-    m_check.messages.append(message);
+    note(message, verdict == PayerSaveVerdict::FieldsMarked ? MessageIcon::Exclamation
+                                                            : MessageIcon::Information);
+}
+
+void SaveRules::markRequired(Field field)
+{
+    const QString& text = value(field);
+    if (text.isEmpty())
+        mark(field, Required);
+    else if (hasBadAddressChar(text))
+        mark(field, BadChars);
 }
 
 CPayers recordFrom(const PayerEntry& cleaned, CPayers record)

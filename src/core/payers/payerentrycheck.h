@@ -1,11 +1,14 @@
 #pragma once
 
+#include "messageicon.h"
 #include "payers/payerentry.h"
 #include "payers/payerlist.h"
 
 #include <QString>
 #include <QStringList>
+#include <map>
 #include <set>
+#include <vector>
 
 class Report;
 
@@ -29,11 +32,22 @@ struct PayerEntryCheck {
     // duplicate key message or the summary "Please correct all fields marked with an 'E' and
     // press Save again." (shown with a warning icon).
     QStringList messages;
+    // The icon of each message, in the same order: the summary with a warning icon, the others
+    // as information.
+    std::vector<MessageIcon> messageIcons;
+    // Why each marked field was marked, in the clerk's words (what a screen reader says of it).
+    std::map<PayerEntry::Field, QString> reasons;
     // Add: the new payer's key (ABN/WPN digits followed by the branch). Edit: the existing key.
     QString key;
 
     bool accepted() const { return verdict == PayerSaveVerdict::Accepted; }
     bool isMarked(PayerEntry::Field field) const { return marked.count(field) != 0; }
+    // The reasons of a marked field, or nothing.
+    QString reasonFor(PayerEntry::Field field) const
+    {
+        const auto found = reasons.find(field);
+        return found == reasons.end() ? QString() : found->second;
+    }
 };
 
 // The Save rules of the add payer dialog, including the duplicate key check against the list.

@@ -3,6 +3,8 @@
 #include "model/report.h"
 #include "payers/payermessages.h"
 
+using namespace Qt::StringLiterals;
+
 bool CopyPayerToReport(const CPayers& payer, Report& report)
 {
     const Report::TextBBlock textsBefore = report.textB();
@@ -43,4 +45,9 @@ Status SelectPayerForReport(const PayerList& list, const QString& key, Report& r
                        QStringLiteral("payer key %1 is not in the payer list").arg(key)};
     SelectPayerForReport(key, *payer, report);
     return {};
+}
+
+QString PayerNameOrUpdateRequired(const QString& payerName)
+{
+    return payerName.size() < 2 ? u"Update Required"_s : payerName;
 }

@@ -7,6 +7,10 @@
 
 class Report;
 
+// The report's payer name as the PDF declaration dialog shows it: "Update Required" while
+// the name has fewer than two characters (no payer chosen yet).
+QString PayerNameOrUpdateRequired(const QString& payerName);
+
 // Copies the payer's fields into the report's payer copy (PayerName … PayerFirstReportDate,
 // and the reserved text the report carries for its payer). Returns whether any value changed.
 bool CopyPayerToReport(const CPayers& payer, Report& report);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "messageicon.h"
 #include "model/report.h"
 #include "result.h"
 #include "validation/payeeentry.h"
@@ -35,8 +36,6 @@ void StoreNewPayee(Report& report, CCards payee);
 // Overwrites the payee with the record's ID and marks the payees changed and the report
 // modified.
 void StoreEditedPayee(Report& report, CCards payee);
-
-enum class MessageIcon { None, Information, Exclamation };
 
 struct PayeeSaveOutcome {
     ScreenCheck check; // markers, counts and the "Ignore Warnings" decision

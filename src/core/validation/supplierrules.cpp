@@ -143,6 +143,43 @@ Outcome check(const Details& cleaned, AbnRule rule)
     return outcome;
 }
 
+QString fieldRule(Field field)
+{
+    const QString text = u"Letters, digits, blanks and ( ) & / ' \" - # @ < > only."_s;
+    switch (field) {
+    case Name:
+    case ContactName:
+    case Street1:
+    case Suburb:
+    case Postal1:
+    case PostalSuburb:
+        return u"Required. "_s + text;
+    case Street2:
+    case Postal2:
+        return u"Only with a line 1. "_s + text;
+    case Abn:
+        return u"An ABN or WPN of 11 digits that passes the check digit test."_s;
+    case State:
+    case PostalState:
+        return u"A state or territory; OTH, with postcode 9999, for an overseas address."_s;
+    case Postcode:
+    case PostalPostcode:
+        return u"A postcode of 4 digits; 9999 with state OTH."_s;
+    case Country:
+    case PostalCountry:
+        return u"Empty or AUSTRALIA for an Australian address; an overseas address needs its "
+               u"country and state OTH."_s;
+    case ContactPhone:
+    case Fax:
+        return u"Use the form 02 1234 5678 or 0412 345 678."_s;
+    case Email:
+        return u"An e-mail address such as name@example.com.au."_s;
+    case GatewayId:
+        break;
+    }
+    return {};
+}
+
 Details fromReport(const Report& report)
 {
     Details details;

@@ -30,6 +30,8 @@ struct Outcome {
 // one, states and countries upper-cased, and the ABN/WPN without spaces.
 Details clean(const Details& entered);
 Outcome check(const Details& cleaned, AbnRule rule);
+// What a marked field needs, in the clerk's words: the reason its marker gives.
+QString fieldRule(Field field);
 
 // A telephone or fax number: 12 characters laid out as "NN NNNN NNNN" (landline) or
 // "NNNN NNN NNN" (mobile), ten digits once the spaces are gone.

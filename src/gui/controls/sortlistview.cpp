@@ -6,9 +6,50 @@
 #include "shell/prompter.h"
 
 #include <QHeaderView>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// Draws the sort arrow pointing up for an ascending sort and down for a descending one. The
+// header's own styles do not agree on the direction (one style's ascending arrow points down),
+// so the arrow is drawn here from the header's sort order itself.
+class SortArrowStyle final : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        const auto* header = qobject_cast<const QHeaderView*>(widget);
+        if (element != PE_IndicatorHeaderArrow || header == nullptr) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        const QRect area = option->rect;
+        const int side = std::max(6, std::min(area.width(), area.height()) * 3 / 4);
+        const QRect box(area.center().x() - side / 2, area.center().y() - side / 4, side,
+                        side / 2 + 1);
+        QPolygon arrow;
+        if (header->sortIndicatorOrder() == Qt::AscendingOrder)
+            arrow << QPoint(box.left(), box.bottom()) << QPoint(box.right(), box.bottom())
+                  << QPoint(box.center().x(), box.top());
+        else
+            arrow << QPoint(box.left(), box.top()) << QPoint(box.right(), box.top())
+                  << QPoint(box.center().x(), box.bottom());
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        painter->setPen(option->palette.color(QPalette::Shadow));
+        painter->setBrush(option->palette.color(QPalette::WindowText));
+        painter->drawPolygon(arrow);
+        painter->restore();
+    }
+};
+
+} // namespace
 
 SortListView::SortListView(QWidget* parent) : QTableView(parent), m_model(new SortListModel(this))
 {
@@ -31,6 +72,9 @@ SortListView::SortListView(QWidget* parent) : QTableView(parent), m_model(new So
     header->setStretchLastSection(true);
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     header->setTextElideMode(Qt::ElideRight);
+    auto* arrows = new SortArrowStyle;
+    arrows->setParent(header);
+    header->setStyle(arrows);
     connect(header, &QHeaderView::sectionClicked, this, &SortListView::headingClicked);
 }
 
@@ -66,6 +110,13 @@ void SortListView::applyWidths(const QString& stored)
     }
     for (int column = 0; column < count; ++column)
         setColumnWidth(column, widths[std::size_t(column)]);
+    m_savedWidths = std::move(widths);
+}
+
+void SortListView::setDesignedWidth(int column, int width)
+{
+    if (m_savedWidths.empty())
+        setColumnWidth(column, width);
 }
 
 void SortListView::sortBy(int column, bool ascending)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QTableView>
+#include <vector>
 
 class Prompter;
 class SettingsStore;
@@ -18,10 +19,19 @@ public:
 
     SortListModel* listModel() const { return m_model; }
 
+    // The lists' ids: the names of their saved column widths in the settings.
+    static constexpr char16_t PayeeListId[] = u"1001";
+    static constexpr char16_t PayerListId[] = u"1002";
+    static constexpr char16_t DataReviewId[] = u"1003";
+
     // Sets the column headings; when the settings hold column widths for this list (section
     // "ListCtrls", value named listId) and their count matches, applies them.
     void setUp(const QStringList& headers, const QString& listId = {},
                const SettingsStore* settings = nullptr);
+    // Saved widths were read: they win over the widths the owner designed or fitted.
+    bool hasSavedWidths() const { return !m_savedWidths.empty(); }
+    // Sets a column's width unless saved widths were read.
+    void setDesignedWidth(int column, int width);
 
     // Where the list reports a text that looked like an amount but did not convert.
     void setPrompter(Prompter* prompter) { m_prompter = prompter; }
@@ -40,4 +50,5 @@ private:
 
     SortListModel* m_model;
     Prompter* m_prompter = nullptr;
+    std::vector<int> m_savedWidths;
 };

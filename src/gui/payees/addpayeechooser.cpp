@@ -14,10 +14,19 @@ AddPayeeChooser::AddPayeeChooser(const DialogContext& context, QWidget* parent)
     PayeeDialogLook::setUp(this, context, m_ui->helpButton);
     PayeeDialogLook::setHeading(m_ui->headingLabel);
 
-    connect(m_ui->manualRadio, &QRadioButton::clicked, this, [this] { choose(Choice::Manually); });
-    connect(m_ui->pdfRadio, &QRadioButton::clicked, this,
-            [this] { choose(Choice::PdfDeclarations); });
-    connect(m_ui->tabRadio, &QRadioButton::clicked, this, [this] { choose(Choice::TabDelimited); });
+    // However a choice is ticked (mouse, keyboard or a screen reader's toggle action), it
+    // counts: the buttons' own state is what OK reads.
+    const std::pair<QRadioButton*, Choice> choices[] = {
+        {m_ui->manualRadio, Choice::Manually},
+        {m_ui->pdfRadio, Choice::PdfDeclarations},
+        {m_ui->tabRadio, Choice::TabDelimited},
+    };
+    for (const auto& [radio, choice] : choices) {
+        connect(radio, &QRadioButton::toggled, this, [this, choice](bool ticked) {
+            if (ticked)
+                choose(choice);
+        });
+    }
     connect(m_ui->okButton, &QPushButton::clicked, this, &AddPayeeChooser::confirm);
     connect(m_ui->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -27,6 +36,9 @@ AddPayeeChooser::~AddPayeeChooser() = default;
 void AddPayeeChooser::choose(Choice choice)
 {
     m_choice = choice;
+    QRadioButton* const radios[] = {m_ui->manualRadio, m_ui->pdfRadio, m_ui->tabRadio};
+    if (choice != Choice::None && !radios[int(choice) - 1]->isChecked())
+        radios[int(choice) - 1]->setChecked(true);
     // Once chosen, the mark stays even when the clerk then picks another way.
     if (choice == Choice::Manually)
         m_context.addManuallyMark->set();

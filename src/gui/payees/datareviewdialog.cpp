@@ -7,6 +7,7 @@
 #include "payees/payeerows.h"
 #include "payees/payeerowspane.h"
 #include "shell/prompter.h"
+#include "shell/sessionsettings.h"
 #include "ui_datareviewdialog.h"
 
 using namespace Qt::StringLiterals;
@@ -23,7 +24,8 @@ DataReviewDialog::DataReviewDialog(const DialogContext& context, QWidget* parent
                                this);
     m_pane->setColumns({u"Payee ID"_s, u"Emp No"_s, u"Surname"_s, u"Given"_s, u"TFN"_s,
                         u"Warnings Ignored"_s, u"Date Signed"_s, u"Checked"_s},
-                       {80, 80, 100, 100, 80, 100, 80, 60});
+                       {80, 80, 100, 100, 80, 100, 80, 60},
+                       QString::fromUtf16(SortListView::DataReviewId));
     m_pane->setRightAligned(ReviewColumn::WarningsIgnored);
     m_ui->reviewList->setMinimumHeight(240);
 
@@ -58,15 +60,11 @@ void DataReviewDialog::tell(const QString& text)
 void DataReviewDialog::fillReviewList()
 {
     Report& report = m_context.report;
-    PayeeRows rows = PayeeRows::forDataReview(report);
-    const int count = rows.count();
-    const int checked = rows.checkedCount;
+    PayeeRows rows = PayeeRows::forDataReview(report, tfnShownIn(m_context.session));
+    rows.publishAsDataReview(report);
+    m_ui->countEdit->setText(QString::number(rows.count()));
+    m_ui->checkedEdit->setText(QString::number(rows.checkedCount));
     m_pane->fill(std::move(rows));
-    m_ui->countEdit->setText(QString::number(count));
-    m_ui->checkedEdit->setText(QString::number(checked));
-    report.SetReviewedCount(count);
-    report.SetCheckedCount(checked);
-    report.SetPayeeCountText(QString::number(count));
 }
 
 void DataReviewDialog::check()

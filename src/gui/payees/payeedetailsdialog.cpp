@@ -95,6 +95,7 @@ PayeeDetailsDialog::PayeeDetailsDialog(const DialogContext& context, std::option
          {m_ui->nameGroup, m_ui->previousGroup, m_ui->addressGroup, m_ui->officeGroup})
         group->setStyleSheet(u"QGroupBox::title { color: rgb(0, 0, 255); }"_s);
     fillItemLists();
+    nameAnswers();
 
     // Typing a title of one's own chooses "Other".
     connect(m_ui->otherTitleEdit, &QLineEdit::textEdited, this,
@@ -123,6 +124,25 @@ std::unique_ptr<QDialog> PayeeDetailsDialog::create(const DialogContext& context
     const std::optional<int> edited =
         argument.isValid() && isId ? std::optional(payeeId) : std::nullopt;
     return std::make_unique<PayeeDetailsDialog>(context, edited, parent);
+}
+
+// Each Yes and No is read as the answer to its question, not as a "Yes" on its own.
+void PayeeDetailsDialog::nameAnswers()
+{
+    const Ui::PayeeDetailsDialog& ui = *m_ui;
+    const std::tuple<QLabel*, QAbstractButton*, QAbstractButton*> answers[] = {
+        {ui.nameChangedCaption, ui.nameChangedYesRadio, ui.nameChangedNoRadio},
+        {ui.thresholdCaption, ui.thresholdYesRadio, ui.thresholdNoRadio},
+        {ui.helpDebtCaption, ui.helpDebtYesRadio, ui.helpDebtNoRadio},
+    };
+    // A reader spells "TFN" out letter by letter; the description says what it is.
+    ui.tfnCombo->setAccessibleDescription(u"Tax file number, or one of the declaration choices"_s);
+    for (const auto& [question, yes, no] : answers) {
+        for (QAbstractButton* answer : {yes, no}) {
+            answer->setAccessibleName(answer->text() + u", "_s + question->text());
+            answer->setAccessibleDescription(question->text());
+        }
+    }
 }
 
 void PayeeDetailsDialog::fillItemLists()
@@ -286,9 +306,27 @@ PayeeEntry PayeeDetailsDialog::entry() const
     return entry;
 }
 
-ErrorMarker* PayeeDetailsDialog::marker(PayeeField field) const
+ErrorMarker* PayeeDetailsDialog::marker(PayeeField field, MarkerKind kind) const
 {
     const Ui::PayeeDetailsDialog& ui = *m_ui;
+    if (kind == MarkerKind::Warning) {
+        switch (field) {
+        case PayeeField::Surname:
+            return ui.surnameWarningMarker;
+        case PayeeField::FirstName:
+            return ui.firstNameWarningMarker;
+        case PayeeField::DateOfBirth:
+            return ui.dobWarningMarker;
+        case PayeeField::PrevSurname:
+            return ui.prevSurnameWarningMarker;
+        case PayeeField::PrevFirstName:
+            return ui.prevFirstNameWarningMarker;
+        case PayeeField::TaxFreeThreshold:
+            return ui.thresholdWarningMarker;
+        default:
+            break;
+        }
+    }
     switch (field) {
     case PayeeField::Tfn:
         return ui.tfnMarker;
@@ -344,6 +382,73 @@ ErrorMarker* PayeeDetailsDialog::marker(PayeeField field) const
     return nullptr;
 }
 
+QWidget* PayeeDetailsDialog::fieldWidget(PayeeField field) const
+{
+    const Ui::PayeeDetailsDialog& ui = *m_ui;
+    const auto answer = [](QAbstractButton* yes, QAbstractButton* no) -> QWidget* {
+        return no->isChecked() ? no : yes;
+    };
+    switch (field) {
+    case PayeeField::Tfn:
+        return ui.tfnCombo;
+    case PayeeField::Title:
+        if (ui.otherRadio->isChecked())
+            return ui.otherTitleEdit;
+        for (QAbstractButton* title : ui.titleGroup->buttons()) {
+            if (title->isChecked())
+                return title;
+        }
+        return ui.mrRadio;
+    case PayeeField::Surname:
+        return ui.surnameEdit;
+    case PayeeField::FirstName:
+        return ui.firstNameEdit;
+    case PayeeField::SecondName:
+        return ui.secondNameEdit;
+    case PayeeField::PrevSurname:
+        return ui.prevSurnameEdit;
+    case PayeeField::PrevFirstName:
+        return ui.prevFirstNameEdit;
+    case PayeeField::PrevSecondName:
+        return ui.prevSecondNameEdit;
+    case PayeeField::NameChanged:
+        return answer(ui.nameChangedYesRadio, ui.nameChangedNoRadio);
+    case PayeeField::DateOfBirth:
+        return ui.dobDayCombo;
+    case PayeeField::Address1:
+        return ui.address1Edit;
+    case PayeeField::Address2:
+        return ui.address2Edit;
+    case PayeeField::Suburb:
+        return ui.suburbEdit;
+    case PayeeField::Postcode:
+        return ui.postcodeEdit;
+    case PayeeField::State:
+        return ui.stateCombo;
+    case PayeeField::Country:
+        return ui.countryEdit;
+    case PayeeField::Email:
+        return ui.emailEdit;
+    case PayeeField::BasisOfPayment:
+        return ui.basisCombo;
+    case PayeeField::SignaturePresent:
+        return ui.signatureCheck;
+    case PayeeField::DateSigned:
+        return ui.signedDayCombo;
+    case PayeeField::PayrollNumber:
+        return ui.payrollEdit;
+    case PayeeField::Residency:
+        return ui.residencyCombo;
+    case PayeeField::TaxFreeThreshold:
+        return answer(ui.thresholdYesRadio, ui.thresholdNoRadio);
+    case PayeeField::HelpDebt:
+        return answer(ui.helpDebtYesRadio, ui.helpDebtNoRadio);
+    case PayeeField::IgnoreWarnings:
+        return ui.ignoreWarningsCheck;
+    }
+    return nullptr;
+}
+
 QWidget* PayeeDetailsDialog::widget(const QString& objectName) const
 {
     return findChild<QWidget*>(objectName);
@@ -351,24 +456,34 @@ QWidget* PayeeDetailsDialog::widget(const QString& objectName) const
 
 void PayeeDetailsDialog::showCheck(const ScreenCheck& check)
 {
-    for (int i = 0; i < PayeeFieldCount; ++i) {
-        const auto field = PayeeField(i);
-        ErrorMarker* shown = marker(field);
-        const MarkerKind kind = check.markers.kind(field);
-        if (shown == nullptr || kind == MarkerKind::None)
-            continue;
-        if (kind == MarkerKind::Error)
-            shown->showError();
-        else
-            shown->showWarning();
-        // The marker's tooltip says what is wrong, in the rule book's words.
+    // Each marker says what is wrong, in the rule book's words, on its tooltip and as its
+    // field's description.
+    const auto reasonsFor = [&check](PayeeField field, MarkerKind kind) {
         QStringList reasons;
         for (const PayeeFinding& finding : check.findings) {
-            if (finding.field == field && !reasons.contains(finding.reason))
+            if (finding.field == field && finding.kind == kind && !reasons.contains(finding.reason))
                 reasons.append(finding.reason);
         }
-        if (!reasons.isEmpty())
-            shown->setToolTip(reasons.join(u'\n'));
+        return reasons.join(u'\n');
+    };
+    for (int i = 0; i < PayeeFieldCount; ++i) {
+        const auto field = PayeeField(i);
+        const bool error = check.markers.hasError(field);
+        const bool warning = check.markers.hasWarning(field);
+        ErrorMarker* errorMarker = marker(field, MarkerKind::Error);
+        ErrorMarker* warningMarker = marker(field, MarkerKind::Warning);
+        if (error && errorMarker) {
+            errorMarker->setField(fieldWidget(field));
+            errorMarker->showError(reasonsFor(field, MarkerKind::Error));
+        }
+        // A field with one marker shows its error rather than its warning.
+        if (warning && warningMarker && !(error && warningMarker == errorMarker)) {
+            QString reason = reasonsFor(field, MarkerKind::Warning);
+            if (reason.isEmpty() && field == PayeeField::IgnoreWarnings)
+                reason = u"Tick Ignore Warnings to save the payee with the warnings shown."_s;
+            warningMarker->setField(fieldWidget(field));
+            warningMarker->showWarning(reason);
+        }
     }
     if (check.showIgnoreWarnings)
         m_ui->ignoreWarningsCheck->show();
@@ -383,6 +498,11 @@ std::optional<int> PayeeDetailsDialog::store(SaveButton button)
     showCheck(outcome.check);
     if (!outcome.stored) {
         m_context.prompter.message(outcome.message, iconOf(outcome.icon));
+        // The reader then says the first marked field and why it was marked.
+        if (!ErrorMarker::focusFirstMarked(this) && m_mode == PayeeDialogMode::NewPayee) {
+            m_ui->payeeIdEdit->setFocus(Qt::OtherFocusReason);
+            m_ui->payeeIdEdit->selectAll();
+        }
         return std::nullopt;
     }
     m_storedOnce = true;

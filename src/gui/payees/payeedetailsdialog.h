@@ -52,8 +52,13 @@ public:
     PayeeEntry entry() const;
     void display(const PayeeEntry& entry);
 
-    // The marker beside a field (none for the signature box, which cannot be wrong).
-    ErrorMarker* marker(PayeeField field) const;
+    // The marker of a kind beside a field. Surname, the given and previous names, Date of
+    // Birth and the threshold answer have an "E" and a "W" marker of their own; the others
+    // one marker for whichever they can show. None for the signature box, which cannot be
+    // wrong.
+    ErrorMarker* marker(PayeeField field, MarkerKind kind = MarkerKind::Error) const;
+    // The input a marker stands beside (for a Yes/No answer, the ticked button or "Yes").
+    QWidget* fieldWidget(PayeeField field) const;
     QWidget* widget(const QString& objectName) const;
 
     // The tallest the window may open: nine tenths of the screen's usable height.
@@ -61,6 +66,7 @@ public:
 
 private:
     void fillItemLists();
+    void nameAnswers();
     void setUpNewPayee();
     void setUpEditPayee(int payeeId);
     void switchToEditing(int payeeId);

@@ -1,5 +1,6 @@
 #include "payees/payeedialoglook.h"
 
+#include "controls/sortlistview.h"
 #include "shell/dialogcontext.h"
 #include "shell/dialoglook.h"
 
@@ -40,12 +41,12 @@ double columnScale(const QWidget* widget)
     return columnScale(widget->logicalDpiX());
 }
 
-void setColumnWidths(QTableView* list, std::initializer_list<int> designedWidths)
+void setColumnWidths(SortListView* list, std::initializer_list<int> designedWidths)
 {
     const double factor = columnScale(list);
     int column = 0;
     for (const int width : designedWidths)
-        list->setColumnWidth(column++, int(std::lround(width * factor)));
+        list->setDesignedWidth(column++, int(std::lround(width * factor)));
 }
 
 } // namespace PayeeDialogLook

@@ -5,7 +5,7 @@
 class QAbstractButton;
 class QDialog;
 class QLabel;
-class QTableView;
+class SortListView;
 class QWidget;
 struct DialogContext;
 
@@ -26,6 +26,6 @@ double columnScale(int dotsPerInchX);
 double columnScale(const QWidget* widget);
 
 // Gives the columns of the list their designed widths, scaled for the screen.
-void setColumnWidths(QTableView* list, std::initializer_list<int> designedWidths);
+void setColumnWidths(SortListView* list, std::initializer_list<int> designedWidths);
 
 } // namespace PayeeDialogLook

@@ -43,7 +43,8 @@ PayeeListDialog::PayeeListDialog(const DialogContext& context, QWidget* parent)
         new PayeeRowsPane(context, m_ui->payeeList, m_ui->reasonLabel, PayeeListRow::Checked, this);
     m_pane->setColumns({u"Payee ID"_s, u"Emp No"_s, u"Surname"_s, u"Given Name"_s, u"TFN"_s,
                         u"Date Signed"_s, u"Checked"_s},
-                       {88, 88, 145, 130, 80, 80, 80});
+                       {88, 88, 145, 130, 80, 80, 80},
+                       QString::fromUtf16(SortListView::PayeeListId));
     m_ui->payeeList->setMinimumHeight(240);
     // The list's own handler sorts first; the dialog then keeps that sort for its refreshes.
     connect(m_ui->payeeList->horizontalHeader(), &QHeaderView::sectionClicked, this,
@@ -114,16 +115,11 @@ void PayeeListDialog::clearTicks()
 void PayeeListDialog::refresh()
 {
     Report& report = m_context.report;
-    PayeeRows rows = PayeeRows::forPayeeList(report);
-    const int count = rows.count();
-    const int checked = rows.checkedCount;
+    PayeeRows rows = PayeeRows::forPayeeList(report, tfnShownIn(m_context.session));
+    rows.publishAsPayeeList(report);
+    m_ui->countEdit->setText(QString::number(rows.count()));
+    m_ui->checkedEdit->setText(QString::number(rows.checkedCount));
     m_pane->fill(std::move(rows));
-
-    m_ui->countEdit->setText(QString::number(count));
-    m_ui->checkedEdit->setText(QString::number(checked));
-    report.SetListedCount(count);
-    report.SetCheckedCount(checked);
-    report.SetPayeeCountText(QString::number(count));
     {
         const QSignalBlocker blocker(m_ui->allCheck);
         m_ui->allCheck->setChecked(false);
@@ -225,11 +221,7 @@ void PayeeListDialog::checkAll()
 
 void PayeeListDialog::uncheckAll()
 {
-    Report& report = m_context.report;
-    for (auto& [id, payee] : report.payees())
-        payee.SetChecked(u"No"_s);
-    if (report.PayeeCount() > 0)
-        report.MarkModified();
+    UncheckAllPayees(m_context.report);
     refresh();
 }
 

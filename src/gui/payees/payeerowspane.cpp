@@ -6,6 +6,7 @@
 #include "payees/payeerows.h"
 #include "payees/payeerowsproxy.h"
 #include "shell/dialogcontext.h"
+#include "shell/sessionsettings.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -14,9 +15,15 @@
 
 using namespace Qt::StringLiterals;
 
+PayeeListRow::TfnShown tfnShownIn(const SessionSettings& session)
+{
+    return session.showTfnsInLists() ? PayeeListRow::TfnShown::Full
+                                     : PayeeListRow::TfnShown::LastThree;
+}
+
 PayeeRowsPane::PayeeRowsPane(const DialogContext& context, SortListView* list, QLabel* reasonLine,
                              int checkedColumn, QObject* parent)
-    : QObject(parent), m_list(list), m_reasonLine(reasonLine),
+    : QObject(parent), m_settings(&context.settings), m_list(list), m_reasonLine(reasonLine),
       m_reasons(context.report, context.clock),
       m_proxy(new PayeeRowsProxy(
           list->listModel(), checkedColumn,
@@ -37,9 +44,10 @@ PayeeRowsPane::PayeeRowsPane(const DialogContext& context, SortListView* list, Q
     m_reasonLine->clear();
 }
 
-void PayeeRowsPane::setColumns(const QStringList& headings, std::initializer_list<int> widths)
+void PayeeRowsPane::setColumns(const QStringList& headings, std::initializer_list<int> widths,
+                               const QString& listId)
 {
-    m_list->setUp(headings);
+    m_list->setUp(headings, listId, m_settings);
     PayeeDialogLook::setColumnWidths(m_list, widths);
     m_lastColumnWidth = widths.size() == 0 ? 0 : m_list->columnWidth(int(widths.size()) - 1);
 }
@@ -68,9 +76,11 @@ void PayeeRowsPane::fill(PayeeRows rows)
     SortListModel* model = m_list->listModel();
     model->clear();
     model->addRows(std::move(rows.texts), std::move(rows.keys));
+    // Fitted to the first rows there are: a list that opens empty is fitted again when its
+    // first rows arrive, so that a TFN is not cut short until the dialog is opened again.
     if (!m_widthsFitted) {
         fitColumnsToContents();
-        m_widthsFitted = true;
+        m_widthsFitted = model->rowCount() > 0;
     }
     showReasonForCurrentRow();
 }
@@ -81,6 +91,11 @@ void PayeeRowsPane::fitColumnsToContents()
     // a TFN that does not fit here widens its column, judged by the first rows only so that a
     // long list opens as fast as a short one. The last column fills the rest of the list.
     QHeaderView* header = m_list->horizontalHeader();
+    if (m_list->hasSavedWidths()) {
+        // The clerk's own widths, as saved, stand.
+        m_list->setMinimumWidth(fullWidth());
+        return;
+    }
     header->setResizeContentsPrecision(FitRows);
     m_list->verticalHeader()->setResizeContentsPrecision(FitRows);
     for (int column = 0; column + 1 < header->count(); ++column) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "payees/payeeerrorreasons.h"
+#include "payees/payeelistrow.h"
 
 #include <QObject>
 #include <QStringList>
@@ -8,6 +9,8 @@
 #include <optional>
 
 class QLabel;
+class SessionSettings;
+class SettingsStore;
 class SortListModel;
 class SortListView;
 struct DialogContext;
@@ -17,6 +20,9 @@ class PayeeRowsProxy;
 // The list part the payee list and the data review share: the tick-box list of payees, the
 // reason a payee marked "Error" failed Check All (the tooltip of its "Checked" cell, and the
 // line under the list for the selected row), and the way back from a row to its payee.
+// How the lists show TFNs: in full, or the last three digits only (the Preferences box).
+PayeeListRow::TfnShown tfnShownIn(const SessionSettings& session);
+
 class PayeeRowsPane final : public QObject {
     Q_OBJECT
 
@@ -26,7 +32,9 @@ public:
 
     // Headings and designed widths (at 96 dots per inch) of the columns. A column whose heading
     // or first rows need more room is widened when the rows are first filled.
-    void setColumns(const QStringList& headings, std::initializer_list<int> widths);
+    // The widths saved for the list (named by listId) win over both.
+    void setColumns(const QStringList& headings, std::initializer_list<int> widths,
+                    const QString& listId);
     void setRightAligned(int column);
     // The width that shows every column whole: the list is never made narrower.
     int fullWidth() const;
@@ -56,6 +64,7 @@ private:
     static constexpr int FitRows = 200;
     void fitColumnsToContents();
 
+    const SettingsStore* m_settings;
     SortListView* m_list;
     QLabel* m_reasonLine;
     PayeeErrorReasons m_reasons;

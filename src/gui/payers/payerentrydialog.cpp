@@ -48,6 +48,10 @@ PayerEntryDialog::PayerEntryDialog(const DialogContext& context, SharedPayerList
         new QRegularExpressionValidator(QRegularExpression(u"[0-9 ]*"_s), m_ui->abnEdit));
     m_ui->firstReportDateEdit->setCalendarPopup(true);
     alignLabels();
+    for (int i = 0; i < PayerEntry::FieldCount; ++i) {
+        if (ErrorMarker* shown = marker(Field(i)))
+            shown->setField(fieldWidget(Field(i)));
+    }
     fill();
 
     connect(m_ui->saveButton, &QPushButton::clicked, this, &PayerEntryDialog::save);
@@ -194,15 +198,21 @@ void PayerEntryDialog::save()
     display(check.cleaned);
     for (const Field field : check.marked) {
         if (ErrorMarker* shown = marker(field))
-            shown->showError();
+            shown->showError(check.reasonFor(field));
     }
-    for (const QString& message : check.messages) {
-        const bool summary = message == PayerMessages::CorrectMarkedFields;
-        m_context.prompter.message(message, summary ? Prompter::Icon::Exclamation
-                                                    : Prompter::Icon::Information);
+    for (int i = 0; i < check.messages.size(); ++i) {
+        const MessageIcon icon = std::size_t(i) < check.messageIcons.size()
+                                     ? check.messageIcons[std::size_t(i)]
+                                     : MessageIcon::Information;
+        m_context.prompter.message(check.messages[i], icon == MessageIcon::Exclamation
+                                                          ? Prompter::Icon::Exclamation
+                                                          : Prompter::Icon::Information);
     }
-    if (!check.accepted())
+    if (!check.accepted()) {
+        // The reader then says the first marked field and why it was marked.
+        ErrorMarker::focusFirstMarked(this);
         return;
+    }
 
     const Status saved = m_payers.save(m_context);
     if (!saved)

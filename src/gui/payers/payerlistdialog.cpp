@@ -16,6 +16,7 @@
 #include "ui_payerlistdialog.h"
 
 #include <QHeaderView>
+#include <QScreen>
 #include <QScrollBar>
 #include <algorithm>
 
@@ -61,6 +62,9 @@ PayerListDialog::PayerListDialog(const DialogContext& context, SharedPayerList& 
     connect(m_ui->importButton, &QPushButton::clicked, this, &PayerListDialog::importList);
     connect(m_ui->selectButton, &QPushButton::clicked, this, &PayerListDialog::selectForReport);
     connect(m_ui->closeButton, &QPushButton::clicked, this, &PayerListDialog::reject);
+    // Close (and Escape, and the close box) and Select for Report have the main window show
+    // the report's payer at once, before the payer details dialog around this one closes.
+    connect(this, &QDialog::finished, this, [this] { m_context.refreshMainView(); });
 }
 
 PayerListDialog::~PayerListDialog() = default;
@@ -76,7 +80,8 @@ void PayerListDialog::setUpList()
     view->setPrompter(&m_context.prompter);
     view->setShowGrid(true);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
-    view->setUp(PayerListColumns::headings());
+    view->setUp(PayerListColumns::headings(), QString::fromUtf16(SortListView::PayerListId),
+                &m_context.settings);
     connect(view->listModel(), &SortListModel::tickChanged, this, &PayerListDialog::keepOneTick);
 }
 
@@ -99,16 +104,12 @@ void PayerListDialog::refresh()
     // After a cancelled Add the report's payer stays ticked: only a payer actually added
     // takes the tick from it.
     const QString wanted =
-        m_justAdded && !m_addedKey.isEmpty() ? m_addedKey : m_context.report.GetPayerKey();
+        PayerKeyToTick(list, m_justAdded ? m_addedKey : QString(), m_context.report.GetPayerKey());
     int ticked = -1;
-    if (model->rowCount() == 1) {
-        ticked = 0;
-    } else {
-        for (int row = 0; row < model->rowCount(); ++row) {
-            if (model->key(row).toString() == wanted) {
-                ticked = row;
-                break;
-            }
+    for (int row = 0; !wanted.isEmpty() && row < model->rowCount(); ++row) {
+        if (model->key(row).toString() == wanted) {
+            ticked = row;
+            break;
         }
     }
     m_justAdded = false;
@@ -122,23 +123,31 @@ void PayerListDialog::refresh()
 
 // The designed widths, scaled for the screen; the key, Ref and ABN columns, whose texts are
 // short and must be read whole, grow to fit them where this screen's font needs more room.
+// A Ref may be long: it grows to at most three times its width (the rest is in its tooltip),
+// and the list never asks for more room than the screen has. Saved widths win over all this.
 void PayerListDialog::fitColumns()
 {
     SortListView* view = m_ui->payerListView;
     const std::vector<int> designed = PayerListColumns::widths(logicalDpiX());
-    int total = 0;
     for (int column = 0; column < PayerListColumns::Count; ++column) {
         int width = designed[std::size_t(column)];
         if (column != PayerListColumns::LegalName && column != PayerListColumns::TradingName) {
-            width =
-                std::max({width, static_cast<QAbstractItemView*>(view)->sizeHintForColumn(column),
-                          view->horizontalHeader()->sectionSizeHint(column)});
+            const int needed =
+                std::max(static_cast<QAbstractItemView*>(view)->sizeHintForColumn(column),
+                         view->horizontalHeader()->sectionSizeHint(column));
+            const int most = column == PayerListColumns::Ref ? 3 * width : needed;
+            width = std::max(width, std::min(needed, most));
         }
-        view->setColumnWidth(column, width);
-        total += width;
+        view->setDesignedWidth(column, width);
     }
-    view->setMinimumWidth(total + 2 * view->frameWidth() +
-                          view->verticalScrollBar()->sizeHint().width());
+    int total = 0;
+    for (int column = 0; column < PayerListColumns::Count; ++column)
+        total += view->columnWidth(column);
+    const int wanted =
+        total + 2 * view->frameWidth() + view->verticalScrollBar()->sizeHint().width();
+    const QScreen* shown = screen();
+    const int room = shown ? shown->availableGeometry().width() * 9 / 10 : wanted;
+    view->setMinimumWidth(std::min(wanted, room));
 }
 
 void PayerListDialog::keepOneTick(int row, bool ticked)

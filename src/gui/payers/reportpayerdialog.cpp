@@ -2,6 +2,7 @@
 
 #include "model/report.h"
 #include "payers/formlabels.h"
+#include "payers/payerdetailsvalues.h"
 #include "payers/payermessages.h"
 #include "shell/clock.h"
 #include "shell/dialoglook.h"
@@ -12,34 +13,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// The report's payer copy, field by field, in the order of the snapshot.
-using Getter = QString (Report::*)() const;
-using Setter = void (Report::*)(QString);
-struct CopyField {
-    Getter get;
-    Setter set;
-};
-constexpr CopyField CopyFields[ReportPayerDialog::SnapshotSize] = {
-    {&Report::GetPayerName, &Report::SetPayerName},
-    {&Report::GetPayerAbn, &Report::SetPayerAbn},
-    {&Report::GetPayerTradingName, &Report::SetPayerTradingName},
-    {&Report::GetPayerBranch, &Report::SetPayerBranch},
-    {&Report::GetPayerAddress1, &Report::SetPayerAddress1},
-    {&Report::GetPayerAddress2, &Report::SetPayerAddress2},
-    {&Report::GetPayerSuburb, &Report::SetPayerSuburb},
-    {&Report::GetPayerState, &Report::SetPayerState},
-    {&Report::GetPayerPostcode, &Report::SetPayerPostcode},
-    {&Report::GetPayerCountry, &Report::SetPayerCountry},
-    {&Report::GetPayerContactName, &Report::SetPayerContactName},
-    {&Report::GetPayerContactPhone, &Report::SetPayerContactPhone},
-    {&Report::GetPayerEmail, &Report::SetPayerEmail},
-    {&Report::GetPayerRef, &Report::SetPayerRef},
-};
-constexpr int AbnPosition = 1;
-
-} // namespace
+using Field = PayerDetailsValues::Field;
 
 ReportPayerDialog::ReportPayerDialog(const DialogContext& context, QWidget* parent)
     : QDialog(parent), m_context(context), m_ui(std::make_unique<Ui::ReportPayerDialog>())
@@ -79,9 +53,10 @@ QLineEdit* ReportPayerDialog::valueEdit(int position) const
 void ReportPayerDialog::showPayer()
 {
     const Report& report = m_context.report;
+    const PayerDetailsValues values = PayerDetailsValues::fromReport(report);
     for (int i = 0; i < SnapshotSize; ++i) {
-        const QString value = (report.*CopyFields[i].get)();
-        valueEdit(i)->setText(i == AbnPosition ? FormatAbn(value) : value);
+        const QString& value = values.text(Field(i));
+        valueEdit(i)->setText(Field(i) == Field::Abn ? FormatAbn(value) : value);
         valueEdit(i)->setCursorPosition(0);
     }
     const qint64 firstReport = report.GetPayerFirstReportDate();
@@ -90,41 +65,43 @@ void ReportPayerDialog::showPayer()
     m_ui->firstReportDateEdit->setDate(shown.date());
 }
 
+PayerDetailsValues ReportPayerDialog::shownDetails() const
+{
+    PayerDetailsValues values;
+    for (int i = 0; i < SnapshotSize; ++i)
+        values.setText(Field(i), Field(i) == Field::Abn ? RemoveSpaces(valueEdit(i)->text())
+                                                        : valueEdit(i)->text());
+    return values;
+}
+
 ReportPayerDialog::Values ReportPayerDialog::shownValues() const
 {
+    const PayerDetailsValues shown = shownDetails();
     Values values;
     for (int i = 0; i < SnapshotSize; ++i)
-        values[std::size_t(i)] = valueEdit(i)->text();
-    values[AbnPosition] = RemoveSpaces(values[AbnPosition]);
+        values[std::size_t(i)] = shown.text(Field(i));
     return values;
 }
 
 ReportPayerDialog::Values ReportPayerDialog::snapshot() const
 {
+    const PayerDetailsValues kept = PayerDetailsValues::fromSnapshot(m_context.report);
     Values values;
     for (int i = 0; i < SnapshotSize; ++i)
-        values[std::size_t(i)] = m_context.report.payerSnapshot()[std::size_t(i)];
+        values[std::size_t(i)] = kept.text(Field(i));
     return values;
 }
 
 void ReportPayerDialog::takeSnapshot()
 {
-    const Values values = shownValues();
-    for (int i = 0; i < SnapshotSize; ++i)
-        m_context.report.payerSnapshot()[std::size_t(i)] = values[std::size_t(i)];
+    shownDetails().storeAsSnapshot(m_context.report);
 }
 
-bool ReportPayerDialog::writeBack(const Values& values)
+bool ReportPayerDialog::writeBack(const PayerDetailsValues& values)
 {
     Report& report = m_context.report;
-    bool changed = false;
-    for (int i = 0; i < SnapshotSize; ++i) {
-        const QString& value = values[std::size_t(i)];
-        if ((report.*CopyFields[i].get)() != value) {
-            (report.*CopyFields[i].set)(value);
-            changed = true;
-        }
-    }
+    const bool changed = !PayerDetailsValues::fromReport(report).sameAs(values);
+    values.writeTo(report);
     return changed;
 }
 
@@ -137,7 +114,7 @@ void ReportPayerDialog::selectFromPayerList()
 
 void ReportPayerDialog::update()
 {
-    if (writeBack(shownValues()))
+    if (writeBack(shownDetails()))
         m_context.report.MarkModified();
     takeSnapshot();
     accept();
@@ -145,8 +122,8 @@ void ReportPayerDialog::update()
 
 void ReportPayerDialog::reject()
 {
-    const Values shown = shownValues();
-    if (shown != snapshot()) {
+    const PayerDetailsValues shown = shownDetails();
+    if (!shown.sameAs(PayerDetailsValues::fromSnapshot(m_context.report))) {
         const Prompter::Answer answer =
             m_context.prompter.message(PayerMessages::PayerDetailsNotUpdated,
                                        Prompter::Icon::Question, Prompter::Buttons::YesNoCancel);

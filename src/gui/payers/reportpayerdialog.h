@@ -1,5 +1,6 @@
 #pragma once
 
+#include "payers/payerdetailsvalues.h"
 #include "shell/dialogcontext.h"
 
 #include <QDialog>
@@ -20,7 +21,7 @@ class ReportPayerDialog final : public QDialog {
 
 public:
     // The fourteen values compared with the snapshot, in the snapshot's order.
-    static constexpr int SnapshotSize = 14;
+    static constexpr int SnapshotSize = PayerDetailsValues::FieldCount;
     using Values = std::array<QString, SnapshotSize>;
 
     ReportPayerDialog(const DialogContext& context, QWidget* parent = nullptr);
@@ -38,8 +39,9 @@ public:
 private:
     void showPayer();
     void takeSnapshot();
+    PayerDetailsValues shownDetails() const;
     // Writes the values into the report's payer copy; true when any of them changed.
-    bool writeBack(const Values& values);
+    bool writeBack(const PayerDetailsValues& values);
     QLineEdit* valueEdit(int position) const;
 
     DialogContext m_context;

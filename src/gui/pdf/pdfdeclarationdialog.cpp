@@ -3,6 +3,7 @@
 #include "formpreview.h"
 #include "model/report.h"
 #include "payeronform.h"
+#include "payers/reportpayer.h"
 #include "pdfformsaver.h"
 #include "pdftexts.h"
 #include "shell/dialoglook.h"
@@ -63,11 +64,6 @@ QScrollArea* PdfDeclarationDialog::previewArea() const
     return m_ui->previewArea;
 }
 
-QString PdfDeclarationDialog::payerNameShown(const QString& payerName)
-{
-    return payerName.size() < 2 ? u"Update Required"_s : payerName;
-}
-
 QString PdfDeclarationDialog::instructionsFailedMessage()
 {
     return u"An error occurred while trying to access the ATO website"_s;
@@ -77,7 +73,7 @@ void PdfDeclarationDialog::showPayer()
 {
     const Report& report = m_context.report;
     // Plain text: an ampersand in the name shows as itself.
-    m_ui->payerNameLabel->setText(payerNameShown(report.GetPayerName()));
+    m_ui->payerNameLabel->setText(PayerNameOrUpdateRequired(report.GetPayerName()));
     m_ui->abnLabel->setText(FormatAbn(report.GetPayerAbn()));
     showPreview();
 }

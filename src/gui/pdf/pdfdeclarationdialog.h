@@ -34,7 +34,6 @@ public:
     QLabel* previewLabel() const;
     QScrollArea* previewArea() const;
 
-    static QString payerNameShown(const QString& payerName);
     static QString instructionsFailedMessage();
 
 private:

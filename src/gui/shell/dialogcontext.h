@@ -5,6 +5,7 @@
 #include "shell/dialogoutcome.h"
 
 #include <QVariant>
+#include <functional>
 #include <memory>
 
 class Clock;
@@ -35,6 +36,17 @@ struct DialogContext {
     std::shared_ptr<AddManuallyMark> addManuallyMark = std::make_shared<AddManuallyMark>();
     // The user guide; without one, asking for help does nothing.
     std::shared_ptr<HelpDesk> help = {};
+    // How a dialog deep in the steps has the main window show the report again at once (the
+    // window sets it; shared by every copy of the context).
+    std::shared_ptr<std::function<void()>> viewRefresher =
+        std::make_shared<std::function<void()>>();
+
+    // The main window shows the report as it now stands (nothing without a main window).
+    void refreshMainView() const
+    {
+        if (viewRefresher && *viewRefresher)
+            (*viewRefresher)();
+    }
 
     // Opens a child dialog modally and returns how it ended.
     DialogOutcome open(DialogKind kind, QWidget* parent, const QVariant& argument = {}) const;

@@ -21,9 +21,11 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShowEvent>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
+#include <QWindow>
 
 using namespace Qt::StringLiterals;
 
@@ -69,6 +71,7 @@ MainWindow::MainWindow(const DialogContext& context, ReportDocument& document,
     scroller->setWidget(m_view);
     setCentralWidget(scroller);
 
+    *m_context.viewRefresher = [this] { refresh(); };
     buildMenus();
     buildToolBar();
     statusBar()->showMessage(u"Ready"_s);
@@ -88,7 +91,22 @@ void MainWindow::fitToForm()
     resize(QSize(form.width(), form.height() + chrome).expandedTo(minimumSize()));
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    *m_context.viewRefresher = nullptr;
+}
+
+// The minimum size is the screen's: it is worked out again when the window moves to another
+// screen.
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (m_followsScreen || windowHandle() == nullptr)
+        return;
+    m_followsScreen = true;
+    connect(windowHandle(), &QWindow::screenChanged, this, &MainWindow::applyMinimumSize);
+    applyMinimumSize();
+}
 
 void MainWindow::buildMenus()
 {
@@ -168,7 +186,23 @@ void MainWindow::buildMenus()
         refresh();
     });
     connect(m_aboutAction, &QAction::triggered, this, [this] { openDialog(DialogKind::About); });
+    addRemovePasswordCommand(file);
     updateRecentFiles();
+}
+
+void MainWindow::addRemovePasswordCommand(QMenu* file)
+{
+    // Placed right after Save As, which is where a password is given.
+    const QList<QAction*> actions = file->actions();
+    const qsizetype after = actions.indexOf(m_saveAsAction) + 1;
+    auto* action = new QAction(u"Remove Pass&word"_s, file);
+    action->setObjectName(u"removePasswordAction"_s);
+    action->setStatusTip(u"Save this Report without its password from now on"_s);
+    file->insertAction(after < actions.size() ? actions[after] : nullptr, action);
+    connect(action, &QAction::triggered, this, [this] {
+        m_files.removePassword();
+        refresh();
+    });
 }
 
 void MainWindow::buildToolBar()

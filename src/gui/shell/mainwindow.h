@@ -44,11 +44,13 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildMenus();
     void addLodgementFileActions(QMenu* file);
     void buildToolBar();
+    void addRemovePasswordCommand(QMenu* file);
     void connectForm();
     void updateRecentFiles();
     void applyMinimumSize();
@@ -76,4 +78,5 @@ private:
     QAction* m_websiteAction = nullptr;
     QAction* m_aboutAction = nullptr;
     std::unique_ptr<UpdateChecker> m_updates;
+    bool m_followsScreen = false;
 };

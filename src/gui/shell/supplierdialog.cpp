@@ -22,6 +22,10 @@ SupplierDialog::SupplierDialog(const DialogContext& context, QWidget* parent)
     m_ui->abnEdit->setValidator(
         new QRegularExpressionValidator(QRegularExpression(u"[0-9 ]*"_s), m_ui->abnEdit));
 
+    for (int i = 0; i < Report::SupplierFieldCount; ++i) {
+        if (ErrorMarker* shown = marker(Field(i)))
+            shown->setField(fieldWidget(Field(i)));
+    }
     display(SupplierRules::fromReport(context.report));
 
     connect(m_ui->updateButton, &QPushButton::clicked, this, [this] { (void)update(); });
@@ -115,7 +119,7 @@ SupplierRules::Outcome SupplierDialog::checkEntries(SupplierRules::AbnRule rule,
         m_context.prompter.message(outcome.abnNotice);
     for (const Field field : outcome.marked) {
         if (ErrorMarker* shown = marker(field))
-            shown->showError();
+            shown->showError(SupplierRules::fieldRule(field));
     }
     display(cleaned);
     return outcome;
@@ -127,6 +131,7 @@ bool SupplierDialog::update()
     const SupplierRules::Outcome outcome = checkEntries(SupplierRules::AbnRule::AbnOrWpn, cleaned);
     if (!outcome.passed()) {
         m_context.prompter.message(SupplierRules::UpdateMarkedMessage, Prompter::Icon::Exclamation);
+        ErrorMarker::focusFirstMarked(this);
         return false;
     }
     SupplierRules::toReport(cleaned, m_context.report);
@@ -182,6 +187,7 @@ void SupplierDialog::setAsDefault()
     if (!outcome.passed()) {
         m_context.prompter.message(SupplierRules::SetDefaultMarkedMessage,
                                    Prompter::Icon::Exclamation);
+        ErrorMarker::focusFirstMarked(this);
         return;
     }
     if (m_context.prompter.message(SupplierRules::SetDefaultQuestion, Prompter::Icon::Question,

@@ -44,6 +44,10 @@ TEST_P(PayerSaveRules, MarksExactlyTheFailingFields)
         const PayerEntryCheck check =
             adding ? CheckNewPayer(typed, PayerList()) : CheckEditedPayer(typed);
         EXPECT_EQ(check.marked, c.marked) << (adding ? "add" : "edit");
+        // Each marked field says why; nothing else has a reason.
+        for (int i = 0; i < PayerEntry::FieldCount; ++i)
+            EXPECT_EQ(check.reasonFor(F(i)).isEmpty(), !check.isMarked(F(i))) << i;
+        EXPECT_EQ(check.messageIcons.size(), std::size_t(check.messages.size()));
         if (c.marked.empty()) {
             EXPECT_TRUE(check.accepted());
             EXPECT_TRUE(check.messages.isEmpty());
@@ -188,6 +192,9 @@ TEST(PayerSaveRules, AbnThatIsNotDigitsShowsTheFormatMessageFirst)
     EXPECT_EQ(check.marked, std::set<F>{F::Abn});
     EXPECT_EQ(check.messages, (QStringList{u"ABN must be 11 digits, no spaces."_s,
                                            PayerMessages::CorrectMarkedFields}));
+    // The rule chooses each icon: the format note informs, the summary warns.
+    EXPECT_EQ(check.messageIcons,
+              (std::vector<MessageIcon>{MessageIcon::Information, MessageIcon::Exclamation}));
 }
 
 TEST(PayerSaveRules, WrongLengthAbnIsMarkedWithoutTheFormatMessage)
@@ -216,6 +223,10 @@ TEST(PayerSaveRules, DuplicateKeyComesBeforeTheRemainingRules)
               QStringList{u"A Payer with this ABN/Branch combination already exists in the "
                           u"Payer List.\r\n\r\nYou should use or edit the existing Payer."_s});
     EXPECT_EQ(check.marked, std::set<F>{F::LegalName});
+    EXPECT_EQ(check.messageIcons, std::vector<MessageIcon>{MessageIcon::Information});
+    EXPECT_EQ(check.reasonFor(F::LegalName),
+              u"Only letters, digits, blanks and the characters ( ) & / ' \" - # @ < > may be "
+              u"used."_s);
     EXPECT_EQ(check.key, u"51824753556001"_s);
     // Written back so far: cleaned, the ABN grouped; the later rules' changes are not made.
     EXPECT_EQ(check.cleaned.text(F::Abn), u"51 824 753 556"_s);

@@ -10,6 +10,8 @@
 #include "pdfformsaver.h"
 #include "settings/settingskeys.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -99,6 +101,37 @@ TEST_F(AddPayeeChooserTest, OkWithoutAChoiceAsksForOneEvenAfterAnEarlierChoice)
               QStringList{u"Please make a selection before continuing."_s});
     EXPECT_TRUE(chooser->isVisible());
     EXPECT_NE(chooser->result(), QDialog::Accepted);
+}
+
+// A choice counts however it was ticked: mouse, keyboard, or a screen reader's toggle action.
+TEST_F(AddPayeeChooserTest, OkReadsTheTickedChoiceHoweverItWasTicked)
+{
+    const std::pair<const char*, std::function<void(QRadioButton*)>> ways[] = {
+        {"mouse", [](QRadioButton* button) { pick(button); }},
+        {"keyboard",
+         [](QRadioButton* button) {
+             button->setFocus();
+             QTest::keyClick(button, Qt::Key_Space);
+         }},
+        {"accessible toggle",
+         [](QRadioButton* button) {
+             QAccessibleInterface* access = QAccessible::queryAccessibleInterface(button);
+             ASSERT_NE(access, nullptr);
+             ASSERT_NE(access->actionInterface(), nullptr);
+             access->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+         }},
+    };
+    for (const auto& [way, tick] : ways) {
+        bed.prompter.nextFileName(QString()); // the import's file dialog is cancelled
+        const auto chooser = open();
+        tick(radio(*chooser, u"tabRadio"_s));
+        ASSERT_TRUE(radio(*chooser, u"tabRadio"_s)->isChecked()) << way;
+        EXPECT_EQ(chooser->choice(), AddPayeeChooser::Choice::TabDelimited) << way;
+        press(*chooser, u"okButton"_s);
+        EXPECT_EQ(chooser->result(), QDialog::Accepted) << way;
+        EXPECT_TRUE(bed.prompter.messages().isEmpty()) << way;
+    }
+    EXPECT_EQ(bed.prompter.fileRequests().size(), 3u);
 }
 
 TEST_F(AddPayeeChooserTest, CancelAfterAChoiceStartsNothing)

@@ -381,8 +381,9 @@ TEST_F(PayeeDetailsDialogTest, AWarningIsAcceptedOnlyWithIgnoreWarningsTicked)
     QTest::mouseClick(child<QPushButton>(*dialog, u"saveButton"_s), Qt::LeftButton);
     EXPECT_EQ(bed.prompter.lastMessage(), SaveBlocked);
     EXPECT_EQ(bed.prompter.shown().back().icon, Prompter::Icon::Exclamation);
-    ErrorMarker* surname = dialog->marker(PayeeField::Surname);
+    ErrorMarker* surname = dialog->marker(PayeeField::Surname, MarkerKind::Warning);
     EXPECT_FALSE(surname->isHidden());
+    EXPECT_TRUE(dialog->marker(PayeeField::Surname, MarkerKind::Error)->isHidden());
     EXPECT_EQ(surname->kind(), ErrorMarker::Kind::Warning);
     EXPECT_TRUE(surname->toolTip().contains(u"one character"_s))
         << surname->toolTip().toStdString();

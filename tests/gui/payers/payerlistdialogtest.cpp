@@ -78,7 +78,7 @@ TEST_F(PayerListDialogTest, ShowsTheLiveListWithItsColumnsSortedByLegalName)
     writeLiveList(ctx.payerFolder(), {charlie, bravo, alpha});
     const auto dialog = openDialog();
     QAbstractItemModelTester tester(model(*dialog),
-                                    QAbstractItemModelTester::FailureReportingMode::Warning);
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
 
     EXPECT_EQ(dialog->windowTitle(), u"Parvane - Payer List"_s);
     EXPECT_EQ(model(*dialog)->headers(),

@@ -155,6 +155,9 @@ TEST_F(ReportPayerDialogTest, SelectingAnotherPayerShowsItAndCloseThenAsks)
     EXPECT_EQ(ctx.prompter.shown()[0].buttons, Prompter::Buttons::YesNoCancel);
     EXPECT_TRUE(dialog.isVisible());
 
+    // Yes writes what the dialog shows into the report's copy: a name changed behind the
+    // dialog is overwritten.
+    ctx.report().SetPayerName(u"Changed elsewhere"_s);
     ctx.report().SetModified(false);
     ctx.prompter.answerNext(Prompter::Answer::Yes);
     dialog.reject();
@@ -172,11 +175,15 @@ TEST_F(ReportPayerDialogTest, AnsweringNoClosesWithTheSelectedPayerKept)
     ctx.report().SetPayerKey(keyOf(bravo)); // the list ticks it
     scriptSelection();
     dialog.selectFromPayerList();
+    EXPECT_EQ(ctx.report().GetPayerName(), u"Bravo Transport"_s); // selected
+    // No leaves the report's copy as it stands: what the dialog shows is not written back.
+    ctx.report().SetPayerName(u"Changed elsewhere"_s);
     ctx.prompter.answerNext(Prompter::Answer::No);
     dialog.reject();
     EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(ctx.prompter.messages(), QStringList{PayerMessages::PayerDetailsNotUpdated});
     EXPECT_EQ(dialog.snapshot()[0], QString()); // not taken again
-    EXPECT_EQ(ctx.report().GetPayerName(), u"Bravo Transport"_s);
+    EXPECT_EQ(ctx.report().GetPayerName(), u"Changed elsewhere"_s);
 }
 
 TEST_F(ReportPayerDialogTest, UpdateTakesANewSnapshotAndCloses)

@@ -1,14 +1,20 @@
 #include "shell/mainwindow.h"
 
+#include "gui/support/guitestpayers.h"
 #include "gui/support/testshell.h"
 #include "model/reportfile.h"
+#include "payers/payerlistdialog.h"
+#include "payers/sharedpayerlist.h"
 #include "shell/workflowstatus.h"
 #include "shell/workflowview.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -271,6 +277,16 @@ TEST_F(MainWindowTest, FileMenuSaveAsAddsARecentFileThatOpensAgain)
     EXPECT_EQ(child<QLabel>("payerStatusLabel")->text(), u"Recent Pty Ltd"_s);
 }
 
+TEST_F(MainWindowTest, RemovePasswordFollowsSaveAsInTheFileMenu)
+{
+    const QList<QAction*> actions = window->menuBar()->actions().constFirst()->menu()->actions();
+    const qsizetype saveAs = actions.indexOf(child<QAction>("saveAsAction"));
+    ASSERT_LT(saveAs + 1, actions.size());
+    EXPECT_EQ(actions[saveAs + 1], child<QAction>("removePasswordAction"));
+    child<QAction>("removePasswordAction")->trigger();
+    EXPECT_EQ(shell.prompter.lastMessage(), u"This report has no password."_s);
+}
+
 TEST_F(MainWindowTest, ClosingWithUnsavedChangesCanBeCancelled)
 {
     window->show();
@@ -294,6 +310,36 @@ TEST_F(MainWindowTest, PreferencesAndAboutOpenThroughTheSeam)
     });
     child<QAction>("aboutAction")->trigger();
     EXPECT_TRUE(shell.opener.allScriptsUsed());
+}
+
+// The payer list, two dialogs deep, has the form show the new payer as soon as it closes.
+TEST_F(MainWindowTest, ThePayerListsCloseAndSelectShowThePayerAtOnce)
+{
+    GuiTestPayers::writeLiveList(shell.session.payerListFolder(),
+                                 {GuiTestPayers::payer(u"Alpha Bakery"_s)});
+    SharedPayerList shared;
+    {
+        PayerListDialog list(shell.context, shared);
+        list.selectForReport(); // the only payer is ticked
+        EXPECT_EQ(child<QLabel>("payerStatusLabel")->text(), u"Alpha Bakery"_s);
+    }
+    shell.report().SetPayerName(u"Bravo Bricks"_s);
+    PayerListDialog list(shell.context, shared);
+    list.reject();
+    EXPECT_EQ(child<QLabel>("payerStatusLabel")->text(), u"Bravo Bricks"_s);
+}
+
+TEST_F(MainWindowTest, MovingToAnotherScreenWorksTheMinimumSizeOutAgain)
+{
+    window->show();
+    window->setMinimumSize(1, 1);
+    QScreen* screen = window->screen();
+    ASSERT_NE(window->windowHandle(), nullptr);
+    emit window->windowHandle()->screenChanged(screen);
+    EXPECT_EQ(window->minimumSize(),
+              MainWindow::minimumSizeFor(qRound(screen->logicalDotsPerInchX()),
+                                         qRound(screen->logicalDotsPerInchY()),
+                                         screen->geometry().height()));
 }
 
 TEST(MainWindowSize, MinimumSizeFollowsTheScreenResolution)

@@ -17,17 +17,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Pictures of the main window and each dialog, for looking at the layout. Runs only when
-// PARVANE_SCREENSHOT_DIR names a folder, e.g.
-//     PARVANE_SCREENSHOT_DIR=/tmp/shots QT_QPA_PLATFORM=xcb xvfb-run -a
-//         build/default/tests/parvane_gui_tests --gtest_filter='ScreenshotTour.*'
+// Pictures of the main window and each dialog, for looking at the layout (see
+// screenshotmain.cpp for how to run them).
 class ScreenshotTour : public ::testing::Test {
 protected:
     void SetUp() override
     {
         folder = qEnvironmentVariable("PARVANE_SCREENSHOT_DIR");
-        if (folder.isEmpty())
-            GTEST_SKIP() << "PARVANE_SCREENSHOT_DIR not set";
         QDir().mkpath(folder);
         Report& report = shell.report();
         report.SetPayerName(u"Harbour & Hills Landscaping Pty Ltd"_s);

@@ -24,27 +24,49 @@ template <typename MakeRow> PayeeRows build(const Report& report, MakeRow makeRo
 
 } // namespace
 
-PayeeRows PayeeRows::forPayeeList(const Report& report)
+PayeeRows PayeeRows::forPayeeList(const Report& report, PayeeListRow::TfnShown shown)
 {
-    return build(report, [](const CCards& payee) {
-        const PayeeListRow row = PayeeListRow::fromPayee(payee);
+    return build(report, [shown](const CCards& payee) {
+        const PayeeListRow row = PayeeListRow::fromPayee(payee, shown);
         return QStringList(row.columns.begin(), row.columns.end());
     });
 }
 
-PayeeRows PayeeRows::forDataReview(const Report& report)
+PayeeRows PayeeRows::forDataReview(const Report& report, PayeeListRow::TfnShown shown)
 {
-    return build(report, [](const CCards& payee) {
+    return build(report, [shown](const CCards& payee) {
         return QStringList{
             QString::number(payee.GetPayeeId()),
             payee.GetPayrollNumber(),
             payee.GetSurname(),
             payee.GetFirstName(),
-            PayeeListRow::tfnText(payee.GetTfn()),
+            PayeeListRow::tfnText(payee.GetTfn(), shown),
             payee.GetWarningCount(),
             PayeeListRow::dateText(payee.GetSignedDay(), payee.GetSignedMonth(),
                                    payee.GetSignedYear()),
             payee.GetChecked(),
         };
     });
+}
+
+void PayeeRows::publishAsPayeeList(Report& report) const
+{
+    report.SetListedCount(count());
+    report.SetCheckedCount(checkedCount);
+    report.SetPayeeCountText(QString::number(count()));
+}
+
+void PayeeRows::publishAsDataReview(Report& report) const
+{
+    report.SetReviewedCount(count());
+    report.SetCheckedCount(checkedCount);
+    report.SetPayeeCountText(QString::number(count()));
+}
+
+void UncheckAllPayees(Report& report)
+{
+    for (auto& [id, payee] : report.payees())
+        payee.SetChecked(u"No"_s);
+    if (report.PayeeCount() > 0)
+        report.MarkModified();
 }

@@ -1,13 +1,5 @@
-// Pictures of every payee dialog for the documentation. Runs only when PARVANE_SCREENSHOT_DIR
-// names the folder to write them to; run it on a real (or virtual) display, for example
-//
-//     PARVANE_SCREENSHOT_DIR=docs/screenshots QT_QPA_PLATFORM=xcb
-//         xvfb-run -a -s "-screen 0 1366x768x24"
-//         build/default/tests/parvane_gui_tests --gtest_filter='PayeeScreenshots.*'
-//
-// (one command line).
-//
-// A screen less than 700 pixels high gives the pictures the suffix "-small".
+// Pictures of every payee dialog for the documentation (see screenshotmain.cpp for how to run
+// them). A screen less than 700 pixels high gives the pictures the suffix "-small".
 #include "controls/sortlistmodel.h"
 #include "controls/sortlistview.h"
 #include "gui/payees/payeetestdata.h"
@@ -34,8 +26,6 @@ protected:
     void SetUp() override
     {
         m_folder = qEnvironmentVariable("PARVANE_SCREENSHOT_DIR");
-        if (m_folder.isEmpty())
-            GTEST_SKIP() << "PARVANE_SCREENSHOT_DIR is not set";
         QDir().mkpath(m_folder);
         const QScreen* screen = QGuiApplication::primaryScreen();
         m_suffix = screen && screen->availableGeometry().height() < 700 ? u"-small"_s : QString();

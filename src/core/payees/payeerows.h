@@ -1,5 +1,7 @@
 #pragma once
 
+#include "payees/payeelistrow.h"
+
 #include <QStringList>
 #include <QVariant>
 #include <vector>
@@ -17,11 +19,22 @@ struct PayeeRows {
     int count() const { return int(texts.size()); }
 
     // "Payee ID", "Emp No", "Surname", "Given Name", "TFN", "Date Signed", "Checked".
-    static PayeeRows forPayeeList(const Report& report);
+    static PayeeRows forPayeeList(const Report& report,
+                                  PayeeListRow::TfnShown shown = PayeeListRow::TfnShown::Full);
     // "Payee ID", "Emp No", "Surname", "Given", "TFN", "Warnings Ignored", "Date Signed",
     // "Checked".
-    static PayeeRows forDataReview(const Report& report);
+    static PayeeRows forDataReview(const Report& report,
+                                   PayeeListRow::TfnShown shown = PayeeListRow::TfnShown::Full);
+
+    // The counts the main window shows, as the payee list publishes them at each refresh
+    // (ListedCount) and as the data review does (ReviewedCount); both set CheckedCount.
+    void publishAsPayeeList(Report& report) const;
+    void publishAsDataReview(Report& report) const;
 };
+
+// Un-Check All: every payee's Checked becomes "No", without a question. The report is marked
+// modified when it has a payee.
+void UncheckAllPayees(Report& report);
 
 // The columns of the data review.
 namespace ReviewColumn {
