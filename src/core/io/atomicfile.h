@@ -3,6 +3,7 @@
 #include "result.h"
 
 #include <QByteArray>
+#include <QFileDevice>
 #include <QString>
 
 // Writes whole user files so that a failed write never destroys the file that was there.
@@ -20,6 +21,10 @@ struct WriteOutcome {
 };
 
 WriteOutcome write(const QString& path, const QByteArray& bytes);
+
+// Whether a failed write was the system denying access, from the device's error, the system's
+// error number and the state of the file and its folder.
+Problem classify(QFileDevice::FileError error, const QString& path, int systemError = 0);
 
 // Reads a whole file; the failure's detail names the file and the system's reason.
 Result<QByteArray> read(const QString& path, const QString& failureMessage);
