@@ -6,7 +6,9 @@
 
 #include "largereport.h"
 #include "lodgement/lodgementgenerator.h"
+#include "lodgement/lodgementstream.h"
 
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -37,8 +39,42 @@ void generateAndCompleteSummary(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// The ATO File step as the program runs it: every record built once to count it, then the
+// lodgement file and the summary file written as they are made, the summary also kept (as the
+// program keeps it for "Summary of ATO File"). The counters give the memory the step needs
+// above the report itself, in all and per payee: it should stay flat per payee.
+void streamLodgementFiles(benchmark::State& state)
+{
+    const Report report = LargeReport::make(int(state.range(0)));
+    QTemporaryDir dir;
+    const QString lodgementPath = dir.filePath(QStringLiteral("TFNDEC.N01"));
+    const LodgementStream::Request request{lodgementPath, lodgementPath,
+                                           dir.filePath(QStringLiteral("TFNDECSummary.txt")),
+                                           state.range(1) != 0};
+    double extraMegabytes = 0;
+    for (auto _ : state) {
+        const double before = ResidentMemory::currentMegabytes();
+        ResidentMemory::resetPeak();
+        const auto plan = LodgementStream::prepare(report, GenerationTime);
+        const auto written = LodgementStream::write(report, *plan, request);
+        if (!written.lodgement.saved)
+            state.SkipWithError("the lodgement file could not be written");
+        extraMegabytes = ResidentMemory::peakMegabytes() - before;
+    }
+    state.counters["extra_MB"] = extraMegabytes;
+    state.counters["extra_bytes_per_payee"] = extraMegabytes * 1048576.0 / double(state.range(0));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 } // namespace
 
 BENCHMARK(generateRecordsAndSummary)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(generateAndCompleteSummary)->Arg(100000)->Unit(benchmark::kMillisecond);
+// Second argument: 1 keeps the summary in memory as the program does, 0 as the command line.
+BENCHMARK(streamLodgementFiles)
+    ->Args({100000, 0})
+    ->Args({100000, 1})
+    ->Args({1000000, 0})
+    ->Args({1000000, 1})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -25,6 +25,8 @@ void saveReport(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// The counters give the memory the open report holds (report_MB) and the peak while it is
+// read, per payee: both should stay flat as the number of payees grows.
 void loadReport(benchmark::State& state)
 {
     QTemporaryDir dir;
@@ -33,17 +35,27 @@ void loadReport(benchmark::State& state)
         state.SkipWithError("the report could not be saved");
         return;
     }
+    double reportMegabytes = 0;
+    double peakMegabytes = 0;
     for (auto _ : state) {
+        const double before = ResidentMemory::currentMegabytes();
+        ResidentMemory::resetPeak();
         const auto loaded = ReportFile::load(path);
         if (!loaded)
             state.SkipWithError("the report could not be read");
         benchmark::DoNotOptimize(loaded->PayeeCount());
+        reportMegabytes = ResidentMemory::currentMegabytes() - before;
+        peakMegabytes = ResidentMemory::peakMegabytes() - before;
     }
+    const double payees = double(state.range(0));
+    state.counters["report_MB"] = reportMegabytes;
+    state.counters["report_bytes_per_payee"] = reportMegabytes * 1048576.0 / payees;
+    state.counters["peak_bytes_per_payee"] = peakMegabytes * 1048576.0 / payees;
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
 } // namespace
 
-BENCHMARK(saveReport)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(loadReport)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(saveReport)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(loadReport)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -2,6 +2,7 @@
 
 #include "model/report.h"
 
+#include <QFile>
 #include <QString>
 #include <array>
 
@@ -58,3 +59,36 @@ inline Report make(int payeeCount)
 }
 
 } // namespace LargeReport
+
+// The process's resident memory, for benchmarks that show how memory grows with the number of
+// payees (Linux /proc). resetPeak() starts a new peak from what is resident now.
+namespace ResidentMemory {
+
+inline double statusMegabytes(const char* key)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(key))
+            return line.mid(qsizetype(qstrlen(key))).trimmed().split(' ').value(0).toDouble() /
+                   1024.0;
+    }
+    return 0;
+}
+inline double currentMegabytes()
+{
+    return statusMegabytes("VmRSS:");
+}
+inline double peakMegabytes()
+{
+    return statusMegabytes("VmHWM:");
+}
+inline void resetPeak()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+}
+
+} // namespace ResidentMemory

@@ -103,7 +103,11 @@ QByteArray write(const Report& report)
     out.writeString(CurrentVersion);
     for (const qint32 value : report.ints())
         out.writeInt32(value);
-    writeTexts(out, report.textA());
+    // The last summary may be kept as UTF-8 outside the block.
+    for (int i = 0; i < Report::TextACount; ++i) {
+        out.writeString(i == Report::LastSummaryPosition ? report.GetLastSummary()
+                                                         : report.textA()[std::size_t(i)]);
+    }
     writeTexts(out, report.payerSnapshot());
     writeTexts(out, report.supplierDefaults());
     writeTexts(out, report.textB());

@@ -11,3 +11,9 @@ bool DialogContext::canOpen(DialogKind kind) const
 {
     return opener.canOpen(kind);
 }
+
+void DialogContext::runWithProgress(QWidget* parent, const QString& label,
+                                    const DialogOpener::ProgressWork& work) const
+{
+    opener.runWithProgress(parent, label, work);
+}

@@ -2,6 +2,7 @@
 
 #include "payees/addmanuallymark.h"
 #include "shell/dialogkind.h"
+#include "shell/dialogopener.h"
 #include "shell/dialogoutcome.h"
 
 #include <QVariant>
@@ -37,4 +38,7 @@ struct DialogContext {
     DialogOutcome open(DialogKind kind, QWidget* parent, const QVariant& argument = {}) const;
     // False while no dialog of the kind is part of the program yet.
     bool canOpen(DialogKind kind) const;
+    // Long work under a progress dialog with Cancel (DialogOpener::runWithProgress).
+    void runWithProgress(QWidget* parent, const QString& label,
+                         const DialogOpener::ProgressWork& work) const;
 };

@@ -516,3 +516,30 @@ TEST(ReportFileOnDisk, FailedSaveLeavesThePreviousFileAsItWas)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), previous);
 }
+
+// The last summary kept as UTF-8 is the same report, in memory and in the file, as the same
+// text kept as UTF-16.
+TEST(ReportModel, LastSummaryKeptAsUtf8IsTheSameSummary)
+{
+    const QString summary = u"Summary of TFNDEC Report.\r\n\r\nFile Name = C:\\Lodgements\\"
+                            u"TFNDEC.N01\r\nPayee surname = \tNgũyễn 😀"_s;
+    Report asText = sampleReport();
+    asText.SetLastSummary(summary);
+    Report asUtf8 = sampleReport();
+    asUtf8.SetLastSummaryUtf8(summary.toUtf8());
+
+    EXPECT_EQ(asUtf8.GetLastSummary(), summary);
+    EXPECT_EQ(asText.GetLastSummaryUtf8(), summary.toUtf8());
+    EXPECT_EQ(asUtf8.textA()[std::size_t(Report::LastSummaryPosition)], QString());
+    EXPECT_TRUE(asUtf8 == asText);
+    EXPECT_EQ(ReportFile::write(asUtf8), ReportFile::write(asText));
+
+    asUtf8.SetLastSummaryUtf8("another");
+    EXPECT_FALSE(asUtf8 == asText);
+    asUtf8.SetLastSummary(summary);
+    EXPECT_TRUE(asUtf8 == asText);
+    asUtf8.SetLastSummaryUtf8("another");
+    asUtf8.reset();
+    EXPECT_TRUE(asUtf8.GetLastSummary().isEmpty());
+    EXPECT_TRUE(asUtf8.GetLastSummaryUtf8().isEmpty());
+}
