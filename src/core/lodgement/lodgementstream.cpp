@@ -54,6 +54,11 @@ Written write(const Report& report, const Plan& plan, const Request& request,
               const ProgressCallback& progress)
 {
     Written written;
+    ProgressTicker ticker(progress, plan.payeeCount);
+    if (!ticker.report()) {
+        written.cancelled = true;
+        return written;
+    }
     AtomicStream lodgement(request.lodgementPath);
     const AtomicFile::WriteOutcome opened = lodgement.open();
     bool lodgementOpen = opened.ok();
@@ -88,7 +93,6 @@ Written write(const Report& report, const Plan& plan, const Request& request,
     putSummary(LodgementSummary::complete(QString(), request.summaryFileName, plan.generatedAt));
 
     LodgementSummary summary{LodgementSummary::InPieces{}};
-    ProgressTicker ticker(progress, plan.payeeCount);
     const Status walked = LodgementWalk::run(
         report, &summary,
         [&](QStringView record) {

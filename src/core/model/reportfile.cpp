@@ -4,6 +4,7 @@
 #include "io/archivewriter.h"
 #include "io/atomicfile.h"
 
+#include <QHash>
 #include <QtEndian>
 #include <array>
 
@@ -29,9 +30,10 @@ template <typename Block> bool readTexts(ArchiveReader& in, Block& texts)
 }
 
 // Payee texts repeat from one payee to the next: states, the residency and basis texts, the
-// yes/no answers, "Yes"/"No", signing dates. Each field remembers the last few distinct values
-// it read and hands out a shared copy when the next one is the same, so that a report of many
-// thousands of payees takes a fraction of the memory and allocations.
+// yes/no answers, "Yes"/"No", signing dates, days, months and years of birth, postcodes, common
+// given names. Each field remembers the last few distinct values it read, and every short value
+// up to a limit, and hands out a shared copy when the next one is the same, so that a report of
+// many thousands of payees takes a fraction of the memory and allocations.
 class RepeatedTexts {
 public:
     QString take(int field, ArchiveReader::StringBytes raw)
@@ -45,7 +47,8 @@ public:
             if (sameText(value, raw.bytes))
                 return value;
         }
-        QString text = ArchiveReader::decode(raw);
+        QString text = raw.bytes.size() <= 2 * ShortLength ? shortText(field, raw.bytes)
+                                                           : ArchiveReader::decode(raw);
         recent.values[std::size_t(recent.next)] = text;
         recent.next = (recent.next + 1) % SlotCount;
         return text;
@@ -54,6 +57,10 @@ public:
 private:
     static constexpr int SlotCount = 8;
     static constexpr qsizetype LongestShared = 64;
+    // Texts this short are looked up among every one the field has read, up to a number that
+    // keeps a file of unique short values (TFNs, payroll numbers) from growing the table.
+    static constexpr qsizetype ShortLength = 12;
+    static constexpr qsizetype MaxShortTexts = 4096;
 
     static bool sameText(const QString& value, QByteArrayView utf16le)
     {
@@ -66,11 +73,29 @@ private:
         return true;
     }
 
+    QString shortText(int field, QByteArrayView utf16le)
+    {
+        std::array<char16_t, ShortLength> units{};
+        const qsizetype length = utf16le.size() / 2;
+        for (qsizetype i = 0; i < length; ++i)
+            units[std::size_t(i)] = qFromLittleEndian<quint16>(utf16le.data() + 2 * i);
+        const QStringView key(units.data(), length);
+        // The table's keys look into its own values, which are never changed.
+        QHash<QStringView, QString>& table = m_short[std::size_t(field)];
+        if (const auto found = table.constFind(key); found != table.constEnd())
+            return found.value();
+        QString text = key.toString();
+        if (table.size() < MaxShortTexts)
+            table.insert(QStringView(text), text);
+        return text;
+    }
+
     struct Slots {
         std::array<QString, SlotCount> values;
         int next = 0;
     };
     std::array<Slots, CCards::TextCount> m_fields;
+    std::array<QHash<QStringView, QString>, CCards::TextCount> m_short;
 };
 
 bool readPayee(ArchiveReader& in, int textCount, RepeatedTexts& repeated, CCards& payee)

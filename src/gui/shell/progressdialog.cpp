@@ -1,6 +1,7 @@
 #include "shell/progressdialog.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -19,7 +20,7 @@ ProgressCallback ProgressDialog::callback()
 {
     return [this](qint64 done, qint64 total) {
         // The bar counts in steps, so that totals beyond an int's range still fit.
-        const qint64 step = total > 0 ? qBound<qint64>(0, done * Steps / total, Steps) : 0;
+        const qint64 step = total > 0 ? std::clamp<qint64>(done * Steps / total, 0, Steps) : 0;
         if (step != value())
             setValue(int(step)); // also shows the dialog once the work has lasted
         QCoreApplication::processEvents();

@@ -203,18 +203,21 @@ TEST_F(LodgementStreamTest, CancelledWriteLeavesTheOldFilesAndNoOthers)
 {
     put(path(u"TFNDEC.N01"_s), "previous lodgement");
     put(path(u"Summary.txt"_s), "previous summary");
-    CancelAt cancel{1024};
-    const auto written =
-        write(manyPayees(3000),
-              {path(u"TFNDEC.N01"_s), path(u"TFNDEC.N01"_s), path(u"Summary.txt"_s), true},
-              cancel.callback());
-    EXPECT_TRUE(written.cancelled);
-    EXPECT_FALSE(written.lodgement.saved);
-    EXPECT_FALSE(written.summaryFile.has_value());
-    EXPECT_TRUE(written.summary.isEmpty());
-    EXPECT_EQ(contents(path(u"TFNDEC.N01"_s)), "previous lodgement");
-    EXPECT_EQ(contents(path(u"Summary.txt"_s)), "previous summary");
-    EXPECT_EQ(leftOver(), QStringList({u"Summary.txt"_s, u"TFNDEC.N01"_s}));
+    const Report report = manyPayees(3000);
+    for (const qint64 at : {qint64(0), qint64(1024), qint64(2048)}) {
+        CancelAt cancel{at};
+        const auto written = write(
+            report, {path(u"TFNDEC.N01"_s), path(u"TFNDEC.N01"_s), path(u"Summary.txt"_s), true},
+            cancel.callback());
+        EXPECT_TRUE(written.cancelled) << at;
+        EXPECT_EQ(cancel.lastDone, at);
+        EXPECT_FALSE(written.lodgement.saved);
+        EXPECT_FALSE(written.summaryFile.has_value());
+        EXPECT_TRUE(written.summary.isEmpty());
+        EXPECT_EQ(contents(path(u"TFNDEC.N01"_s)), "previous lodgement");
+        EXPECT_EQ(contents(path(u"Summary.txt"_s)), "previous summary");
+        EXPECT_EQ(leftOver(), QStringList({u"Summary.txt"_s, u"TFNDEC.N01"_s}));
+    }
 }
 
 TEST_F(LodgementStreamTest, FileThatCannotBeCreatedStillGivesTheSummaryToKeep)

@@ -453,9 +453,9 @@ TEST_F(PayeeListDialogTest, CheckAllRunsUnderAProgressDialogWhoseCancelChangesNo
 {
     addPayees({{1, u"Able"_s}, {2, u"Baker"_s}});
     bed.report().FindPayee(2)->SetState(u"nt"_s);
+    const auto dialog = open(); // counts the rows into the report
     bed.report().SetModified(false);
     const Report before = bed.report();
-    const auto dialog = open();
     bed.opener.cancelProgress(PayeeListDialog::CheckingLabel);
     dialog->checkAll();
     EXPECT_EQ(bed.opener.progressLabels(), std::vector<QString>{PayeeListDialog::CheckingLabel});
