@@ -40,9 +40,10 @@ void generateAndCompleteSummary(benchmark::State& state)
 }
 
 // The ATO File step as the program runs it: every record built once to count it, then the
-// lodgement file and the summary file written as they are made, the summary also kept (as the
-// program keeps it for "Summary of ATO File"). The counters give the memory the step needs
-// above the report itself, in all and per payee: it should stay flat per payee.
+// lodgement file and the summary file written as they are made, the summary also kept when the
+// second argument is 1 (as the program keeps it for "Summary of ATO File"). The counters give
+// the peak of the first run above what was resident before it, and the heap still held after
+// the step (the kept summary), per payee: both should stay flat as the number of payees grows.
 void streamLodgementFiles(benchmark::State& state)
 {
     const Report report = LargeReport::make(int(state.range(0)));
@@ -51,18 +52,24 @@ void streamLodgementFiles(benchmark::State& state)
     const LodgementStream::Request request{lodgementPath, lodgementPath,
                                            dir.filePath(QStringLiteral("TFNDECSummary.txt")),
                                            state.range(1) != 0};
-    double extraMegabytes = 0;
+    double peakMegabytes = -1;
+    double heldMegabytes = 0;
     for (auto _ : state) {
-        const double before = ResidentMemory::currentMegabytes();
+        const double heapBefore = ResidentMemory::heapMegabytes();
+        const double residentBefore = ResidentMemory::currentMegabytes();
         ResidentMemory::resetPeak();
         const auto plan = LodgementStream::prepare(report, GenerationTime);
         const auto written = LodgementStream::write(report, *plan, request);
         if (!written.lodgement.saved)
             state.SkipWithError("the lodgement file could not be written");
-        extraMegabytes = ResidentMemory::peakMegabytes() - before;
+        heldMegabytes = ResidentMemory::heapMegabytes() - heapBefore;
+        if (peakMegabytes < 0)
+            peakMegabytes = ResidentMemory::peakMegabytes() - residentBefore;
     }
-    state.counters["extra_MB"] = extraMegabytes;
-    state.counters["extra_bytes_per_payee"] = extraMegabytes * 1048576.0 / double(state.range(0));
+    const double payees = double(state.range(0));
+    state.counters["first_peak_MB"] = peakMegabytes;
+    state.counters["first_peak_bytes_per_payee"] = peakMegabytes * 1048576.0 / payees;
+    state.counters["held_bytes_per_payee"] = heldMegabytes * 1048576.0 / payees;
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 

@@ -25,8 +25,9 @@ void saveReport(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-// The counters give the memory the open report holds (report_MB) and the peak while it is
-// read, per payee: both should stay flat as the number of payees grows.
+// The counters give the heap the open report holds, in all and per payee, and the peak of the
+// first read above what was resident before it, per payee: both should stay flat as the number
+// of payees grows.
 void loadReport(benchmark::State& state)
 {
     QTemporaryDir dir;
@@ -36,21 +37,23 @@ void loadReport(benchmark::State& state)
         return;
     }
     double reportMegabytes = 0;
-    double peakMegabytes = 0;
+    double peakMegabytes = -1;
     for (auto _ : state) {
-        const double before = ResidentMemory::currentMegabytes();
+        const double heapBefore = ResidentMemory::heapMegabytes();
+        const double residentBefore = ResidentMemory::currentMegabytes();
         ResidentMemory::resetPeak();
         const auto loaded = ReportFile::load(path);
         if (!loaded)
             state.SkipWithError("the report could not be read");
         benchmark::DoNotOptimize(loaded->PayeeCount());
-        reportMegabytes = ResidentMemory::currentMegabytes() - before;
-        peakMegabytes = ResidentMemory::peakMegabytes() - before;
+        reportMegabytes = ResidentMemory::heapMegabytes() - heapBefore;
+        if (peakMegabytes < 0)
+            peakMegabytes = ResidentMemory::peakMegabytes() - residentBefore;
     }
     const double payees = double(state.range(0));
     state.counters["report_MB"] = reportMegabytes;
     state.counters["report_bytes_per_payee"] = reportMegabytes * 1048576.0 / payees;
-    state.counters["peak_bytes_per_payee"] = peakMegabytes * 1048576.0 / payees;
+    state.counters["first_peak_bytes_per_payee"] = peakMegabytes * 1048576.0 / payees;
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 

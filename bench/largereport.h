@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QString>
 #include <array>
+#include <malloc.h>
 
 // A report the size of a very large employer's fortnight: every payee with its own names,
 // address, TFN and payroll number, as a report read from a file would have them.
@@ -60,9 +61,17 @@ inline Report make(int payeeCount)
 
 } // namespace LargeReport
 
-// The process's resident memory, for benchmarks that show how memory grows with the number of
-// payees (Linux /proc). resetPeak() starts a new peak from what is resident now.
+// The process's memory, for benchmarks that show how memory grows with the number of payees:
+// the heap in use (glibc), and the resident size and its peak (Linux /proc). resetPeak() starts
+// a new peak from what is resident now; memory freed to the heap stays resident, so the peak
+// is only meaningful for the first run of a benchmark.
 namespace ResidentMemory {
+
+inline double heapMegabytes()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks + info.hblkhd) / 1048576.0;
+}
 
 inline double statusMegabytes(const char* key)
 {

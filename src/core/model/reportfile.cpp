@@ -58,7 +58,7 @@ private:
     static constexpr int SlotCount = 8;
     static constexpr qsizetype LongestShared = 64;
     // Texts this short are looked up among every one the field has read, up to a number that
-    // keeps a file of unique short values (TFNs, payroll numbers) from growing the table.
+    // keeps a field of unique short values (TFNs, payroll numbers) from growing the table.
     static constexpr qsizetype ShortLength = 12;
     static constexpr qsizetype MaxShortTexts = 4096;
 
@@ -82,11 +82,14 @@ private:
         const QStringView key(units.data(), length);
         // The table's keys look into its own values, which are never changed.
         QHash<QStringView, QString>& table = m_short[std::size_t(field)];
+        // A field whose table has filled up holds values that hardly repeat (TFNs, payroll
+        // numbers): looking them up would only cost time.
+        if (table.size() >= MaxShortTexts)
+            return key.toString();
         if (const auto found = table.constFind(key); found != table.constEnd())
             return found.value();
         QString text = key.toString();
-        if (table.size() < MaxShortTexts)
-            table.insert(QStringView(text), text);
+        table.insert(QStringView(text), text);
         return text;
     }
 
