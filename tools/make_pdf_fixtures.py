@@ -21,7 +21,13 @@ from reportlab.lib.pagesizes import A4
 from reportlab.pdfgen import canvas
 
 from pypdf import PdfReader, PdfWriter
-from pypdf.generic import NameObject, TextStringObject
+from pypdf.generic import (
+    ArrayObject,
+    DictionaryObject,
+    NameObject,
+    NumberObject,
+    TextStringObject,
+)
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 TEMPLATE = os.path.join(ROOT, "res", "pdf", "tfndeclaration.pdf")
@@ -178,6 +184,113 @@ def other_form_with_country(path):
         out.write(buffer.getvalue())
 
 
+# Another program's layout of the declaration: every choice a check box, most left unticked
+# (stored as /Off, as every PDF program stores them), the year of birth stored as a number.
+CHECKBOX_TEXTS = {
+    "TFN1": "123456782", "Surname": "Lindqvist", "FirstName": "Astrid", "DOB1": "09",
+    "DOB2": "03", "AddLine1": "7 Wattle St", "AddSuburb": "Hobart", "State": "TAS",
+    "PCode1": "7000", "SignedDay": "12", "SignedMonth": "08", "SignedYear": "2024",
+}
+CHECKBOXES = ["Mr", "Mrs", "Miss", "Ms", "Fulltime", "Parttime", "Labourhire", "Super", "Casual",
+              "Resident", "ForeignResident", "TFTNo", "TFTYes", "HELPNo", "HELPYes"]
+TICKED = {"Ms", "Casual", "Resident", "TFTYes", "HELPNo"}
+
+
+def checkbox_form(path):
+    buffer = io.BytesIO()
+    c = canvas.Canvas(buffer, pagesize=A4, invariant=1)
+    form = c.acroForm
+    y = 800
+    for name, value in CHECKBOX_TEXTS.items():
+        c.drawString(72, y + 4, name)
+        form.textfield(name=name, value=value, x=200, y=y, width=200, height=16,
+                       fontName="Helvetica", fontSize=10)
+        y -= 22
+    for name in CHECKBOXES:
+        c.drawString(72, y + 4, name)
+        form.checkbox(name=name, checked=name in TICKED, x=200, y=y, size=14)
+        y -= 20
+    c.drawString(72, y + 4, "WorkingHolidayMaker")
+    for x, value in ((200, "Holiday"), (230, "NotHoliday")):
+        form.radio(name="WorkingHolidayMaker", value=value, selected=False, x=x, y=y, size=14)
+    y -= 20
+    c.drawString(72, y + 4, "DOB3")
+    form.textfield(name="DOB3", value="", x=200, y=y, width=200, height=16,
+                   fontName="Helvetica", fontSize=10)
+    c.showPage()
+    c.save()
+
+    # What reportlab cannot write: a number as a value, and a ticked-looking value that is not
+    # the box's own "on" state (the box shows /On; /Yes ticks nothing).
+    reader = PdfReader(io.BytesIO(buffer.getvalue()))
+    writer = PdfWriter()
+    writer.clone_reader_document_root(reader)
+    for annot_ref in writer.pages[0]["/Annots"]:
+        annot = annot_ref.get_object()
+        field = annot.get("/Parent", annot_ref).get_object()
+        name = str(field.get("/T", ""))
+        if name == "DOB3":
+            field[NameObject("/V")] = NumberObject(1992)
+        if name == "ForeignResident":
+            normal = annot["/AP"]["/N"]
+            normal[NameObject("/On")] = normal.raw_get("/Yes")
+            del normal["/Yes"]
+            if "/D" in annot["/AP"]:
+                down = annot["/AP"]["/D"]
+                down[NameObject("/On")] = down.raw_get("/Yes")
+                del down["/Yes"]
+            field[NameObject("/V")] = NameObject("/Yes")
+            annot[NameObject("/AS")] = NameObject("/Off")
+    with open(path, "wb") as out:
+        writer.write(out)
+
+
+def incremental_update(base, changes):
+    """base followed by one incremental update that sets the named fields' values, as a PDF
+    program appends a save to the file it opened."""
+    reader = PdfReader(io.BytesIO(base))
+    previous = int(base[base.rindex(b"startxref") + 9:].split()[0])
+    acro_form = reader.trailer["/Root"]["/AcroForm"]
+    fields = {str(ref.get_object()["/T"]): ref for ref in acro_form["/Fields"]}
+    body = io.BytesIO()
+    offsets = []
+    for name, value in changes.items():
+        ref = fields[name]
+        field = ref.get_object()
+        field[NameObject("/V")] = TextStringObject(value)
+        offsets.append((ref.idnum, len(base) + body.tell()))
+        body.write(b"%d 0 obj\n" % ref.idnum)
+        field.write_to_stream(body, None)
+        body.write(b"\nendobj\n")
+    xref = len(base) + body.tell()
+    body.write(b"xref\n0 1\n0000000000 65535 f \n")
+    for number, offset in sorted(offsets):
+        body.write(b"%d 1\n%010d 00000 n \n" % (number, offset))
+    trailer = reader.trailer
+    body.write(b"trailer\n<< /Size %d /Root %d 0 R /Info %d 0 R /Prev %d >>\n" % (
+        trailer["/Size"], trailer.raw_get("/Root").idnum, trailer.raw_get("/Info").idnum,
+        previous))
+    body.write(b"startxref\n%d\n%%%%EOF\n" % xref)
+    return base + body.getvalue()
+
+
+def damaged_copies(completed):
+    """A declaration saved twice, that file cut short inside its last save, and a copy whose
+    cross-reference table no longer fits (bytes inserted near the start)."""
+    with open(completed, "rb") as f:
+        base = f.read()
+    once = incremental_update(base, {"Surname": "Papadopoulou", "DOB3": "1961"})
+    twice = incremental_update(once, {"Surname": "Pappas"})
+    with open(os.path.join(OUT_DIR, "saved_twice.pdf"), "wb") as f:
+        f.write(twice)
+    last_object_end = twice.rindex(b"endobj") + len(b"endobj\n")
+    with open(os.path.join(OUT_DIR, "cut_in_last_save.pdf"), "wb") as f:
+        f.write(twice[:last_object_end])
+    header_end = base.index(b"\n") + 1
+    with open(os.path.join(OUT_DIR, "broken_xref.pdf"), "wb") as f:
+        f.write(base[:header_end] + b"% a line added by a mail program\n" + base[header_end:])
+
+
 def main():
     logging.getLogger("pypdf").setLevel(logging.ERROR)
     if shutil.which("pdftk") is None:
@@ -199,6 +312,8 @@ def main():
         template = f.read()
     with open(out("truncated.pdf"), "wb") as f:
         f.write(template[:600])
+    checkbox_form(out("checkbox_form.pdf"))
+    damaged_copies(out("completed_pdftk.pdf"))
     print("wrote", os.path.relpath(OUT_DIR, ROOT))
     return 0
 

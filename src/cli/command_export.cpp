@@ -9,7 +9,8 @@ namespace {
 const char* const ExportUsage =
     "Usage: parvane-cli export REPORT.tfnr --output FILE.txt\n\n"
     "Writes a report's payees as a tab-delimited file: 19 heading lines, then one line of 28\n"
-    "columns per payee in ascending payee ID order, in Windows-1252 with CR LF line ends.\n";
+    "columns per payee in ascending payee ID order, with CR LF line ends: in Windows-1252\n"
+    "when every character fits, otherwise in UTF-8 with a byte-order mark.\n";
 
 void printFailure(CliIo& io, const QString& file, const Failure& failure)
 {
@@ -58,6 +59,6 @@ int runExport(const QStringList& args, CliIo& io)
         printFailure(io, outputPath, saved.failure());
         return ExitCode::FileError;
     }
-    io.out << TabExport::SavedMessage << '\n';
+    io.out << TabExport::savedMessage(*report) << '\n';
     return ExitCode::Done;
 }

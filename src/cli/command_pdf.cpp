@@ -5,7 +5,10 @@
 #include "model/reportfile.h"
 #include "payeronform.h"
 #include "pdfformsaver.h"
+#include "validation/payeerules.h"
+#include "validation/screencheck.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 #include <QMap>
 
@@ -25,8 +28,9 @@ void printUsage(QTextStream& stream)
               "  prefill  write a TFN declaration filled in with one payee's details\n"
               "  media    write the media form for a lodgement file posted on physical media\n"
               "  import   add one payee to the report for each completed declaration, and save\n"
-              "           the report\n\n"
-              "An existing output file is replaced.\n"
+              "           the report (created when it does not exist)\n\n"
+              "A payee is pre-filled only when it passes the payee checks, as in the payee\n"
+              "details dialog. An existing output file is replaced.\n"
               "Exit codes: 0 done, 1 refused by a rule, 2 usage error, 3 file error.\n";
 }
 
@@ -93,12 +97,37 @@ int finish(const Result<QString>& saved, CliIo& io, int failureCode)
     return failureCode;
 }
 
-int printLoadFailure(const Failure& failure, CliIo& io)
+void printFailure(const Failure& failure, CliIo& io)
 {
     io.err << failure.message << '\n';
     if (!failure.detail.isEmpty())
         io.err << "(" << failure.detail << ")\n";
+}
+
+int printLoadFailure(const Failure& failure, CliIo& io)
+{
+    printFailure(failure, io);
     return ExitCode::FileError;
+}
+
+// The payee details dialog checks the payee before it writes a declaration for it, so that a
+// payee never receives a form with values the tax office would refuse; so does the command.
+bool passesPayeeChecks(const CCards& payee, CliIo& io)
+{
+    const PayeeEntry entry = PayeeEntryFromRecord(payee);
+    const ScreenCheck check = CheckPayeeOnScreen(entry, QDateTime::currentDateTime());
+    if (!check.blocked)
+        return true;
+    io.err << "parvane-cli pdf: payee " << payee.GetPayeeId()
+           << " does not pass the payee checks; correct it first:\n";
+    for (const PayeeFinding& finding : check.findings) {
+        const bool warning = finding.kind == MarkerKind::Warning;
+        // A warning the payee was saved to ignore does not stop the form.
+        if (warning && check.ignoreWarnings)
+            continue;
+        io.err << "  " << (warning ? "warning: " : "error: ") << finding.reason << '\n';
+    }
+    return false;
 }
 
 int runForm(const QString& kind, const QStringList& args, CliIo& io)
@@ -137,8 +166,13 @@ int runForm(const QString& kind, const QStringList& args, CliIo& io)
         io.err << "parvane-cli pdf: the report has no payee with ID " << payeeId << ".\n";
         return ExitCode::Refused;
     }
+    if (!passesPayeeChecks(*payee, io))
+        return ExitCode::Refused;
+    // The declaration shows the payee as the dialog's PDF button would: cleaned as the checks
+    // read it.
+    const CCards cleaned = PayeeRules::CleanPayee(EntryAsRecord(PayeeEntryFromRecord(*payee)));
     return finish(PdfFormSaver::savePrefilledDeclaration(
-                      payer, DeclarationSnapshot::fromPayee(*payee), output),
+                      payer, DeclarationSnapshot::fromPayee(cleaned), output),
                   io, ExitCode::FileError);
 }
 
@@ -150,8 +184,10 @@ int runImportDeclarations(const QStringList& args, CliIo& io)
     if (parsed.files.isEmpty())
         return usageError(io, u"name at least one completed declaration to import"_s);
 
+    // As the tab-delimited import does, a report that does not exist yet is started afresh.
     const QString reportPath = parsed.options.value(u"into"_s);
-    Result<Report> report = ReportFile::load(reportPath);
+    Result<Report> report =
+        QFileInfo::exists(reportPath) ? ReportFile::load(reportPath) : Result<Report>(Report());
     if (!report)
         return printLoadFailure(report.failure(), io);
 
@@ -163,7 +199,7 @@ int runImportDeclarations(const QStringList& args, CliIo& io)
                    << ".\n";
         } else {
             anyFailed = true;
-            io.err << imported.message() << '\n';
+            printFailure(imported.failure(), io);
         }
     }
     if (report->IsModified()) {

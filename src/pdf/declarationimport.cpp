@@ -19,10 +19,16 @@ namespace {
 constexpr int HighestPossiblePayeeId = 999999999;
 
 // A box counts as marked when something visible is typed in it: a box holding only a space
-// looks empty on the printed form and must not answer a question.
+// looks empty on the printed form and must not answer a question. "Off" is what every PDF
+// program stores for a check box left unticked; a check box or radio button is ticked only by
+// one of its own "on" states.
 bool marked(const DeclarationRead& declaration, Field field)
 {
-    return !declaration.value(field).trimmed().isEmpty();
+    const QString value = declaration.value(field).trimmed();
+    if (value.isEmpty() || value.compare(u"Off"_s, Qt::CaseInsensitive) == 0)
+        return false;
+    const std::optional<QStringList>& onStates = declaration.buttonOnStates[std::size_t(field)];
+    return !onStates || onStates->contains(value);
 }
 
 struct Choice {

@@ -26,17 +26,22 @@ DeclarationRead failed(QString detail)
 
 DeclarationRead read(QByteArrayView bytes)
 {
-    const Result<PdfFormFields::Fields> fields = PdfFormFields::read(bytes);
-    if (!fields)
-        return failed(fields.failure().detail);
+    const Result<PdfFormFields::Form> form = PdfFormFields::readForm(bytes);
+    if (!form)
+        return failed(form.failure().detail);
+    // A repaired file may give the values of an older save, or some of them, or none: what it
+    // gives cannot be taken for what the payee declared.
+    if (!form->damage.isEmpty())
+        return failed(u"the file is damaged: "_s + form->damage);
+    const PdfFormFields::Fields& fields = form->fields;
 
     DeclarationRead result;
     for (int i = 0; i < DeclarationFields::Count; ++i) {
         const QString name = QString::fromUtf16(DeclarationFields::Names[std::size_t(i)]);
         result.listing += name + u" = "_s;
-        const auto found = fields->find(name);
+        const auto found = fields.find(name);
         // A field the form does not have counts as failed, as does one whose value is broken.
-        if (found == fields->end()) {
+        if (found == fields.end()) {
             ++result.fieldsFailed;
             continue;
         }
@@ -47,6 +52,8 @@ DeclarationRead read(QByteArrayView bytes)
         }
         result.listing += found->second.value + u'\t';
         result.values[std::size_t(i)] = found->second.value;
+        if (found->second.isButton)
+            result.buttonOnStates[std::size_t(i)] = found->second.onStates;
         ++result.fieldsRead;
         result.status = DeclarationRead::Status::Read;
     }

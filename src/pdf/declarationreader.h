@@ -6,9 +6,9 @@
 #include <QString>
 
 // Reads the fields of a completed declaration by their fully qualified names, whatever program
-// the payee filled it in with. Damaged files are recovered where the PDF library can (a file
-// whose last save was cut short still gives the values of that save); a file that is not a PDF,
-// is protected by a password or cannot be recovered reads as Failed.
+// the payee filled it in with. A file that is not a PDF, is protected by a password, or is
+// damaged (the PDF library had to repair it, or its last save was cut short) reads as Failed:
+// what a damaged file still gives may be an older save's values, never the declaration whole.
 namespace DeclarationReader {
 
 DeclarationRead read(const QString& path);

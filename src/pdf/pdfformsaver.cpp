@@ -41,9 +41,12 @@ Result<QString> save(FormTemplate which, const FormFieldValues& values, const QS
                        temporary.fileName() + u": "_s + temporary.errorString()};
     temporary.close(); // the file stays until `temporary` goes out of scope
 
-    const Status filled = PdfFormWriter::fill(temporary.fileName(), values, outputPath);
+    FormFieldValues leftEmpty;
+    const Status filled = PdfFormWriter::fill(temporary.fileName(), values, outputPath, &leftEmpty);
     if (!filled)
         return Failure{messages.failed, filled.failure().detail};
+    if (!leftEmpty.isEmpty())
+        return messages.saved + PdfTexts::leftEmptyNote(leftEmpty);
     return messages.saved;
 }
 

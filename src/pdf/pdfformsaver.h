@@ -8,7 +8,8 @@
 #include <QString>
 
 // The three PDFs the program writes from its templates. Each takes the file the user chose
-// and returns the message to show: on success the form's "Saved." text, on failure the exact
+// and returns the message to show: on success the form's "Saved." text (followed by the boxes
+// left empty, when a drop-down of the form offers none of a value given), on failure the exact
 // message of the step that failed (with a diagnosis in the detail). The chosen file is replaced
 // whole and only when the new form is complete. While it works, the template is written to a
 // uniquely named temporary file beside the output, which is always removed afterwards; a

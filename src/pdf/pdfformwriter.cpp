@@ -37,32 +37,35 @@ int optionIndex(const Poppler::FormFieldChoice& choice, const QString& value)
     return -1;
 }
 
-void setValue(Poppler::FormField& field, const QString& value)
+// False when the field is a drop-down that neither offers the value nor takes typed text.
+bool setValue(Poppler::FormField& field, const QString& value)
 {
     switch (field.type()) {
     case Poppler::FormField::FormText:
         static_cast<Poppler::FormFieldText&>(field).setText(value);
-        return;
+        return true;
     case Poppler::FormField::FormChoice: {
         auto& choice = static_cast<Poppler::FormFieldChoice&>(field);
         if (choice.isEditable()) {
             choice.setEditChoice(value);
-            return;
+            return true;
         }
         const int index = optionIndex(choice, value);
         if (index >= 0)
             choice.setCurrentChoices({index});
-        return;
+        // An empty value leaves the list unchosen, which is what it asks for.
+        return index >= 0 || value.isEmpty();
     }
     default:
         // Buttons and signatures take no text.
-        return;
+        return true;
     }
 }
 
 } // namespace
 
-Status fill(const QString& templatePath, const FormFieldValues& values, const QString& outputPath)
+Status fill(const QString& templatePath, const FormFieldValues& values, const QString& outputPath,
+            FormFieldValues* leftEmpty)
 {
     PopplerLog::install();
     PopplerLog::clear();
@@ -93,10 +96,14 @@ Status fill(const QString& templatePath, const FormFieldValues& values, const QS
     if (fields.empty())
         return failure(u"The template "_s + templatePath + u" has no form fields."_s);
 
+    FormFieldValues notTaken;
     for (const FormFieldValue& value : values) {
         const auto [first, last] = byName.equal_range(value.name);
+        bool taken = true;
         for (auto it = first; it != last; ++it)
-            setValue(*it->second, value.value);
+            taken = setValue(*it->second, value.value) && taken;
+        if (!taken)
+            notTaken.append(value);
     }
 
     QSaveFile output(outputPath);
@@ -117,6 +124,8 @@ Status fill(const QString& templatePath, const FormFieldValues& values, const QS
     }
     if (!output.commit())
         return failure(outputPath + u": "_s + output.errorString());
+    if (leftEmpty != nullptr)
+        *leftEmpty = std::move(notTaken);
     return Status::success();
 }
 

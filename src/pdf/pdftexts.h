@@ -1,5 +1,7 @@
 #pragma once
 
+#include "formfieldvalue.h"
+
 #include <QString>
 
 // Every text the PDF declarations show the user: the messages of the three forms and of the
@@ -45,6 +47,32 @@ inline const QString MediaUnknownError =
 inline const QString MediaFailed =
     QStringLiteral("An unknown error has occurred during \nthe file save process - Ref #1029.");
 inline const QString MediaDefaultName = QStringLiteral("MediaForm");
+
+// Added to a form's "Saved." message when a drop-down of the form offers none of the values
+// it was given and takes no typed text: the user must know which boxes to complete by hand.
+// One line per field, its caption and the value that could not be written.
+inline QString leftEmptyNote(const FormFieldValues& leftEmpty)
+{
+    static const QList<std::pair<QString, QString>> captions = {
+        {QStringLiteral("DOB1"), QStringLiteral("Day of birth")},
+        {QStringLiteral("DOB2"), QStringLiteral("Month of birth")},
+        {QStringLiteral("SignedDay"), QStringLiteral("Day signed")},
+        {QStringLiteral("SignedMonth"), QStringLiteral("Month signed")},
+    };
+    QString note = QStringLiteral(
+        "\n\nThe form does not offer these values, so their boxes were left empty; complete "
+        "them by hand:");
+    for (const FormFieldValue& field : leftEmpty) {
+        QString caption = field.name;
+        for (const auto& [name, text] : captions) {
+            if (name == field.name)
+                caption = text;
+        }
+        note += QStringLiteral("\n") + caption + QStringLiteral(": \"") + field.value +
+                QStringLiteral("\"");
+    }
+    return note;
+}
 
 // Save dialogs of all three forms: default suffix and filter (Qt's form of the filter).
 inline const QString PdfSuffix = QStringLiteral("pdf");

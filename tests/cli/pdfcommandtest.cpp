@@ -1,3 +1,4 @@
+#include "core/validation/payeesamples.h"
 #include "model/reportfile.h"
 
 #include <QFile>
@@ -46,7 +47,8 @@ protected:
         report.SetPayerAbn(u"53004085616"_s);
         report.SetSupplierName(u"Parvane Payroll"_s);
         report.SetEndDate(u"14/01/2021"_s);
-        CCards payee(5);
+        // The payee passes the payee checks, which a pre-filled declaration needs.
+        CCards payee = SamplePayee(5);
         payee.SetSurname(u"Citizen"_s);
         payee.SetTitle(u"Ms"_s);
         report.PutPayee(payee);
@@ -146,8 +148,9 @@ TEST_F(PdfCommand, ImportAddsPayeesAndNamesTheFileThatFailed)
     EXPECT_EQ(run.exitCode, 3);
     EXPECT_EQ(run.out, u"Added payee 6 from completed_pypdf.pdf.\n"
                        u"Added payee 7 from completed_pdftk.pdf.\n"_s);
-    EXPECT_EQ(run.err,
-              u"The Payee in not_a_pdf.pdf could not imported due to an error in the pdf.\n"_s);
+    EXPECT_TRUE(run.err.startsWith(
+        u"The Payee in not_a_pdf.pdf could not imported due to an error in the pdf.\n("_s))
+        << run.err.toStdString();
 
     const Result<Report> report = ReportFile::load(reportPath());
     ASSERT_TRUE(report.ok());
@@ -163,9 +166,44 @@ TEST_F(PdfCommand, ImportOfOnlyBrokenFilesLeavesTheReportAlone)
     const QByteArray before = head(reportPath(), 1 << 20);
     const CliRun run = runCli({u"import"_s, u"--into"_s, reportPath(), fixture(u"no_form.pdf"_s)});
     EXPECT_EQ(run.exitCode, 3);
-    EXPECT_EQ(run.err,
-              u"The Payee in no_form.pdf could not imported due to an error in the pdf.\n"_s);
+    EXPECT_TRUE(run.err.startsWith(
+        u"The Payee in no_form.pdf could not imported due to an error in the pdf.\n("_s))
+        << run.err.toStdString();
     EXPECT_EQ(head(reportPath(), 1 << 20), before);
+}
+
+TEST_F(PdfCommand, ImportSaysWhichFilesAreDamagedAndCreatesAMissingReport)
+{
+    const QString created = path(u"new.tfnr"_s);
+    const CliRun run = runCli({u"import"_s, u"--into"_s, created, fixture(u"broken_xref.pdf"_s),
+                               fixture(u"cut_in_last_save.pdf"_s), fixture(u"saved_twice.pdf"_s)});
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_EQ(run.out, u"Added payee 1 from saved_twice.pdf.\n"_s);
+    EXPECT_TRUE(run.err.startsWith(u"The Payee in broken_xref.pdf"_s)) << run.err.toStdString();
+    EXPECT_EQ(run.err.count(u"the file is damaged"_s), 2) << run.err.toStdString();
+    const Result<Report> report = ReportFile::load(created);
+    ASSERT_TRUE(report.ok());
+    ASSERT_EQ(report->PayeeCount(), 1);
+    EXPECT_EQ(report->FindPayee(1)->GetSurname(), u"Pappas"_s);
+}
+
+TEST_F(PdfCommand, PrefillOfAPayeeThatFailsTheChecksIsRefusedWithTheReasons)
+{
+    Result<Report> report = ReportFile::load(reportPath());
+    ASSERT_TRUE(report.ok());
+    CCards payee = SamplePayee(6);
+    payee.SetState(u"VICTORIA"_s);
+    payee.SetDobMonth(u"13"_s);
+    report->PutPayee(payee);
+    ASSERT_TRUE(ReportFile::save(*report, reportPath()).ok());
+
+    const CliRun run = runCli({u"prefill"_s, u"--report"_s, reportPath(), u"--payee"_s, u"6"_s,
+                               u"--output"_s, path(u"p.pdf"_s)});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.startsWith(u"parvane-cli pdf: payee 6 does not pass the payee checks"_s));
+    for (const QString& reason : {u"State"_s, u"VICTORIA"_s, u"13"_s})
+        EXPECT_TRUE(run.err.contains(reason)) << run.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(path(u"p.pdf"_s)));
 }
 
 TEST_F(PdfCommand, PrefilledDeclarationImportsBackAsTheSamePayee)

@@ -7,6 +7,7 @@
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using namespace PdfTestSupport;
@@ -151,6 +152,47 @@ TEST(DeclarationImport, BoxHoldingOnlySpaceIsNotAMark)
     EXPECT_EQ(payee.GetTitle(), u"Ms"_s);
 }
 
+TEST(DeclarationImport, MarkedMeansVisibleAndForABoxOneOfItsOnStates)
+{
+    const std::optional<QStringList> textBox;
+    const std::optional<QStringList> checkBox = QStringList{u"Yes"_s};
+    const struct {
+        QString value;
+        std::optional<QStringList> onStates;
+        bool marked;
+    } cases[] = {
+        {u"x"_s, textBox, true},
+        {u"  "_s, textBox, false},
+        {u" oFF "_s, textBox, false},
+        {u"Yes"_s, checkBox, true},
+        {u"Off"_s, checkBox, false},
+        {u"On"_s, checkBox, false},                  // ticked-looking, but not this box's own state
+        {u"1"_s, QStringList{u"0"_s, u"1"_s}, true}, // a radio button
+    };
+    for (const auto& c : cases) {
+        DeclarationRead read = declarationWith({{Field::ThresholdYes, c.value}});
+        read.buttonOnStates[std::size_t(Field::ThresholdYes)] = c.onStates;
+        EXPECT_EQ(DeclarationImport::toPayee(read, 1).GetTaxFreeThreshold(),
+                  c.marked ? u"1"_s : QString())
+            << c.value.toStdString();
+    }
+}
+
+TEST(DeclarationImport, FormWithCheckBoxesFromAnotherProgram)
+{
+    // Today's unticked boxes hold "Off": read as marks they made every payee "Mr" and left
+    // every question unanswered.
+    const CCards payee =
+        DeclarationImport::toPayee(DeclarationReader::read(fixture(u"checkbox_form.pdf"_s)), 1);
+    EXPECT_EQ(payee.GetTitle(), u"Ms"_s);
+    EXPECT_EQ(payee.GetBasisOfPayment(), u"Casual employment"_s);
+    EXPECT_EQ(payee.GetResidency(), u"An Australian resident for tax purposes"_s);
+    EXPECT_EQ(payee.GetTaxFreeThreshold(), u"1"_s);
+    EXPECT_EQ(payee.GetHelpDebt(), u"0"_s);
+    EXPECT_EQ(payee.GetDobYear(), u"1992"_s);
+    EXPECT_EQ(payee.GetState(), u"TAS"_s);
+}
+
 TEST(DeclarationImport, HardcopyAndNameChange)
 {
     const struct {
@@ -206,7 +248,8 @@ TEST_F(DeclarationImportFiles, FileThatIsNotAPdfIsNamedAndTheOthersAreAdded)
 TEST_F(DeclarationImportFiles, BrokenFilesAddNoPayee)
 {
     for (const QString& name :
-         {u"no_form.pdf"_s, u"password.pdf"_s, u"truncated.pdf"_s, u"not_a_pdf.pdf"_s}) {
+         {u"no_form.pdf"_s, u"password.pdf"_s, u"truncated.pdf"_s, u"not_a_pdf.pdf"_s,
+          u"broken_xref.pdf"_s, u"cut_in_last_save.pdf"_s}) {
         const Result<int> imported = DeclarationImport::importFile(m_report, fixture(name));
         ASSERT_FALSE(imported.ok()) << name.toStdString();
         EXPECT_EQ(imported.message(), PdfTexts::importFailed(name));

@@ -5,7 +5,9 @@
 #include "pdftestsupport.h"
 
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using namespace PdfTestSupport;
@@ -131,10 +133,11 @@ TEST(DeclarationReader, EmptyAndTinyInputsFail)
                   DeclarationRead::Status::Failed);
 }
 
-TEST(DeclarationReader, SaveCutShortStillGivesItsValues)
+TEST(DeclarationReader, SaveCutShortIsDamaged)
 {
     // A payee's program that stopped while appending its changes: the new values are in the
-    // file but the table that finds them is missing. They must not read as the blank form.
+    // file but the table that finds them is missing. What the PDF library recovers from such a
+    // file cannot be trusted to be the whole declaration, so none of it is taken.
     QTemporaryDir folder;
     const QString output = folder.filePath(u"declaration.pdf"_s);
     DeclarationSnapshot snapshot;
@@ -147,9 +150,49 @@ TEST(DeclarationReader, SaveCutShortStillGivesItsValues)
     bytes.truncate(lastTable + 10);
 
     const DeclarationRead read = DeclarationReader::read(QByteArrayView(bytes));
+    EXPECT_EQ(read.status, DeclarationRead::Status::Failed);
+    EXPECT_EQ(read.fieldsRead, 0);
+    EXPECT_TRUE(read.detail.contains(u"damaged"_s)) << read.detail.toStdString();
+}
+
+TEST(DeclarationReader, DeclarationSavedTwiceReadsItsLastSave)
+{
+    const DeclarationRead read = DeclarationReader::read(fixture(u"saved_twice.pdf"_s));
     ASSERT_EQ(read.status, DeclarationRead::Status::Read) << read.detail.toStdString();
-    EXPECT_EQ(read.value(Field::Surname), u"Citizen"_s);
-    EXPECT_EQ(read.value(Field::State), u"VIC"_s);
+    EXPECT_EQ(read.value(Field::Surname), u"Pappas"_s);     // the second save
+    EXPECT_EQ(read.value(Field::DobYear), u"1961"_s);       // the first save
+    EXPECT_EQ(read.value(Field::FirstName), u"Nikolaos"_s); // as first completed
+}
+
+TEST(DeclarationReader, DamagedFilesAreNeverTakenForWhole)
+{
+    const QByteArray whole = readAll(fixture(u"saved_twice.pdf"_s));
+    ASSERT_TRUE(whole.endsWith("%%EOF\n"));
+    const qsizetype lastSave = whole.lastIndexOf("%%EOF", whole.size() - 7) + 6;
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        bool damaged;
+    } cases[] = {
+        {"broken cross-reference table", readAll(fixture(u"broken_xref.pdf"_s)), true},
+        {"cut inside its last save", readAll(fixture(u"cut_in_last_save.pdf"_s)), true},
+        {"cut in the middle", whole.left(whole.size() / 2), true},
+        {"cut one byte into the last save", whole.left(lastSave + 1), true},
+        {"something appended after the end", whole + "1 0 obj\n<<", true},
+        {"blank lines after the end", whole + "\r\n\r\n \0", false},
+        {"whole", whole, false},
+    };
+    for (const auto& c : cases) {
+        const DeclarationRead read = DeclarationReader::read(QByteArrayView(c.bytes));
+        if (!c.damaged) {
+            EXPECT_EQ(read.status, DeclarationRead::Status::Read) << c.what;
+            EXPECT_EQ(read.value(Field::Surname), u"Pappas"_s) << c.what;
+            continue;
+        }
+        EXPECT_EQ(read.status, DeclarationRead::Status::Failed) << c.what;
+        EXPECT_EQ(read.fieldsRead, 0) << c.what;
+        EXPECT_TRUE(read.detail.contains(u"damaged"_s)) << c.what;
+    }
 }
 
 } // namespace

@@ -167,6 +167,37 @@ TEST_F(PdfFormSaverTest, EditableListsTakeAnyTextAndDropDownsOnlyTheirOptions)
     EXPECT_EQ(valueOf(fields, u"DOB2"_s), QString());
 }
 
+TEST_F(PdfFormSaverTest, ValuesADropDownDoesNotOfferAreNamedInTheMessage)
+{
+    const QString note = u"\n\nThe form does not offer these values, so their boxes were left "
+                         u"empty; complete them by hand:"_s;
+    const struct {
+        QString state;
+        QString dobMonth;
+        QString signedDay;
+        QString message;
+    } cases[] = {
+        {u"SA"_s, u"11"_s, u"02"_s, u"Saved."_s},
+        {QString(), QString(), QString(), u"Saved."_s}, // nothing to write is nothing lost
+        {u"VICTORIA"_s, u"11"_s, u"02"_s, u"Saved."_s + note + u"\nState: \"VICTORIA\""_s},
+        {u"SA"_s, u"13"_s, u"32"_s,
+         u"Saved."_s + note + u"\nMonth of birth: \"13\"\nDay signed: \"32\""_s},
+    };
+    for (const auto& c : cases) {
+        DeclarationSnapshot snapshot = otherSnapshot();
+        snapshot.state = c.state;
+        snapshot.dobMonth = c.dobMonth;
+        snapshot.signedDay = c.signedDay;
+        const QString output = path(u"TFN_Declaration.pdf"_s);
+        const Result<QString> saved =
+            PdfFormSaver::savePrefilledDeclaration(Payer, snapshot, output);
+        ASSERT_TRUE(saved.ok()) << saved.failure().detail.toStdString();
+        EXPECT_EQ(*saved, c.message);
+        const PdfFormFields::Fields fields = fieldsOf(output);
+        EXPECT_EQ(valueOf(fields, u"State"_s), c.state == u"SA" ? c.state : QString());
+    }
+}
+
 TEST_F(PdfFormSaverTest, EveryDeclarationFieldTakesAValueAndGivesItBack)
 {
     // Straight through the writer, so the fields the program never pre-fills (Hardcopy) are

@@ -1,6 +1,7 @@
 #include "io/ansitext.h"
 
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -20,7 +21,8 @@ char16_t decodeByte(unsigned char byte)
     return char16_t(byte);
 }
 
-char encodeUnit(char16_t unit)
+// The Windows-1252 byte of the unit, or nothing when it has none.
+std::optional<char> encodeUnit(char16_t unit)
 {
     if (unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF))
         return char(unit);
@@ -28,7 +30,7 @@ char encodeUnit(char16_t unit)
         if (HighControls[i] == unit || (HighControls[i] == 0 && unit == 0x80 + i))
             return char(0x80 + i);
     }
-    return '?';
+    return std::nullopt;
 }
 
 } // namespace
@@ -48,8 +50,17 @@ QByteArray encode(const QString& text)
 {
     QByteArray bytes(text.size(), Qt::Uninitialized);
     for (qsizetype i = 0; i < text.size(); ++i)
-        bytes[i] = encodeUnit(text[i].unicode());
+        bytes[i] = encodeUnit(text[i].unicode()).value_or('?');
     return bytes;
+}
+
+bool canEncode(const QString& text)
+{
+    for (const QChar c : text) {
+        if (!encodeUnit(c.unicode()))
+            return false;
+    }
+    return true;
 }
 
 } // namespace AnsiText

@@ -13,4 +13,7 @@ QString decode(QByteArrayView bytes);
 // Characters that Windows-1252 cannot hold become '?', as the system's conversion does.
 QByteArray encode(const QString& text);
 
+// Whether encode() keeps every character of the text.
+bool canEncode(const QString& text);
+
 } // namespace AnsiText

@@ -53,9 +53,23 @@ QString buildText(const Report& report)
     return text;
 }
 
+Encoding encodingFor(const QString& text)
+{
+    return AnsiText::canEncode(text) ? Encoding::Windows1252 : Encoding::Utf8WithBom;
+}
+
 QByteArray encode(const Report& report)
 {
-    return AnsiText::encode(buildText(report));
+    const QString text = buildText(report);
+    if (encodingFor(text) == Encoding::Windows1252)
+        return AnsiText::encode(text);
+    return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+}
+
+QString savedMessage(const Report& report)
+{
+    return encodingFor(buildText(report)) == Encoding::Windows1252 ? SavedMessage
+                                                                   : SavedAsUtf8Message;
 }
 
 Status checkReport(const Report& report)

@@ -14,10 +14,11 @@
 
 namespace {
 
-// Copies the damaged live file to a new name beside it, never over an existing file.
+// Copies the damaged live file to a new name beside it, never over an existing file. A file
+// that cannot even be read is moved there instead: the save is about to replace it.
 Status keepDamagedFile(const QString& path)
 {
-    if (!QFile::exists(path))
+    if (!QFileInfo::exists(path))
         return {};
     const QFileInfo live(path);
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
@@ -26,9 +27,9 @@ Status keepDamagedFile(const QString& path)
         const QString copy =
             live.dir().filePath(QStringLiteral("%1-damaged-%2%3.%4")
                                     .arg(live.completeBaseName(), stamp, suffix, live.suffix()));
-        if (QFile::exists(copy))
+        if (QFileInfo::exists(copy))
             continue;
-        if (QFile::copy(path, copy))
+        if (QFile::copy(path, copy) || QFile::rename(path, copy))
             return {};
         break;
     }
@@ -73,18 +74,24 @@ Status LivePayerList::load(PayerListLoadCaller caller)
 {
     const QString path = filePath();
     QFile file(path);
-    // No file yet is the normal state before the first payer is added.
-    if (!file.open(QIODevice::ReadOnly))
+    // No file yet is the normal state before the first payer is added, and is not reported.
+    // A file that is there but cannot be opened is not reported either, but it holds payers
+    // the list has never seen: the next save must keep it, not replace it.
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_fileDamaged = file.exists();
         return {};
+    }
+    // Until the whole file has been read, whatever stops the load leaves payers unread.
+    m_fileDamaged = true;
     try {
         m_list.clear();
         const QByteArray bytes = file.readAll();
         if (file.error() != QFileDevice::NoError)
             return Failure{PayerMessages::UnableToLoad, systemReason(path, file)};
         const Status read = PayerListFile::readInto(bytes, m_list);
-        m_fileDamaged = !read.ok();
         if (!read)
             return withPath(read.failure(), path);
+        m_fileDamaged = false;
         return {};
     } catch (const std::exception& error) {
         const QString& message = caller == PayerListLoadCaller::ReportOpen

@@ -45,7 +45,8 @@ public:
     // Replaces the list with the live file. A file that does not exist or cannot be opened is
     // not an error: the list keeps what it holds. A truncated or malformed file gives
     // "Unable to load Payer data from file" and leaves the complete records read before the
-    // break in the list.
+    // break in the list. Any load that did not read the whole file (one that cannot be opened
+    // or read, a break, a run-time failure) marks the file damaged for save().
     Status load(PayerListLoadCaller caller = PayerListLoadCaller::PayerListDialog);
 
     // Writes the whole list to the live file (atomically), then records "Set1" = "1". When the
@@ -73,5 +74,5 @@ private:
     QString m_folder;
     bool m_folderFromSettings = false;
     PayerList m_list;
-    bool m_fileDamaged = false; // the last load stopped at a break in the live file
+    bool m_fileDamaged = false; // the last load did not read the whole live file
 };

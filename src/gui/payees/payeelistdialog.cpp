@@ -276,7 +276,7 @@ void PayeeListDialog::exportTabDelimited()
     WaitCursor busy;
     const Status saved = TabExport::save(report, path);
     busy.release();
-    inform(prompter, saved ? TabExport::SavedMessage : saved.message());
+    inform(prompter, saved ? TabExport::savedMessage(report) : saved.message());
 }
 
 void PayeeListDialog::done(int result)

@@ -56,7 +56,7 @@ Report exportReport()
 
     CCards second(12);
     second.SetTfn(u"987654321"_s);
-    second.SetSurname(u"\u0141ukasz"_s); // not in Windows-1252
+    second.SetSurname(u"\u0160ukasz"_s); // Windows-1252 0x8A, outside Latin-1
     second.SetDobDay(u"00"_s);
     second.SetDobMonth(u"00"_s);
     second.SetDobYear(u"0000"_s);
@@ -91,6 +91,39 @@ TEST(TabExport, BytesAreExactWindows1252WithCrLf)
     const QByteArray expected = fixture(u"export_expected.txt"_s);
     ASSERT_FALSE(expected.isEmpty());
     EXPECT_EQ(TabExport::encode(exportReport()), expected);
+}
+
+TEST(TabExport, KeepsEveryCharacterInWindows1252OrElseUtf8)
+{
+    const struct {
+        QString surname;
+        TabExport::Encoding encoding;
+    } cases[] = {
+        {u"Zo\u00EB"_s, TabExport::Encoding::Windows1252},
+        {u"\u0160ukasz \u20AC"_s, TabExport::Encoding::Windows1252}, // 0x8A and 0x80
+        {u"Nguy\u1EC5n"_s, TabExport::Encoding::Utf8WithBom},
+        {u"\u738B"_s, TabExport::Encoding::Utf8WithBom},
+        {u"\U0001F600"_s, TabExport::Encoding::Utf8WithBom}, // beyond 16 bits
+    };
+    for (const auto& c : cases) {
+        Report report;
+        CCards payee(7);
+        payee.SetSurname(c.surname);
+        report.PutPayee(payee);
+        const QByteArray bytes = TabExport::encode(report);
+        const bool utf8 = c.encoding == TabExport::Encoding::Utf8WithBom;
+        EXPECT_EQ(TabExport::encodingFor(TabExport::buildText(report)), c.encoding);
+        EXPECT_EQ(bytes.startsWith("\xEF\xBB\xBF"), utf8) << c.surname.toStdString();
+        EXPECT_EQ(TabExport::savedMessage(report),
+                  utf8 ? TabExport::SavedAsUtf8Message : TabExport::SavedMessage);
+
+        // The program's own import reads the name back whole.
+        Report imported;
+        const auto outcome = TabImport::importBytes(bytes, imported);
+        ASSERT_TRUE(outcome.ok()) << outcome.failure().detail.toStdString();
+        ASSERT_TRUE(imported.FindPayee(7));
+        EXPECT_EQ(imported.FindPayee(7)->GetSurname(), c.surname);
+    }
 }
 
 TEST(TabExport, HeadingHasNineteenLinesAndTwentyEightNumbers)
@@ -198,6 +231,6 @@ TEST(TabExport, ExportThenImportKeepsTheColumnsBothLayoutsShare)
     EXPECT_EQ(after.GetSignaturePresent(), u"1"_s);                 // Signed "Yes"
     EXPECT_EQ(after.GetChecked(), u"No"_s);
 
-    // A character Windows-1252 cannot hold comes back as '?'.
-    EXPECT_EQ(imported.FindPayee(12)->GetSurname(), u"?ukasz"_s);
+    // A Windows-1252 character outside Latin-1 comes back whole.
+    EXPECT_EQ(imported.FindPayee(12)->GetSurname(), u"\u0160ukasz"_s);
 }

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <unistd.h>
@@ -116,6 +117,36 @@ TEST_F(LivePayerListTest, SavingAfterADamagedLoadKeepsTheDamagedFileAside)
     // Once saved whole, the next save has nothing more to keep.
     ASSERT_TRUE(live.save().ok());
     EXPECT_EQ(QDir(folder()).entryList({u"*-damaged-*"_s}, QDir::Files).size(), 1);
+}
+
+TEST_F(LivePayerListTest, UnreadableLiveFileIsKeptAsideAtTheNextSave)
+{
+    // Not only a record cut off part-way: a file that cannot be opened also holds payers the
+    // list never saw, and saving must not destroy them.
+    const std::function<bool(const QString&)> unreadableFiles[] = {
+        [](const QString& live) { return QDir().mkdir(live); }, // a folder in its place
+        [](const QString& live) {
+            QFile file(live);
+            return geteuid() != 0 && file.open(QIODevice::WriteOnly) &&
+                   file.write(QByteArray(4, '\0')) == 4 &&
+                   file.setPermissions(QFileDevice::WriteOwner);
+        }, // no permission to read: scripts/test-permissions-as-user runs it, as root cannot
+    };
+    for (const auto& make : unreadableFiles) {
+        QTemporaryDir folder;
+        LivePayerList live(folder.path(), nullptr);
+        if (!make(live.filePath()))
+            continue;
+        EXPECT_TRUE(live.load().ok()) << "a file that cannot be opened is passed over silently";
+        live.list() = listOf({{u"K1"_s, u"One"_s}});
+        const Status saved = live.save();
+        ASSERT_TRUE(saved.ok()) << saved.failure().detail.toStdString();
+        EXPECT_EQ(QDir(folder.path())
+                      .entryList({u"LiveTFNPayerList-damaged-*"_s}, QDir::AllEntries)
+                      .size(),
+                  1);
+        EXPECT_EQ(readFile(live.filePath()), PayerListFile::write(live.list()));
+    }
 }
 
 TEST_F(LivePayerListTest, SaveWritesTheListAndRecordsThatAFileExists)
