@@ -44,6 +44,12 @@ CCards* Report::FindPayee(int payeeId)
 void Report::PutPayee(CCards payee)
 {
     const int id = payee.GetPayeeId();
+    // Files and imports mostly bring payees in ascending ID order: put those straight at the
+    // end instead of searching the whole map for their place.
+    if (m_payees.empty() || m_payees.rbegin()->first < id) {
+        m_payees.emplace_hint(m_payees.end(), id, std::move(payee));
+        return;
+    }
     m_payees.insert_or_assign(id, std::move(payee));
 }
 
