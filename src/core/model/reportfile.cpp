@@ -43,9 +43,21 @@ public:
         if (!raw.wide || raw.bytes.size() > 2 * LongestShared)
             return ArchiveReader::decode(raw);
         Slots& recent = m_fields[std::size_t(field)];
-        for (const QString& value : recent.values) {
-            if (sameText(value, raw.bytes))
-                return value;
+        if (recent.resting > 0) {
+            --recent.resting;
+        } else {
+            for (const QString& value : recent.values) {
+                if (sameText(value, raw.bytes)) {
+                    recent.misses = 0;
+                    return value;
+                }
+            }
+            // A field whose values keep differing (names, addresses, e-mails) rests from the
+            // comparisons for a while, then tries again.
+            if (++recent.misses == MissesBeforeRest) {
+                recent.misses = 0;
+                recent.resting = RestLength;
+            }
         }
         QString text = raw.bytes.size() <= 2 * ShortLength ? shortText(field, raw.bytes)
                                                            : ArchiveReader::decode(raw);
@@ -56,6 +68,8 @@ public:
 
 private:
     static constexpr int SlotCount = 8;
+    static constexpr int MissesBeforeRest = 64;
+    static constexpr int RestLength = 1024;
     static constexpr qsizetype LongestShared = 64;
     // Texts this short are looked up among every one the field has read, up to a number that
     // keeps a field of unique short values (TFNs, payroll numbers) from growing the table.
@@ -96,6 +110,8 @@ private:
     struct Slots {
         std::array<QString, SlotCount> values;
         int next = 0;
+        int misses = 0;  // in a row
+        int resting = 0; // reads left without comparing
     };
     std::array<Slots, CCards::TextCount> m_fields;
     std::array<QHash<QStringView, QString>, CCards::TextCount> m_short;
