@@ -32,3 +32,5 @@ int runImport(const QStringList& args, CliIo& io);
 int runExport(const QStringList& args, CliIo& io);
 int runPayers(const QStringList& args, CliIo& io);
 int runPdf(const QStringList& args, CliIo& io);
+int runVerify(const QStringList& args, CliIo& io);
+int runReadLodgement(const QStringList& args, CliIo& io);

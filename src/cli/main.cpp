@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr std::array<CliCommand, 7> Commands = {{
+constexpr std::array<CliCommand, 9> Commands = {{
     {u"lodge", u"write the lodgement file (and summary) of a report", runLodge},
     {u"show", u"print a report's payer, supplier, dates and payees", runShow},
     {u"check", u"check every payee of a report against the tax office's rules", runCheck},
@@ -14,6 +14,8 @@ constexpr std::array<CliCommand, 7> Commands = {{
     {u"export", u"export a report's payees as a tab-delimited file", runExport},
     {u"payers", u"list, export or import the live payer list", runPayers},
     {u"pdf", u"write blank, pre-filled or media PDF forms, or import completed ones", runPdf},
+    {u"verify", u"check any lodgement file against the tax office's layout and rules", runVerify},
+    {u"read-lodgement", u"rebuild a report from a lodgement file", runReadLodgement},
 }};
 
 void printHelp(QTextStream& out)
@@ -22,7 +24,7 @@ void printHelp(QTextStream& out)
            "Checks TFN declaration reports and writes the lodgement file for the tax office.\n\n"
            "Commands:\n";
     for (const CliCommand& command : Commands)
-        out << "  " << QString::fromUtf16(command.name).leftJustified(8) << ' '
+        out << "  " << QString::fromUtf16(command.name).leftJustified(14) << ' '
             << QString::fromUtf16(command.summary) << '\n';
     out << "\nRun 'parvane-cli COMMAND --help' for a command's arguments.\n"
            "Exit codes: 0 done, 1 refused by a rule, 2 usage error, 3 file error.\n";

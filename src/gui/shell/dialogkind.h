@@ -17,6 +17,7 @@ enum class DialogKind {
     PdfDeclaration,
     Preferences,
     About,
+    VerifyLodgement, // File > Verify Lodgement File...
     // Opened by other dialogs.
     PayerList,
     AddPayer,

@@ -1,5 +1,6 @@
 #include "shell/mainwindow.h"
 
+#include "lodgement/lodgementfilecommands.h"
 #include "settings/settingsstore.h"
 #include "shell/productinfo.h"
 #include "shell/prompter.h"
@@ -47,7 +48,10 @@ QAction* makeAction(QMenu* menu, const QString& text, const QString& statusTip,
 MainWindow::MainWindow(const DialogContext& context, ReportDocument& document,
                        ReportOpenedHook payerCheck, QWidget* parent)
     : QMainWindow(parent), m_context(context), m_document(document),
-      m_files(context, document, std::move(payerCheck)), m_view(new WorkflowView)
+      m_files(context, document, payerCheck),
+      m_lodgementFiles(std::make_unique<LodgementFileCommands>(context, document, m_files,
+                                                               std::move(payerCheck))),
+      m_view(new WorkflowView)
 {
     Q_ASSERT(&context.report == &document.report());
     setObjectName(u"mainWindow"_s);
@@ -95,6 +99,7 @@ void MainWindow::buildMenus()
                               QKeySequence(Qt::CTRL | Qt::Key_S));
     m_saveAsAction = makeAction(file, u"Save &As..."_s, u"Save this Report with a new name"_s,
                                 u"saveAsAction"_s);
+    addLodgementFileActions(file);
     file->addSeparator();
     m_preferencesAction =
         makeAction(file, u"&Preferences"_s, u"Choose default folders and the update check"_s,
@@ -220,6 +225,25 @@ void MainWindow::copyBackBoxes()
     }
     if (changed)
         report.MarkModified();
+}
+
+// Lodgement files made by any software: checked before upload, or brought back as a report.
+void MainWindow::addLodgementFileActions(QMenu* file)
+{
+    file->addSeparator();
+    QAction* verify = makeAction(file, u"&Verify Lodgement File..."_s,
+                                 u"Check a TFNDEC file against the tax office's layout and rules"_s,
+                                 u"verifyLodgementAction"_s);
+    QAction* open = makeAction(file, u"Open &Lodgement File..."_s,
+                               u"Rebuild a Report from a TFNDEC file"_s, u"openLodgementAction"_s);
+    connect(verify, &QAction::triggered, this, [this] {
+        m_lodgementFiles->verify(this);
+        refresh();
+    });
+    connect(open, &QAction::triggered, this, [this] {
+        m_lodgementFiles->open();
+        refresh();
+    });
 }
 
 void MainWindow::openStep(DialogKind kind)

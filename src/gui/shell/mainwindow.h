@@ -4,7 +4,9 @@
 #include "shell/filecommands.h"
 
 #include <QMainWindow>
+#include <memory>
 
+class LodgementFileCommands;
 class QAction;
 class QMenu;
 class ReportDocument;
@@ -42,6 +44,7 @@ protected:
 
 private:
     void buildMenus();
+    void addLodgementFileActions(QMenu* file);
     void buildToolBar();
     void connectForm();
     void updateRecentFiles();
@@ -55,6 +58,7 @@ private:
     DialogContext m_context;
     ReportDocument& m_document;
     FileCommands m_files;
+    std::unique_ptr<LodgementFileCommands> m_lodgementFiles;
     WorkflowView* m_view;
     QMenu* m_recentMenu = nullptr;
     QAction* m_newAction = nullptr;

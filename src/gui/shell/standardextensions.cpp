@@ -1,4 +1,5 @@
 #include "lodgement/generatefilesdialog.h"
+#include "lodgement/verifylodgementdialog.h"
 #include "payees/addpayeechooser.h"
 #include "payees/datareviewdialog.h"
 #include "payees/payeedetailsdialog.h"
@@ -30,6 +31,11 @@ void installStandardExtensions(ShellExtensions& extensions)
     dialogs.add(DialogKind::PayeeDetails, &PayeeDetailsDialog::create);
     dialogs.add(DialogKind::GenerateFiles, GenerateFilesDialog::factory());
     dialogs.add<PdfDeclarationDialog>(DialogKind::PdfDeclaration);
+    dialogs.add(DialogKind::VerifyLodgement,
+                [](const DialogContext& context, QWidget* parent, const QVariant& argument) {
+                    return std::unique_ptr<QDialog>(std::make_unique<VerifyLodgementDialog>(
+                        context, argument.value<VerifiedLodgementFile>(), parent));
+                });
 
     // The payer list, add, edit and report payer dialogs, and the check of the report's payer
     // against the payer list that runs after a report has been opened.

@@ -1,0 +1,170 @@
+#include "lodgement/lodgementfields.h"
+
+#include "lodgement/lodgementrecords.h"
+#include "model/payeeanswers.h"
+
+#include <QStringDecoder>
+
+using namespace Qt::StringLiterals;
+
+namespace LodgementFields {
+
+namespace {
+
+using LodgementLayout::Fill;
+using LodgementLayout::RecordType;
+
+bool isText(Fill fill)
+{
+    return fill == Fill::Alpha || fill == Fill::AlphaLimited || fill == Fill::AlphaRight;
+}
+
+QString dataValue(QStringView record, int number)
+{
+    return value(record, RecordType::Data, number);
+}
+
+} // namespace
+
+void decodeBytes(QByteArrayView bytes, QString& into, bool* hasNonAscii)
+{
+    // The buffer is reused record after record: no allocation once it is big enough.
+    into.resize(bytes.size());
+    char16_t* out = reinterpret_cast<char16_t*>(into.data());
+    char16_t seen = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        out[i] = char16_t(static_cast<unsigned char>(bytes[i]));
+        seen |= out[i];
+    }
+    if (hasNonAscii != nullptr)
+        *hasNonAscii = seen >= 0x80;
+}
+
+void decode(QByteArrayView bytes, QString& into, bool* hasNonAscii)
+{
+    bool nonAscii = false;
+    decodeBytes(bytes, into, &nonAscii);
+    if (hasNonAscii != nullptr)
+        *hasNonAscii = nonAscii;
+    if (!nonAscii)
+        return;
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    into = utf8.decode(bytes);
+    if (utf8.hasError())
+        into = QString::fromLatin1(bytes);
+}
+
+QStringView raw(QStringView record, const LodgementLayout::Field& field)
+{
+    const qsizetype start = field.first - 1;
+    if (start >= record.size())
+        return {};
+    return record.sliced(start, qMin<qsizetype>(field.width, record.size() - start));
+}
+
+QString value(QStringView record, const LodgementLayout::Field& field)
+{
+    QStringView text = raw(record, field);
+    if (isText(field.fill)) {
+        while (!text.isEmpty() && text.back() == u' ')
+            text.chop(1);
+    }
+    return text.toString();
+}
+
+QString value(QStringView record, RecordType type, int number)
+{
+    return value(record, LodgementLayout::field(type, number));
+}
+
+QString dateText(QStringView digits)
+{
+    if (digits.size() != 8)
+        return {};
+    for (const QChar c : digits) {
+        if (!c.isDigit() || c.unicode() > 0x7f)
+            return {};
+    }
+    QString text;
+    text.reserve(10);
+    text.append(digits.first(2)).append(u'/').append(digits.sliced(2, 2)).append(u'/');
+    return text.append(digits.sliced(4));
+}
+
+QString residency(QStringView letter)
+{
+    if (letter == u"A")
+        return PayeeAnswers::AustralianResident;
+    if (letter == u"F")
+        return PayeeAnswers::ForeignResident;
+    if (letter == u"H")
+        return PayeeAnswers::WorkingHolidayMaker;
+    return {};
+}
+
+QString basisOfPayment(QStringView letter)
+{
+    if (letter == u"F")
+        return PayeeAnswers::FullTime;
+    if (letter == u"P")
+        return PayeeAnswers::PartTime;
+    if (letter == u"C")
+        return PayeeAnswers::Casual;
+    if (letter == u"L")
+        return PayeeAnswers::LabourHire;
+    if (letter == u"S")
+        return PayeeAnswers::Superannuation;
+    return {};
+}
+
+QString answer(QStringView letter)
+{
+    if (letter == u"Y")
+        return u"1"_s;
+    if (letter == u"N")
+        return u"0"_s;
+    return {};
+}
+
+CCards payee(QStringView record, int payeeId)
+{
+    using namespace LodgementRecords;
+    CCards payee(payeeId);
+    payee.SetTfn(dataValue(record, DataTfn));
+    payee.SetSurname(dataValue(record, DataSurname));
+    payee.SetFirstName(dataValue(record, DataFirstName));
+    payee.SetSecondName(dataValue(record, DataSecondName));
+    payee.SetPrevSurname(dataValue(record, DataPrevSurname));
+    payee.SetPrevFirstName(dataValue(record, DataPrevFirstName));
+    payee.SetPrevSecondName(dataValue(record, DataPrevSecondName));
+    const QString birth = dataValue(record, DataBirthDate);
+    payee.SetDobDay(birth.left(2));
+    payee.SetDobMonth(birth.mid(2, 2));
+    payee.SetDobYear(birth.mid(4));
+    payee.SetAddress1(dataValue(record, DataAddress1));
+    payee.SetAddress2(dataValue(record, DataAddress2));
+    payee.SetSuburb(dataValue(record, DataSuburb));
+    payee.SetState(dataValue(record, DataState));
+    payee.SetPostcode(dataValue(record, DataPostcode));
+    payee.SetCountry(dataValue(record, DataCountry));
+    payee.SetPayrollNumber(dataValue(record, DataPayrollNumber));
+    payee.SetResidency(residency(dataValue(record, DataResidency)));
+    payee.SetBasisOfPayment(basisOfPayment(dataValue(record, DataBasis)));
+    payee.SetTaxFreeThreshold(answer(dataValue(record, DataTaxFreeThreshold)));
+    payee.SetHelpDebt(answer(dataValue(record, DataHelp)));
+    payee.SetEmail(dataValue(record, DataEmail));
+    payee.SetSignaturePresent(answer(dataValue(record, DataSignature)));
+    // "00000000" is what an undated declaration is written as.
+    const QString signedDate = dataValue(record, DataSignedDate);
+    if (signedDate != u"00000000") {
+        payee.SetSignedDay(signedDate.left(2));
+        payee.SetSignedMonth(signedDate.mid(2, 2));
+        payee.SetSignedYear(signedDate.mid(4));
+    }
+    payee.SetChecked(u"No"_s);
+    payee.SetWarningCount(u"0"_s);
+    payee.SetWarningsIgnored(u"No"_s);
+    return payee;
+}
+
+} // namespace LodgementFields
