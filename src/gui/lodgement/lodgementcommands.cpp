@@ -56,6 +56,8 @@ void LodgementCommands::generateLodgementFile()
     m_context.runWithProgress(m_parent, PreparingLabel, [&](const ProgressCallback& progress) {
         planned.emplace(LodgementStream::prepare(report, m_context.clock.now(), progress));
     });
+    if (!planned) // an opener that ran nothing
+        return;
     if (!*planned) {
         if (!Progress::wasCancelled(planned->failure()))
             prompter.message(planned->message(), Prompter::Icon::Exclamation);

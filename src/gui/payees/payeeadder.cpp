@@ -50,6 +50,8 @@ void PayeeAdder::importTabDelimited()
     m_context.runWithProgress(m_parent, ImportingLabel, [&](const ProgressCallback& progress) {
         outcome.emplace(TabImport::importFile(path, m_context.report, progress));
     });
+    if (!outcome) // an opener that ran nothing
+        return;
     const Result<TabImport::Outcome>& imported = *outcome;
     // A cancelled import has taken its payees out again: the report is as it was.
     if (!imported && Progress::wasCancelled(imported.failure()))
