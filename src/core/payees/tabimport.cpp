@@ -130,10 +130,18 @@ Result<Outcome> importBytes(QByteArrayView bytes, Report& report, const Progress
 
 Result<Outcome> importFile(const QString& path, Report& report, const ProgressCallback& progress)
 {
-    const Result<QByteArray> bytes = AtomicFile::read(path, CannotOpenMessage);
-    if (!bytes)
-        return bytes.failure();
-    return importBytes(*bytes, report, progress);
+    Result<QByteArray> read = AtomicFile::read(path, CannotOpenMessage);
+    if (!read)
+        return read.failure();
+    // The file's bytes are let go once decoded: a large import holds only its text.
+    QByteArray bytes = std::move(read).value();
+    const ImportText::Encoding encoding = ImportText::detect(bytes);
+    const QString text = ImportText::decode(bytes, encoding);
+    bytes = QByteArray();
+    Result<Outcome> outcome = importText(text, report, progress);
+    if (outcome)
+        outcome->encoding = encoding;
+    return outcome;
 }
 
 } // namespace TabImport
