@@ -15,6 +15,9 @@ inline constexpr int FileError = 3; // a file could not be read or written
 struct CliIo {
     QTextStream& out;
     QTextStream& err;
+    // Given with --password-file before or after the command: where the password of a report
+    // protected with one is read. Without it the password is asked on the terminal.
+    QString passwordFile = {};
 };
 
 // One subcommand: its name, a one-line summary for --help, and the code that runs it with the
@@ -32,5 +35,7 @@ int runImport(const QStringList& args, CliIo& io);
 int runExport(const QStringList& args, CliIo& io);
 int runPayers(const QStringList& args, CliIo& io);
 int runPdf(const QStringList& args, CliIo& io);
+int runProtect(const QStringList& args, CliIo& io);
+int runUnprotect(const QStringList& args, CliIo& io);
 int runVerify(const QStringList& args, CliIo& io);
 int runReadLodgement(const QStringList& args, CliIo& io);

@@ -1,4 +1,5 @@
 #include "cliio.h"
+#include "clireport.h"
 #include "model/reportfile.h"
 #include "validation/checkall.h"
 
@@ -93,13 +94,13 @@ int runCheck(const QStringList& args, CliIo& io)
     if (!options.now.isValid())
         options.now = QDateTime::currentDateTime();
 
-    Result<Report> loaded = ReportFile::load(options.path);
+    Result<CliReport> loaded = loadCliReport(options.path, io);
     if (!loaded) {
         io.err << "parvane-cli check: cannot open the report '" << options.path
                << "': " << failureText(loaded.failure()) << '\n';
         return ExitCode::FileError;
     }
-    Report& report = *loaded;
+    Report& report = loaded->report;
 
     const CheckAllResult result = CheckAllPayees(report, options.now);
     for (int id : result.skippedIds)
@@ -112,7 +113,7 @@ int runCheck(const QStringList& args, CliIo& io)
     io.out.flush();
 
     if (options.write) {
-        const Status saved = ReportFile::save(report, options.path);
+        const Status saved = saveCliReport(report, options.path, loaded->password);
         if (!saved) {
             io.err << "parvane-cli check: cannot save the report '" << options.path
                    << "': " << failureText(saved.failure()) << '\n';

@@ -1,4 +1,5 @@
 #include "cliio.h"
+#include "clireport.h"
 #include "model/reportfile.h"
 #include "payees/tabexport.h"
 
@@ -46,7 +47,7 @@ int runExport(const QStringList& args, CliIo& io)
         return ExitCode::Usage;
     }
 
-    const Result<Report> report = ReportFile::load(reportPath);
+    const Result<Report> report = readCliReport(reportPath, io);
     if (!report) {
         printFailure(io, reportPath, report.failure());
         return ExitCode::FileError;

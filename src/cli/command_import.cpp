@@ -1,4 +1,5 @@
 #include "cliio.h"
+#include "clireport.h"
 #include "model/reportfile.h"
 #include "payees/tabimport.h"
 
@@ -60,13 +61,15 @@ int runImport(const QStringList& args, CliIo& io)
     }
 
     Report report;
+    QString password; // a report protected with a password stays protected
     if (QFileInfo::exists(parsed.report)) {
-        Result<Report> loaded = ReportFile::load(parsed.report);
+        Result<CliReport> loaded = loadCliReport(parsed.report, io);
         if (!loaded) {
             printFailure(io, parsed.report, loaded.failure());
             return ExitCode::FileError;
         }
-        report = std::move(loaded).value();
+        report = std::move(loaded->report);
+        password = std::move(loaded->password);
     }
 
     const Result<TabImport::Outcome> outcome = TabImport::importFile(parsed.file, report);
@@ -82,7 +85,7 @@ int runImport(const QStringList& args, CliIo& io)
         return ExitCode::Refused;
     }
 
-    if (const Status saved = ReportFile::save(report, parsed.report); !saved) {
+    if (const Status saved = saveCliReport(report, parsed.report, password); !saved) {
         printFailure(io, parsed.report, saved.failure());
         return ExitCode::FileError;
     }

@@ -1,4 +1,5 @@
 #include "cliio.h"
+#include "clireport.h"
 #include "lodgement/lodgementstream.h"
 #include "model/reportfile.h"
 #include "payers/reportpayercheck.h"
@@ -141,7 +142,7 @@ int runLodge(const QStringList& args, CliIo& io)
         return ExitCode::Done;
     }
 
-    auto loaded = ReportFile::load(options.report);
+    auto loaded = readCliReport(options.report, io);
     if (!loaded)
         return fileError(io, u"cannot read the report"_s, options.report, loaded.failure());
     Report report = std::move(loaded).value();

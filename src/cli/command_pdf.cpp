@@ -1,4 +1,5 @@
 #include "cliio.h"
+#include "clireport.h"
 #include "declarationimport.h"
 #include "declarationsnapshot.h"
 #include "mediaformdetails.h"
@@ -141,7 +142,7 @@ int runForm(const QString& kind, const QStringList& args, CliIo& io)
     if (!parsed.files.isEmpty())
         return usageError(io, u"unexpected argument '%1'"_s.arg(parsed.files.first()));
 
-    const Result<Report> report = ReportFile::load(parsed.options.value(u"report"_s));
+    const Result<Report> report = readCliReport(parsed.options.value(u"report"_s), io);
     if (!report)
         return printLoadFailure(report.failure(), io);
     const QString output = parsed.options.value(u"output"_s);
@@ -186,10 +187,11 @@ int runImportDeclarations(const QStringList& args, CliIo& io)
 
     // As the tab-delimited import does, a report that does not exist yet is started afresh.
     const QString reportPath = parsed.options.value(u"into"_s);
-    Result<Report> report =
-        QFileInfo::exists(reportPath) ? ReportFile::load(reportPath) : Result<Report>(Report());
-    if (!report)
-        return printLoadFailure(report.failure(), io);
+    Result<CliReport> loaded = QFileInfo::exists(reportPath) ? loadCliReport(reportPath, io)
+                                                             : Result<CliReport>(CliReport{});
+    if (!loaded)
+        return printLoadFailure(loaded.failure(), io);
+    Report* const report = &loaded->report;
 
     bool anyFailed = false;
     for (const QString& file : parsed.files) {
@@ -203,7 +205,7 @@ int runImportDeclarations(const QStringList& args, CliIo& io)
         }
     }
     if (report->IsModified()) {
-        const Status saved = ReportFile::save(*report, reportPath);
+        const Status saved = saveCliReport(*report, reportPath, loaded->password);
         if (!saved) {
             io.err << saved.message() << '\n';
             return ExitCode::FileError;

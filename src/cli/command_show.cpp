@@ -1,4 +1,5 @@
 #include "cliio.h"
+#include "clireport.h"
 #include "model/reportfile.h"
 #include "validation/fieldchecks.h"
 
@@ -163,7 +164,7 @@ int runShow(const QStringList& args, CliIo& io)
         printUsage(io.out);
         return ExitCode::Done;
     }
-    const auto report = ReportFile::load(options.report);
+    const auto report = readCliReport(options.report, io);
     if (!report) {
         io.err << "parvane-cli show: cannot read the report "
                << QDir::toNativeSeparators(options.report) << ":\n"

@@ -1,5 +1,6 @@
 #include "pdfformwriter.h"
 
+#include "io/atomicfile.h"
 #include "popplerlog.h"
 
 #include <QSaveFile>
@@ -107,7 +108,7 @@ Status fill(const QString& templatePath, const FormFieldValues& values, const QS
     }
 
     QSaveFile output(outputPath);
-    if (!output.open(QIODevice::WriteOnly))
+    if (!AtomicFile::openOwnerOnly(output))
         return failure(outputPath + u": "_s + output.errorString());
     std::unique_ptr<Poppler::PDFConverter> converter = document->pdfConverter();
     // Given a device, poppler writes to it and leaves it open; given a file name it would

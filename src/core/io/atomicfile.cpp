@@ -23,11 +23,25 @@ Problem classify(QFileDevice::FileError error, const QString& path, int systemEr
     return Problem::Other;
 }
 
+bool openOwnerOnly(QSaveFile& file)
+{
+    // QSaveFile copies the permissions of a file it replaces, but gives a new one the process's
+    // default (on most machines readable by every user).
+    const bool replacing = QFileInfo::exists(file.fileName());
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    // A file system without Unix permissions (a FAT memory stick) refuses; the file is still
+    // written, as the user asked, with what that file system allows.
+    if (!replacing)
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return true;
+}
+
 WriteOutcome write(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(path);
     errno = 0;
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!openOwnerOnly(file)) {
         const int systemError = errno;
         return {classify(file.error(), path, systemError), file.errorString()};
     }

@@ -6,6 +6,8 @@
 #include <QFileDevice>
 #include <QString>
 
+class QSaveFile;
+
 // Writes whole user files so that a failed write never destroys the file that was there.
 namespace AtomicFile {
 
@@ -20,7 +22,13 @@ struct WriteOutcome {
     bool ok() const { return problem == Problem::None; }
 };
 
+// A file that did not exist is created readable and writable by its owner only: the program's
+// files carry tax file numbers. A file that is replaced keeps the permissions it had.
 WriteOutcome write(const QString& path, const QByteArray& bytes);
+
+// For writers that stream into a QSaveFile themselves: opens it for writing under the same
+// permission rule. False when it cannot be opened (the file's error says why).
+bool openOwnerOnly(QSaveFile& file);
 
 // Whether a failed write was the system denying access, from the device's error, the system's
 // error number and the state of the file and its folder.

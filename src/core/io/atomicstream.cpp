@@ -19,7 +19,7 @@ AtomicStream::~AtomicStream()
 AtomicFile::WriteOutcome AtomicStream::open()
 {
     errno = 0;
-    if (!m_file.open(QIODevice::WriteOnly)) {
+    if (!AtomicFile::openOwnerOnly(m_file)) {
         const int systemError = errno;
         m_failed = true;
         return {AtomicFile::classify(m_file.error(), m_path, systemError), m_file.errorString()};

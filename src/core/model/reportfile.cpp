@@ -3,6 +3,7 @@
 #include "io/archivereader.h"
 #include "io/archivewriter.h"
 #include "io/atomicfile.h"
+#include "io/sealedfile.h"
 
 #include <QHash>
 #include <QtEndian>
@@ -170,6 +171,8 @@ QByteArray write(const Report& report)
 
 Result<Report> read(QByteArrayView bytes)
 {
+    if (SealedFile::looksSealed(bytes))
+        return Failure{PasswordNeededMessage, QStringLiteral("the report is sealed")};
     ArchiveReader in(bytes);
     const auto version = in.readString();
     if (!version)

@@ -19,8 +19,11 @@ inline const QString WrongFormatMessage = QStringLiteral(
 inline const QString BadFormatMessage =
     QStringLiteral("There is a problem with the format of this file and it cannot be opened.");
 inline const QString OpenFailedMessage = QStringLiteral("error on file open");
+inline const QString PasswordNeededMessage =
+    QStringLiteral("This report is protected with a password.");
 
 QByteArray write(const Report& report);
+// A report sealed with a password is refused here; SealedReport reads both kinds.
 Result<Report> read(QByteArrayView bytes);
 
 Result<Report> load(const QString& path);

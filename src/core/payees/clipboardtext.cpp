@@ -17,12 +17,12 @@ QString build(const QList<PayeeListRow>& rows)
     return text;
 }
 
-QString build(const Report& report)
+QString build(const Report& report, PayeeListRow::TfnShown shown)
 {
     QList<PayeeListRow> rows;
     rows.reserve(report.PayeeCount());
     for (const auto& [id, payee] : report.Payees())
-        rows.append(PayeeListRow::fromPayee(payee));
+        rows.append(PayeeListRow::fromPayee(payee, shown));
     return build(rows);
 }
 

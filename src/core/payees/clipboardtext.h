@@ -18,6 +18,6 @@ inline const QString HeadingLine =
 // The rows in the order the list currently shows them.
 QString build(const QList<PayeeListRow>& rows);
 // The report's payees in ascending ID order.
-QString build(const Report& report);
+QString build(const Report& report, PayeeListRow::TfnShown shown = PayeeListRow::TfnShown::Full);
 
 } // namespace ClipboardText

@@ -15,25 +15,36 @@ int datePart(const QString& text)
 
 } // namespace
 
-PayeeListRow PayeeListRow::fromPayee(const CCards& payee)
+PayeeListRow PayeeListRow::fromPayee(const CCards& payee, TfnShown shown)
 {
     PayeeListRow row;
     row.columns[PayeeId] = QString::number(payee.GetPayeeId());
     row.columns[EmpNo] = payee.GetPayrollNumber();
     row.columns[Surname] = payee.GetSurname();
     row.columns[GivenName] = payee.GetFirstName();
-    row.columns[Tfn] = tfnText(payee.GetTfn());
+    row.columns[Tfn] = tfnText(payee.GetTfn(), shown);
     row.columns[DateSigned] =
         dateText(payee.GetSignedDay(), payee.GetSignedMonth(), payee.GetSignedYear());
     row.columns[Checked] = payee.GetChecked();
     return row;
 }
 
-QString PayeeListRow::tfnText(const QString& tfn)
+QString PayeeListRow::tfnText(const QString& tfn, TfnShown shown)
 {
-    if (tfn.size() != 9)
-        return tfn;
-    return tfn.left(3) + u' ' + tfn.mid(3, 3) + u' ' + tfn.mid(6, 3);
+    QString text =
+        tfn.size() == 9 ? tfn.left(3) + u' ' + tfn.mid(3, 3) + u' ' + tfn.mid(6, 3) : tfn;
+    if (shown == TfnShown::Full)
+        return text;
+    int keep = 3;
+    for (qsizetype i = text.size() - 1; i >= 0; --i) {
+        if (!text[i].isDigit())
+            continue;
+        if (keep > 0)
+            --keep;
+        else
+            text[i] = u'*';
+    }
+    return text;
 }
 
 QString PayeeListRow::dateText(const QString& day, const QString& month, const QString& year)

@@ -29,7 +29,12 @@ Status keepDamagedFile(const QString& path)
                                     .arg(live.completeBaseName(), stamp, suffix, live.suffix()));
         if (QFileInfo::exists(copy))
             continue;
-        if (QFile::copy(path, copy) || QFile::rename(path, copy))
+        // Copied through the atomic writer, so the copy is readable by its owner only; a file
+        // that cannot be read is moved aside instead.
+        QFile damaged(path);
+        const bool copied =
+            damaged.open(QIODevice::ReadOnly) && AtomicFile::write(copy, damaged.readAll()).ok();
+        if (copied || QFile::rename(path, copy))
             return {};
         break;
     }

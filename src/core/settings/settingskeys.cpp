@@ -9,7 +9,7 @@ constexpr auto Prefs = SettingsSections::UserPreferences;
 constexpr auto Folder = SettingsDefault::DataFolder;
 constexpr auto Text = SettingsDefault::Text;
 
-constexpr std::array<SettingsKeyInfo, 26> Table = {{
+constexpr std::array<SettingsKeyInfo, 27> Table = {{
     {PathSavedReports, Prefs, u"Path Saved Reports", Folder, u""},
     {PathSavedN01Files, Prefs, u"Path Saved N01 Files", Folder, u""},
     {PathPayerListFile, Prefs, u"Path PayerList File", Folder, u""},
@@ -36,6 +36,7 @@ constexpr std::array<SettingsKeyInfo, 26> Table = {{
     {SupplierFax, Prefs, u"Supplier Fax", Text, u""},
     {SupplierEmail, Prefs, u"Supplier Email", Text, u""},
     {SupplierGatewayId, Prefs, u"Supplier Gateway ID", Text, u""},
+    {ShowTfnsInLists, Prefs, u"Show TFNs In Lists", Text, u"1"},
 }};
 
 } // namespace

@@ -31,6 +31,7 @@ enum class SettingsKey {
     SupplierFax,
     SupplierEmail,
     SupplierGatewayId,
+    ShowTfnsInLists,
 };
 
 // A folder key defaults to the default data folder rather than to a fixed text.

@@ -7,6 +7,7 @@
 #include "payees/payeerows.h"
 #include "payees/payeerowspane.h"
 #include "shell/prompter.h"
+#include "shell/sessionsettings.h"
 #include "ui_datareviewdialog.h"
 
 using namespace Qt::StringLiterals;
@@ -58,7 +59,7 @@ void DataReviewDialog::tell(const QString& text)
 void DataReviewDialog::fillReviewList()
 {
     Report& report = m_context.report;
-    PayeeRows rows = PayeeRows::forDataReview(report);
+    PayeeRows rows = PayeeRows::forDataReview(report, tfnShownIn(m_context.session));
     const int count = rows.count();
     const int checked = rows.checkedCount;
     m_pane->fill(std::move(rows));

@@ -114,7 +114,7 @@ void PayeeListDialog::clearTicks()
 void PayeeListDialog::refresh()
 {
     Report& report = m_context.report;
-    PayeeRows rows = PayeeRows::forPayeeList(report);
+    PayeeRows rows = PayeeRows::forPayeeList(report, tfnShownIn(m_context.session));
     const int count = rows.count();
     const int checked = rows.checkedCount;
     m_pane->fill(std::move(rows));

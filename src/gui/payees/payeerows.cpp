@@ -2,6 +2,7 @@
 
 #include "model/report.h"
 #include "payees/payeelistrow.h"
+#include "shell/sessionsettings.h"
 
 using namespace Qt::StringLiterals;
 
@@ -24,27 +25,33 @@ template <typename MakeRow> PayeeRows build(const Report& report, MakeRow makeRo
 
 } // namespace
 
-PayeeRows PayeeRows::forPayeeList(const Report& report)
+PayeeRows PayeeRows::forPayeeList(const Report& report, PayeeListRow::TfnShown shown)
 {
-    return build(report, [](const CCards& payee) {
-        const PayeeListRow row = PayeeListRow::fromPayee(payee);
+    return build(report, [shown](const CCards& payee) {
+        const PayeeListRow row = PayeeListRow::fromPayee(payee, shown);
         return QStringList(row.columns.begin(), row.columns.end());
     });
 }
 
-PayeeRows PayeeRows::forDataReview(const Report& report)
+PayeeRows PayeeRows::forDataReview(const Report& report, PayeeListRow::TfnShown shown)
 {
-    return build(report, [](const CCards& payee) {
+    return build(report, [shown](const CCards& payee) {
         return QStringList{
             QString::number(payee.GetPayeeId()),
             payee.GetPayrollNumber(),
             payee.GetSurname(),
             payee.GetFirstName(),
-            PayeeListRow::tfnText(payee.GetTfn()),
+            PayeeListRow::tfnText(payee.GetTfn(), shown),
             payee.GetWarningCount(),
             PayeeListRow::dateText(payee.GetSignedDay(), payee.GetSignedMonth(),
                                    payee.GetSignedYear()),
             payee.GetChecked(),
         };
     });
+}
+
+PayeeListRow::TfnShown tfnShownIn(const SessionSettings& session)
+{
+    return session.showTfnsInLists() ? PayeeListRow::TfnShown::Full
+                                     : PayeeListRow::TfnShown::LastThree;
 }

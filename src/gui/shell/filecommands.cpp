@@ -1,7 +1,10 @@
 #include "shell/filecommands.h"
 
+#include "io/atomicfile.h"
 #include "model/reportfile.h"
+#include "model/sealedreport.h"
 #include "settings/settingsstore.h"
+#include "shell/offguithread.h"
 #include "shell/prompter.h"
 #include "shell/reportdocument.h"
 #include "shell/sessionsettings.h"
@@ -82,19 +85,57 @@ void FileCommands::newReport()
     m_document.startNew();
 }
 
-bool FileCommands::readInto(const QString& path)
+std::optional<QByteArray> FileCommands::unseal(const QString& path, const QByteArray& sealed,
+                                               QString& password)
+{
+    Prompter& prompter = m_context.prompter;
+    // Damage is found before the password is asked for, and before the slow key derivation.
+    if (const auto checked = SealedFile::inspect(sealed);
+        checked.outcome != SealedFile::Outcome::Opened) {
+        prompter.message(SealedReport::messageFor(checked.outcome), Prompter::Icon::Exclamation);
+        return std::nullopt;
+    }
+    const auto answer = prompter.password(
+        {.kind = Prompter::PasswordRequest::Kind::Open, .fileName = QFileInfo(path).fileName()});
+    if (!answer)
+        return std::nullopt;
+    SealedFile::Opened opened;
+    {
+        WaitCursor wait;
+        opened = runOffGuiThread(
+            [&] { return SealedFile::open(sealed, answer->password, m_sealOptions); });
+    }
+    if (opened.outcome != SealedFile::Outcome::Opened) {
+        prompter.message(SealedReport::messageFor(opened.outcome), Prompter::Icon::Exclamation);
+        return std::nullopt;
+    }
+    password = answer->password;
+    return std::move(opened.plain);
+}
+
+FileCommands::Read FileCommands::readInto(const QString& path)
 {
     WaitCursor wait;
-    auto loaded = ReportFile::load(path);
+    Result<QByteArray> bytes = AtomicFile::read(path, ReportFile::OpenFailedMessage);
+    QString password;
+    if (bytes && SealedReport::isSealed(*bytes)) {
+        wait.release();
+        std::optional<QByteArray> plain = unseal(path, *bytes, password);
+        if (!plain)
+            return Read::Untouched;
+        bytes = std::move(*plain);
+    }
+    m_document.startNew();
+    auto loaded = bytes ? ReportFile::read(*bytes) : Result<Report>(bytes.failure());
     if (!loaded) {
-        m_document.startNew();
         wait.release();
         m_context.prompter.message(loaded.message(), Prompter::Icon::Exclamation);
-        return false;
+        return Read::Failed;
     }
     m_document.report() = std::move(*loaded);
     m_document.report().SetModified(false);
-    return true;
+    m_document.setPassword(password);
+    return Read::Done;
 }
 
 void FileCommands::open()
@@ -105,10 +146,9 @@ void FileCommands::open()
         m_context.prompter.openFileName(openRequest(m_context.session.reportFolder()));
     if (path.isEmpty())
         return;
-    m_document.startNew();
-    m_document.setTitle(QFileInfo(path).fileName());
-    if (!readInto(path))
+    if (readInto(path) != Read::Done)
         return;
+    m_document.setTitle(QFileInfo(path).fileName());
     // This command does not remember the file: the next Save asks for a name.
     m_document.forgetPath();
     if (m_payerCheck)
@@ -119,11 +159,11 @@ void FileCommands::openRecent(const QString& path)
 {
     if (!saveModified())
         return;
-    m_document.startNew();
-    if (!readInto(path)) {
+    const Read read = readInto(path);
+    if (read == Read::Failed)
         m_context.settings.removeRecentFile(path);
+    if (read != Read::Done)
         return;
-    }
     m_document.setPath(path);
     m_context.settings.addRecentFile(path);
     if (m_payerCheck)
@@ -134,7 +174,7 @@ bool FileCommands::save()
 {
     if (m_document.path().isEmpty())
         return saveAs();
-    return writeTo(m_document.path());
+    return writeTo(m_document.path(), m_document.password());
 }
 
 bool FileCommands::saveAs()
@@ -144,17 +184,49 @@ bool FileCommands::saveAs()
         m_context.prompter.saveFileName(saveRequest(m_context.session.reportFolder(), proposed));
     if (path.isEmpty())
         return false;
-    if (!writeTo(path))
+    const QString& current = m_document.password();
+    const auto choice =
+        m_context.prompter.password({.kind = Prompter::PasswordRequest::Kind::Choose,
+                                     .fileName = QFileInfo(path).fileName(),
+                                     .protectedNow = !current.isEmpty()});
+    if (!choice)
         return false;
+    const QString password = !choice->protect             ? QString()
+                             : choice->password.isEmpty() ? current
+                                                          : choice->password;
+    if (password.isEmpty() && choice->protect) // ticked with nothing to keep: never saved plain
+        return false;
+    if (!writeTo(path, password))
+        return false;
+    m_document.setPassword(password);
     m_document.setPath(path);
     m_context.settings.addRecentFile(path);
     return true;
 }
 
-bool FileCommands::writeTo(const QString& path)
+void FileCommands::removePassword()
+{
+    if (m_document.password().isEmpty()) {
+        m_context.prompter.message(u"This report has no password."_s, Prompter::Icon::Information);
+        return;
+    }
+    m_document.setPassword({});
+    m_document.report().MarkModified();
+    m_context.prompter.message(u"The password has been removed. The report is saved without a "
+                               u"password from now on."_s,
+                               Prompter::Icon::Information);
+}
+
+bool FileCommands::writeTo(const QString& path, const QString& password)
 {
     WaitCursor wait;
-    const Status saved = ReportFile::save(m_document.report(), path);
+    const Report& report = m_document.report();
+    // Sealing runs the slow key derivation: off the window's thread.
+    const Result<QByteArray> bytes =
+        password.isEmpty() ? SealedReport::bytesToSave(report, {}) : runOffGuiThread([&] {
+            return SealedReport::bytesToSave(report, password, m_sealOptions);
+        });
+    const Status saved = bytes ? SealedReport::saveBytes(*bytes, path) : Status(bytes.failure());
     wait.release();
     if (!saved) {
         m_context.prompter.message(saved.message(), Prompter::Icon::Exclamation);

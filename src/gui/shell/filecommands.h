@@ -1,9 +1,12 @@
 #pragma once
 
+#include "io/sealedfile.h"
 #include "shell/dialogcontext.h"
 #include "shell/shellextensions.h"
 
+#include <QByteArray>
 #include <QString>
+#include <optional>
 
 class ReportDocument;
 
@@ -26,18 +29,31 @@ public:
     void openRecent(const QString& path);
     // True when the report was written.
     bool save();
+    // Asks for the file, then whether to protect it with a password.
     bool saveAs();
+    // Forgets the report's password; the next save writes it plain.
+    void removePassword();
+
+    // Tests use a fast key derivation.
+    void setSealOptions(SealedFile::Options options) { m_sealOptions = std::move(options); }
 
     static QString unsavedChangesQuestion();
 
 private:
-    // Reads the file into the (just reset) report; on failure shows why and leaves an empty,
-    // untitled report.
-    bool readInto(const QString& path);
-    bool writeTo(const QString& path);
+    enum class Read { Done, Failed, Untouched };
+    // Reads the file into a reset report; on failure shows why and leaves an empty, untitled
+    // report. A sealed report that cannot be opened (cancelled, wrong password, damaged)
+    // changes nothing: Untouched.
+    Read readInto(const QString& path);
+    // Asks for the password and opens the sealed bytes; nothing when they cannot be opened,
+    // after saying why.
+    std::optional<QByteArray> unseal(const QString& path, const QByteArray& sealed,
+                                     QString& password);
+    bool writeTo(const QString& path, const QString& password);
     bool askAndSave(const QString& question);
 
     DialogContext m_context;
     ReportDocument& m_document;
     ReportOpenedHook m_payerCheck;
+    SealedFile::Options m_sealOptions;
 };

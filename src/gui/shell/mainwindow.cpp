@@ -160,7 +160,23 @@ void MainWindow::buildMenus()
         refresh();
     });
     connect(m_aboutAction, &QAction::triggered, this, [this] { openDialog(DialogKind::About); });
+    addRemovePasswordCommand(file);
     updateRecentFiles();
+}
+
+void MainWindow::addRemovePasswordCommand(QMenu* file)
+{
+    // Placed right after Save As, which is where a password is given.
+    const QList<QAction*> actions = file->actions();
+    const qsizetype after = actions.indexOf(m_saveAsAction) + 1;
+    auto* action = new QAction(u"Remove Pass&word"_s, file);
+    action->setObjectName(u"removePasswordAction"_s);
+    action->setStatusTip(u"Save this Report without its password from now on"_s);
+    file->insertAction(after < actions.size() ? actions[after] : nullptr, action);
+    connect(action, &QAction::triggered, this, [this] {
+        m_files.removePassword();
+        refresh();
+    });
 }
 
 void MainWindow::buildToolBar()

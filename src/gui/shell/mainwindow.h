@@ -46,6 +46,7 @@ private:
     void buildMenus();
     void addLodgementFileActions(QMenu* file);
     void buildToolBar();
+    void addRemovePasswordCommand(QMenu* file);
     void connectForm();
     void updateRecentFiles();
     void applyMinimumSize();

@@ -58,6 +58,8 @@ PreferencesDialog::PreferencesDialog(const DialogContext& context, QWidget* pare
     connect(m_ui->payeePdfBrowseButton, &QPushButton::clicked, this, [this] { browse(3); });
     connect(m_ui->checkUpdatesCheck, &QCheckBox::clicked, this,
             &PreferencesDialog::toggleCheckUpdates);
+    // Kept private: whether lists show whole TFNs; written only by Save.
+    m_ui->showTfnsCheck->setChecked(context.session.showTfnsInLists());
     connect(m_ui->saveButton, &QPushButton::clicked, this, &PreferencesDialog::accept);
     connect(m_ui->cancelButton, &QPushButton::clicked, this, &PreferencesDialog::reject);
 }
@@ -140,5 +142,8 @@ void PreferencesDialog::accept()
     session.persist({SettingsKey::PathSavedReports, SettingsKey::PathSavedN01Files,
                      SettingsKey::PathPayerListFile, SettingsKey::PathPayeePdfFiles,
                      SettingsKey::CheckUpdates, SettingsKey::Set});
+    session.setValue(SettingsKey::ShowTfnsInLists,
+                     m_ui->showTfnsCheck->isChecked() ? u"1"_s : u"0"_s);
+    session.persist({SettingsKey::ShowTfnsInLists});
     QDialog::accept();
 }

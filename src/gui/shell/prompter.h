@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <optional>
 
 // Everything the program asks of the user or the desktop outside its own windows: message
 // boxes, file and folder choosers, the web browser and the clipboard. Dialogs and the main
@@ -24,6 +25,21 @@ public:
         bool confirmOverwrite = true;
     };
 
+    // A report's password: to open a sealed report (Open), or on Save As, where the user may
+    // protect the report with a new password entered twice (Choose).
+    struct PasswordRequest {
+        enum class Kind { Open, Choose };
+        Kind kind = Kind::Open;
+        QString fileName = {};
+        // Choose: the report has a password now; the box starts ticked and leaving both
+        // fields empty keeps that password.
+        bool protectedNow = false;
+    };
+    struct PasswordAnswer {
+        bool protect = true;
+        QString password = {}; // empty with protect: keep the current password
+    };
+
     virtual ~Prompter() = default;
 
     virtual Answer message(const QString& text, Icon icon = Icon::None,
@@ -34,6 +50,8 @@ public:
     virtual QString openFileName(const FileRequest& request) = 0;
     virtual QStringList openFileNames(const FileRequest& request) = 0;
     virtual QString folder(const QString& title, const QString& startFolder) = 0;
+    // Nothing when the user cancels.
+    virtual std::optional<PasswordAnswer> password(const PasswordRequest& request) = 0;
 
     // False when the desktop could not open the address.
     virtual bool openUrl(const QUrl& url) = 0;

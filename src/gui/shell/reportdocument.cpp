@@ -10,6 +10,7 @@ void ReportDocument::startNew()
 {
     m_report.reset();
     m_path.clear();
+    m_password.clear();
     m_title = untitled();
 }
 

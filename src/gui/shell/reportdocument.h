@@ -22,6 +22,11 @@ public:
     void setPath(const QString& path);
     void forgetPath() { m_path.clear(); }
 
+    // The password the report was opened or saved with, kept while it is open so that Save
+    // seals it again; empty for a plain report.
+    const QString& password() const { return m_password; }
+    void setPassword(const QString& password) { m_password = password; }
+
     QString title() const { return m_title; }
     void setTitle(const QString& title) { m_title = title; }
     // "<title> - Parvane", as the main window's caption.
@@ -32,5 +37,6 @@ public:
 private:
     Report m_report;
     QString m_path;
+    QString m_password;
     QString m_title = untitled();
 };

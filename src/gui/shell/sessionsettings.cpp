@@ -11,6 +11,7 @@ constexpr SettingsKey SessionKeys[] = {
     SettingsKey::Set,
     SettingsKey::Set1,
     SettingsKey::CheckUpdates,
+    SettingsKey::ShowTfnsInLists,
 };
 }
 

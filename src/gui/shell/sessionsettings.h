@@ -31,6 +31,8 @@ public:
     QString lodgementFolder() const { return value(SettingsKey::PathSavedN01Files); }
     QString payerListFolder() const { return value(SettingsKey::PathPayerListFile); }
     QString payeePdfFolder() const { return value(SettingsKey::PathPayeePdfFiles); }
+    // False when the user chose to see only the last three digits of each TFN in lists.
+    bool showTfnsInLists() const { return value(SettingsKey::ShowTfnsInLists) != u"0"; }
 
     SettingsStore& store() { return m_store; }
 

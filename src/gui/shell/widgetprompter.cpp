@@ -1,5 +1,6 @@
 #include "shell/widgetprompter.h"
 
+#include "shell/passworddialog.h"
 #include "shell/productinfo.h"
 
 #include <QApplication>
@@ -144,4 +145,12 @@ bool WidgetPrompter::openUrl(const QUrl& url)
 void WidgetPrompter::setClipboardText(const QString& text)
 {
     QApplication::clipboard()->setText(text);
+}
+
+std::optional<Prompter::PasswordAnswer> WidgetPrompter::password(const PasswordRequest& request)
+{
+    PasswordDialog dialog(request, activeParent());
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.answer();
 }

@@ -12,6 +12,7 @@ public:
     QString openFileName(const FileRequest& request) override;
     QStringList openFileNames(const FileRequest& request) override;
     QString folder(const QString& title, const QString& startFolder) override;
+    std::optional<PasswordAnswer> password(const PasswordRequest& request) override;
     bool openUrl(const QUrl& url) override;
     void setClipboardText(const QString& text) override;
 };

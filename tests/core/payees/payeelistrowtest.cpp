@@ -45,6 +45,30 @@ TEST(PayeeListRow, TfnIsGroupedOnlyWhenNineCharacters)
     EXPECT_EQ(PayeeListRow::tfnText(u"Payee is under 18"_s), u"Payee is under 18"_s);
 }
 
+TEST(PayeeListRow, MaskedTfnKeepsOnlyTheLastThreeDigits)
+{
+    const struct {
+        QString stored;
+        QString shown;
+    } cases[] = {
+        {u"123456782"_s, u"*** *** 782"_s},
+        {u"12345678"_s, u"*****678"_s},
+        {u"Payee is under 18"_s, u"Payee is under 18"_s},
+        {u"12 34"_s, u"*2 34"_s},
+        {{}, {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PayeeListRow::tfnText(c.stored, PayeeListRow::TfnShown::LastThree), c.shown)
+            << c.stored.toStdString();
+    CCards payee(1);
+    payee.SetTfn(u"123456782"_s);
+    Report report;
+    report.PutPayee(payee);
+    const QString copied = ClipboardText::build(report, PayeeListRow::TfnShown::LastThree);
+    EXPECT_TRUE(copied.contains(u"*** *** 782"_s));
+    EXPECT_FALSE(copied.contains(u"456"_s));
+}
+
 TEST(PayeeListRow, ColumnsOfAPayee)
 {
     CCards payee(42);

@@ -4,6 +4,7 @@
 #include "payers/payermessages.h"
 #include "payertestdata.h"
 #include "settings/settingsstore.h"
+#include "support/filemode.h"
 
 #include <QDir>
 #include <QFile>
@@ -104,6 +105,7 @@ TEST_F(LivePayerListTest, SavingAfterADamagedLoadKeepsTheDamagedFileAside)
     writeFile(livePath(), damaged);
     LivePayerList live(*m_settings);
     ASSERT_FALSE(live.load().ok());
+    const UsualUmask umask;
 
     live.list().insertOrReplace(u"K3"_s, *listOf({{u"K3"_s, u"Three"_s}}).find(u"K3"_s));
     ASSERT_TRUE(live.save().ok());
@@ -111,6 +113,7 @@ TEST_F(LivePayerListTest, SavingAfterADamagedLoadKeepsTheDamagedFileAside)
         QDir(folder()).entryList({u"LiveTFNPayerList-damaged-*.mpl"_s}, QDir::Files);
     ASSERT_EQ(kept.size(), 1);
     EXPECT_EQ(readFile(QDir(folder()).filePath(kept.first())), damaged);
+    EXPECT_EQ(fileMode(QDir(folder()).filePath(kept.first())), OwnerOnly);
     EXPECT_TRUE(live.load().ok());
     EXPECT_EQ(live.list().size(), 2);
 

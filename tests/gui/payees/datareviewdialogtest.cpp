@@ -8,6 +8,8 @@
 #include "payees/payeedetailsdialog.h"
 #include "payees/payeedialoglook.h"
 #include "payees/payeerowspane.h"
+#include "settings/settingskeys.h"
+#include "shell/sessionsettings.h"
 
 #include <QAbstractItemModelTester>
 #include <QLabel>
@@ -196,3 +198,14 @@ TEST_F(DataReviewDialogTest, ButtonsAndTooltips)
 }
 
 } // namespace
+
+TEST_F(DataReviewDialogTest, TfnsShowOnlyTheirLastThreeDigitsWhenThePreferenceSaysSo)
+{
+    CCards payee = PayeeTestData::validPayee(1, u"Able"_s, u"Yes"_s);
+    payee.SetTfn(u"123456782"_s);
+    put(payee);
+    const auto shown = column(*open(), Tfn);
+    bed.session.setValue(SettingsKey::ShowTfnsInLists, u"0"_s);
+    EXPECT_EQ(shown, QStringList{u"123 456 782"_s});
+    EXPECT_EQ(column(*open(), Tfn), QStringList{u"*** *** 782"_s});
+}

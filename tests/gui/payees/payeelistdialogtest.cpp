@@ -151,6 +151,20 @@ TEST_F(PayeeListDialogTest, RowsShowTheStoredValuesAsTheListFormatsThem)
     EXPECT_GE(dialog->list()->columnWidth(Tfn), view->sizeHintForColumn(Tfn));
 }
 
+TEST_F(PayeeListDialogTest, TfnsShowOnlyTheirLastThreeDigitsWhenThePreferenceSaysSo)
+{
+    CCards payee = PayeeTestData::validPayee(1, u"Able"_s, u"Yes"_s);
+    payee.SetTfn(u"123456782"_s);
+    bed.report().PutPayee(payee);
+    bed.session.setValue(SettingsKey::ShowTfnsInLists, u"0"_s);
+    const auto dialog = open();
+    EXPECT_EQ(column(*dialog, Tfn), QStringList{u"*** *** 782"_s});
+    dialog->copyToClipboard();
+    EXPECT_TRUE(bed.prompter.clipboardText().contains(u"\t*** *** 782\t"_s));
+    EXPECT_FALSE(bed.prompter.clipboardText().contains(u"456"_s));
+    EXPECT_EQ(bed.report().FindPayee(1)->GetTfn(), u"123456782"_s);
+}
+
 TEST_F(PayeeListDialogTest, OpensSortedBySurnameAndKeepsAHeadingTheClerkClicked)
 {
     addPayees({{1, u"Young"_s}, {2, u"Adams"_s}, {3, u"Moss"_s}});

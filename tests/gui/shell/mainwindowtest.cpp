@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -273,6 +274,16 @@ TEST_F(MainWindowTest, FileMenuSaveAsAddsARecentFileThatOpensAgain)
     window->recentFilesMenu()->actions()[0]->trigger();
     EXPECT_EQ(shell.report().GetPayerName(), u"Recent Pty Ltd"_s);
     EXPECT_EQ(child<QLabel>("payerStatusLabel")->text(), u"Recent Pty Ltd"_s);
+}
+
+TEST_F(MainWindowTest, RemovePasswordFollowsSaveAsInTheFileMenu)
+{
+    const QList<QAction*> actions = window->menuBar()->actions().constFirst()->menu()->actions();
+    const qsizetype saveAs = actions.indexOf(child<QAction>("saveAsAction"));
+    ASSERT_LT(saveAs + 1, actions.size());
+    EXPECT_EQ(actions[saveAs + 1], child<QAction>("removePasswordAction"));
+    child<QAction>("removePasswordAction")->trigger();
+    EXPECT_EQ(shell.prompter.lastMessage(), u"This report has no password."_s);
 }
 
 TEST_F(MainWindowTest, ClosingWithUnsavedChangesCanBeCancelled)

@@ -62,6 +62,22 @@ TEST_F(Preferences, SaveWritesEverySettingAndStopsTheFirstRunQuestion)
     EXPECT_EQ(fresh.value(SettingsKey::PathSavedN01Files), shell.store.defaultDataFolder());
 }
 
+TEST_F(Preferences, TheTfnBoxIsTickedAtFirstAndOnlySaveKeepsItsChange)
+{
+    for (const bool save : {false, true}) {
+        PreferencesDialog dialog(shell.context);
+        auto* box = find<QCheckBox>(dialog, "showTfnsCheck");
+        EXPECT_TRUE(box->isChecked());
+        EXPECT_EQ(box->text(), u"Show tax file numbers in lists"_s);
+        box->click();
+        find<QPushButton>(dialog, save ? "saveButton" : "cancelButton")->click();
+        EXPECT_EQ(shell.session.showTfnsInLists(), !save);
+        EXPECT_EQ(stored(SettingsKey::ShowTfnsInLists), save ? u"0"_s : u"1"_s);
+    }
+    PreferencesDialog reopened(shell.context);
+    EXPECT_FALSE(find<QCheckBox>(reopened, "showTfnsCheck")->isChecked());
+}
+
 TEST_F(Preferences, BrowseTakesAWritableFolderForTheRunAtOnce)
 {
     const QString chosen = makeFolder(u"lodgements"_s);

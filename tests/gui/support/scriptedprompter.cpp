@@ -86,3 +86,19 @@ bool ScriptedPrompter::openUrl(const QUrl& url)
     m_openedUrls.push_back(url);
     return m_openUrlSucceeds;
 }
+
+std::optional<Prompter::PasswordAnswer> ScriptedPrompter::password(const PasswordRequest& request)
+{
+    m_passwordRequests.push_back(request);
+    if (m_passwords.empty()) {
+        if (request.kind == PasswordRequest::Kind::Choose)
+            return PasswordAnswer{false};
+        ADD_FAILURE() << "unscripted password request: " << request.fileName.toStdString();
+        return std::nullopt;
+    }
+    const ScriptedPassword next = m_passwords.front();
+    m_passwords.pop_front();
+    if (next.cancelled)
+        return std::nullopt;
+    return next.answer;
+}

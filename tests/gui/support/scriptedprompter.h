@@ -32,6 +32,11 @@ public:
     // An empty name stands for Cancel.
     void nextFolder(const QString& path) { m_folders.push_back(path); }
     void setOpenUrlSucceeds(bool succeeds) { m_openUrlSucceeds = succeeds; }
+    // An unscripted Save As answers "no password"; an unscripted
+    // request to open a sealed report fails the test.
+    void nextPassword(const PasswordAnswer& answer) { m_passwords.push_back({false, answer}); }
+    void nextPasswordCancelled() { m_passwords.push_back({true, {}}); }
+    const std::vector<PasswordRequest>& passwordRequests() const { return m_passwordRequests; }
 
     const std::vector<Shown>& shown() const { return m_shown; }
     QStringList messages() const;
@@ -43,7 +48,7 @@ public:
     // Answers scripted but never asked for.
     bool allAnswersUsed() const
     {
-        return m_answers.empty() && m_fileNames.empty() && m_folders.empty();
+        return m_answers.empty() && m_fileNames.empty() && m_folders.empty() && m_passwords.empty();
     }
     void forget();
 
@@ -52,6 +57,7 @@ public:
     QString openFileName(const FileRequest& request) override;
     QStringList openFileNames(const FileRequest& request) override;
     QString folder(const QString& title, const QString& startFolder) override;
+    std::optional<PasswordAnswer> password(const PasswordRequest& request) override;
     bool openUrl(const QUrl& url) override;
     void setClipboardText(const QString& text) override { m_clipboard = text; }
 
@@ -61,6 +67,12 @@ private:
     std::deque<Answer> m_answers;
     std::deque<QStringList> m_fileNames;
     std::deque<QString> m_folders;
+    struct ScriptedPassword {
+        bool cancelled;
+        PasswordAnswer answer;
+    };
+    std::deque<ScriptedPassword> m_passwords;
+    std::vector<PasswordRequest> m_passwordRequests;
     bool m_openUrlSucceeds = true;
     std::vector<Shown> m_shown;
     std::vector<FileRequest> m_fileRequests;
