@@ -80,7 +80,27 @@ void CheckAllAgain(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(CheckAllAgain)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(CheckAllAgain)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// Check All as the payee list runs it: under a progress dialog that may cancel, so every change
+// is kept until the run is complete.
+void CheckAllWithProgress(benchmark::State& state)
+{
+    const Report original = bigReport(int(state.range(0)));
+    const ProgressCallback progress = [](qint64, qint64) { return true; };
+    for (auto _ : state) {
+        state.PauseTiming();
+        Report report = original;
+        state.ResumeTiming();
+        const CheckAllResult result = CheckAllPayees(report, Now, progress);
+        benchmark::DoNotOptimize(result.errorCount);
+        state.PauseTiming();
+        report = Report();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(CheckAllWithProgress)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void OnScreenCheck(benchmark::State& state)
 {

@@ -25,6 +25,9 @@ void saveReport(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// The counters give the heap the open report holds, in all and per payee, and the peak of the
+// first read above what was resident before it, per payee: both should stay flat as the number
+// of payees grows.
 void loadReport(benchmark::State& state)
 {
     QTemporaryDir dir;
@@ -33,17 +36,29 @@ void loadReport(benchmark::State& state)
         state.SkipWithError("the report could not be saved");
         return;
     }
+    double reportMegabytes = 0;
+    double peakMegabytes = -1;
     for (auto _ : state) {
+        const double heapBefore = ResidentMemory::heapMegabytes();
+        const double residentBefore = ResidentMemory::currentMegabytes();
+        ResidentMemory::resetPeak();
         const auto loaded = ReportFile::load(path);
         if (!loaded)
             state.SkipWithError("the report could not be read");
         benchmark::DoNotOptimize(loaded->PayeeCount());
+        reportMegabytes = ResidentMemory::heapMegabytes() - heapBefore;
+        if (peakMegabytes < 0)
+            peakMegabytes = ResidentMemory::peakMegabytes() - residentBefore;
     }
+    const double payees = double(state.range(0));
+    state.counters["report_MB"] = reportMegabytes;
+    state.counters["report_bytes_per_payee"] = reportMegabytes * 1048576.0 / payees;
+    state.counters["first_peak_bytes_per_payee"] = peakMegabytes * 1048576.0 / payees;
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
 } // namespace
 
-BENCHMARK(saveReport)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(loadReport)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(saveReport)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(loadReport)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -2,8 +2,10 @@
 
 #include "model/report.h"
 
+#include <QFile>
 #include <QString>
 #include <array>
+#include <malloc.h>
 
 // A report the size of a very large employer's fortnight: every payee with its own names,
 // address, TFN and payroll number, as a report read from a file would have them.
@@ -58,3 +60,44 @@ inline Report make(int payeeCount)
 }
 
 } // namespace LargeReport
+
+// The process's memory, for benchmarks that show how memory grows with the number of payees:
+// the heap in use (glibc), and the resident size and its peak (Linux /proc). resetPeak() starts
+// a new peak from what is resident now; memory freed to the heap stays resident, so the peak
+// is only meaningful for the first run of a benchmark.
+namespace ResidentMemory {
+
+inline double heapMegabytes()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks + info.hblkhd) / 1048576.0;
+}
+
+inline double statusMegabytes(const char* key)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(key))
+            return line.mid(qsizetype(qstrlen(key))).trimmed().split(' ').value(0).toDouble() /
+                   1024.0;
+    }
+    return 0;
+}
+inline double currentMegabytes()
+{
+    return statusMegabytes("VmRSS:");
+}
+inline double peakMegabytes()
+{
+    return statusMegabytes("VmHWM:");
+}
+inline void resetPeak()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+}
+
+} // namespace ResidentMemory

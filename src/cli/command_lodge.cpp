@@ -1,7 +1,6 @@
 #include "cliio.h"
 #include "clireport.h"
-#include "lodgement/lodgementgenerator.h"
-#include "lodgement/lodgementsave.h"
+#include "lodgement/lodgementstream.h"
 #include "model/reportfile.h"
 #include "payers/reportpayercheck.h"
 #include "settings/settingsstore.h"
@@ -154,29 +153,29 @@ int runLodge(const QStringList& args, CliIo& io)
 
     const QDateTime generatedAt =
         options.generatedAt.isValid() ? options.generatedAt : QDateTime::currentDateTime();
-    auto generated = LodgementGenerator::generate(report, generatedAt);
-    if (!generated) {
-        printFailure(io.err, generated.failure());
+    // The records and the summary go to their files as they are made (LodgementStream).
+    auto plan = LodgementStream::prepare(report, generatedAt);
+    if (!plan) {
+        printFailure(io.err, plan.failure());
         return ExitCode::Refused;
     }
-    LodgementFile& lodgement = *generated;
-    if (lodgement.hasSizeProblem())
-        io.err << forConsole(lodgement.sizeWarning()) << '\n';
-    io.out << forConsole(lodgement.countMessage()) << '\n';
+    if (plan->hasSizeProblem())
+        io.err << forConsole(plan->sizeWarning()) << '\n';
+    io.out << forConsole(plan->countMessage()) << '\n';
 
     // The summary names the lodgement file by its full path, as the save dialog gives it.
     const QString outputPath = QFileInfo(options.output).absoluteFilePath();
-    const QString summary = lodgement.completeSummary(QDir::toNativeSeparators(outputPath));
-
-    const auto written = LodgementSave::saveLodgementFile(outputPath, lodgement.bytes());
-    if (!written.saved) {
+    const LodgementStream::Request request{outputPath, QDir::toNativeSeparators(outputPath),
+                                           options.summary};
+    const LodgementStream::Written written = LodgementStream::write(report, *plan, request);
+    if (!written.lodgement.saved) {
         return fileError(io, u"cannot write the lodgement file"_s, options.output,
-                         {written.message, written.detail});
+                         {written.lodgement.message, written.lodgement.detail});
     }
-    io.out << written.message << '\n';
+    io.out << written.lodgement.message << '\n';
 
-    if (!options.summary.isEmpty()) {
-        const auto saved = LodgementSave::saveSummaryFile(options.summary, summary);
+    if (written.summaryFile) {
+        const LodgementSave::Outcome& saved = *written.summaryFile;
         if (!saved.saved) {
             return fileError(io, u"cannot write the summary"_s, options.summary,
                              {saved.message, saved.detail});

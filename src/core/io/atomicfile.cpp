@@ -7,9 +7,7 @@
 
 namespace AtomicFile {
 
-namespace {
-
-Problem classify(QFileDevice::FileError error, const QString& path, int systemError = 0)
+Problem classify(QFileDevice::FileError error, const QString& path, int systemError)
 {
     // The system's own answer counts first: permission bits alone miss access control lists,
     // administrator accounts and the like.
@@ -24,8 +22,6 @@ Problem classify(QFileDevice::FileError error, const QString& path, int systemEr
         return Problem::AccessDenied;
     return Problem::Other;
 }
-
-} // namespace
 
 bool openOwnerOnly(QSaveFile& file)
 {

@@ -3,6 +3,7 @@
 #include "result.h"
 
 #include <QByteArray>
+#include <QFileDevice>
 #include <QString>
 
 class QSaveFile;
@@ -28,6 +29,10 @@ WriteOutcome write(const QString& path, const QByteArray& bytes);
 // For writers that stream into a QSaveFile themselves: opens it for writing under the same
 // permission rule. False when it cannot be opened (the file's error says why).
 bool openOwnerOnly(QSaveFile& file);
+
+// Whether a failed write was the system denying access, from the device's error, the system's
+// error number and the state of the file and its folder.
+Problem classify(QFileDevice::FileError error, const QString& path, int systemError = 0);
 
 // Reads a whole file; the failure's detail names the file and the system's reason.
 Result<QByteArray> read(const QString& path, const QString& failureMessage);

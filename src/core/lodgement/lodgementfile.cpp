@@ -16,24 +16,43 @@ QString LodgementFile::records() const
     return QString::fromUtf8(m_bytes);
 }
 
+namespace LodgementCounts {
+
+bool hasSizeProblem(qsizetype characterCount)
+{
+    return characterCount % LodgementRecords::RecordLength != 0;
+}
+
+QString sizeWarning(qsizetype characterCount)
+{
+    return hasSizeProblem(characterCount) ? LodgementMessages::SizeProblem : QString();
+}
+
+QString countMessage(int payeeCount, qsizetype characterCount)
+{
+    const double derived = double(characterCount) / double(LodgementRecords::RecordLength);
+    return QStringLiteral("Summary of File: \r\n\r\nTotal Payees Count = ") +
+           QString::number(payeeCount) + QStringLiteral("\r\n\r\nDerived Total Count = ") +
+           QString::number(derived, 'f', 6) +
+           QStringLiteral("\r\n\r\nThe Derived Total Count is the size of the \nfile divided "
+                          "by 996. This should be exactly \n6 more than the Total Payees Count.");
+}
+
+} // namespace LodgementCounts
+
 bool LodgementFile::hasSizeProblem() const
 {
-    return m_characterCount % LodgementRecords::RecordLength != 0;
+    return LodgementCounts::hasSizeProblem(m_characterCount);
 }
 
 QString LodgementFile::sizeWarning() const
 {
-    return hasSizeProblem() ? LodgementMessages::SizeProblem : QString();
+    return LodgementCounts::sizeWarning(m_characterCount);
 }
 
 QString LodgementFile::countMessage() const
 {
-    const double derived = double(m_characterCount) / double(LodgementRecords::RecordLength);
-    return QStringLiteral("Summary of File: \r\n\r\nTotal Payees Count = ") +
-           QString::number(m_payeeCount) + QStringLiteral("\r\n\r\nDerived Total Count = ") +
-           QString::number(derived, 'f', 6) +
-           QStringLiteral("\r\n\r\nThe Derived Total Count is the size of the \nfile divided "
-                          "by 996. This should be exactly \n6 more than the Total Payees Count.");
+    return LodgementCounts::countMessage(m_payeeCount, m_characterCount);
 }
 
 const QString& LodgementFile::completeSummary(const QString& lodgementPath)

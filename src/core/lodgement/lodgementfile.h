@@ -4,6 +4,14 @@
 #include <QString>
 #include <QStringView>
 
+// What the user is told about a lodgement file of so many payees and characters, however it
+// was made.
+namespace LodgementCounts {
+bool hasSizeProblem(qsizetype characterCount);
+QString sizeWarning(qsizetype characterCount);
+QString countMessage(int payeeCount, qsizetype characterCount);
+} // namespace LodgementCounts
+
 // A generated lodgement file, ready to be written, with what the user is told about it and
 // the summary that describes it.
 class LodgementFile {

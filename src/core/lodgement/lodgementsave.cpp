@@ -13,9 +13,8 @@ struct Messages {
     const QString& writeFailed;
 };
 
-Outcome save(const QString& path, const QByteArray& bytes, const Messages& messages)
+Outcome told(const QString& path, const AtomicFile::WriteOutcome& written, const Messages& messages)
 {
-    const AtomicFile::WriteOutcome written = AtomicFile::write(path, bytes);
     const QString detail =
         written.detail.isEmpty() ? path : QStringLiteral("%1: %2").arg(path, written.detail);
     if (written.ok())
@@ -27,13 +26,23 @@ Outcome save(const QString& path, const QByteArray& bytes, const Messages& messa
     return {false, messages.notCreated, detail};
 }
 
+const Messages LodgementFileMessages{LodgementMessages::LodgementSaved,
+                                     LodgementMessages::LodgementNotCreated,
+                                     LodgementMessages::LodgementWriteFailed};
+const Messages SummaryFileMessages{LodgementMessages::SummarySaved,
+                                   LodgementMessages::SummaryNotCreated,
+                                   LodgementMessages::SummaryWriteFailed};
+
+Outcome save(const QString& path, const QByteArray& bytes, const Messages& messages)
+{
+    return told(path, AtomicFile::write(path, bytes), messages);
+}
+
 } // namespace
 
 Outcome saveLodgementFile(const QString& path, const QByteArray& bytes)
 {
-    return save(path, bytes,
-                {LodgementMessages::LodgementSaved, LodgementMessages::LodgementNotCreated,
-                 LodgementMessages::LodgementWriteFailed});
+    return save(path, bytes, LodgementFileMessages);
 }
 
 Status checkSummaryAvailable(const QString& lastSummary, bool lodgementFileWritten)
@@ -47,9 +56,22 @@ Status checkSummaryAvailable(const QString& lastSummary, bool lodgementFileWritt
 
 Outcome saveSummaryFile(const QString& path, const QString& summary)
 {
-    return save(path, summary.toUtf8(),
-                {LodgementMessages::SummarySaved, LodgementMessages::SummaryNotCreated,
-                 LodgementMessages::SummaryWriteFailed});
+    return save(path, summary.toUtf8(), SummaryFileMessages);
+}
+
+Outcome saveSummaryBytes(const QString& path, const QByteArray& summaryUtf8)
+{
+    return save(path, summaryUtf8, SummaryFileMessages);
+}
+
+Outcome lodgementFileOutcome(const QString& path, const AtomicFile::WriteOutcome& written)
+{
+    return told(path, written, LodgementFileMessages);
+}
+
+Outcome summaryFileOutcome(const QString& path, const AtomicFile::WriteOutcome& written)
+{
+    return told(path, written, SummaryFileMessages);
 }
 
 } // namespace LodgementSave

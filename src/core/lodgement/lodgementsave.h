@@ -1,5 +1,6 @@
 #pragma once
 
+#include "io/atomicfile.h"
 #include "result.h"
 
 #include <QByteArray>
@@ -29,5 +30,11 @@ Status checkSummaryAvailable(const QString& lastSummary, bool lodgementFileWritt
 // the system denies access; "File was not Saved." when the file cannot be created for another
 // reason; the Ref #1005 message when writing fails after the file was created.
 Outcome saveSummaryFile(const QString& path, const QString& summary);
+// The same for a summary kept as UTF-8.
+Outcome saveSummaryBytes(const QString& path, const QByteArray& summaryUtf8);
+
+// What the user is told after a lodgement or summary file was written piece by piece.
+Outcome lodgementFileOutcome(const QString& path, const AtomicFile::WriteOutcome& written);
+Outcome summaryFileOutcome(const QString& path, const AtomicFile::WriteOutcome& written);
 
 } // namespace LodgementSave

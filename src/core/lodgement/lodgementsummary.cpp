@@ -109,6 +109,7 @@ LodgementSummary::LodgementSummary(int payeeCount)
 {
     m_body.reserve(HeadingRoom + SupplierAndPayerEstimate + payeeCount * PayeeBlockEstimate);
     m_body.resize(HeadingRoom, u' ');
+    m_headingRoom = HeadingRoom;
 }
 
 void LodgementSummary::addLine(QStringView label, QStringView value)
@@ -150,7 +151,8 @@ void LodgementSummary::addPayeeCount(int payeeCount)
 QString LodgementSummary::takeBody()
 {
     // Dropping the room from the front moves the start of the text rather than the text.
-    m_body.remove(0, HeadingRoom);
+    m_body.remove(0, m_headingRoom);
+    m_headingRoom = 0;
     return std::move(m_body);
 }
 

@@ -12,6 +12,10 @@ class LodgementSummary {
 public:
     // `payeeCount` sizes the text once, so that a large report is not copied as it grows.
     explicit LodgementSummary(int payeeCount);
+    // A summary handed on in pieces as it is built: nothing is reserved and no room is kept
+    // for the heading, which the caller writes first.
+    struct InPieces {};
+    explicit LodgementSummary(InPieces) {}
 
     // The supplier and payer parts, quoted from the four header records, and the
     // "Payee Details." heading.
@@ -23,6 +27,9 @@ public:
 
     // The body built so far; the object is empty afterwards.
     QString takeBody();
+    // The text built since the last clearPiece(), for a summary built in pieces.
+    QStringView piece() const { return QStringView(m_body).sliced(m_headingRoom); }
+    void clearPiece() { m_body.truncate(m_headingRoom); }
 
     // The whole summary: heading, file name, generation time ("DD/MM/YYYY HH:MM"), then the
     // body. Pass the body by move to have the heading written in place, without a copy.
@@ -32,4 +39,5 @@ private:
     void addLine(QStringView label, QStringView value);
 
     QString m_body;
+    qsizetype m_headingRoom = 0;
 };

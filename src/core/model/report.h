@@ -2,6 +2,7 @@
 
 #include "model/ccards.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 #include <array>
@@ -82,8 +83,14 @@ public:
     void SetFileReference(QString value) { m_textA[14] = std::move(value); }
     QString GetPayeeCountText() const { return m_textA[31]; }
     void SetPayeeCountText(QString value) { m_textA[31] = std::move(value); }
-    QString GetLastSummary() const { return m_textA[32]; }
-    void SetLastSummary(QString value) { m_textA[32] = std::move(value); }
+    // The last summary is kept as UTF-8 once the lodgement step has made it: for a report of
+    // many thousands of payees it runs to many megabytes, half the size of the same text held
+    // as UTF-16. The report file still stores it as text (position LastSummaryPosition).
+    static constexpr int LastSummaryPosition = 32;
+    QString GetLastSummary() const;
+    void SetLastSummary(QString value);
+    QByteArray GetLastSummaryUtf8() const;
+    void SetLastSummaryUtf8(QByteArray utf8);
 
     // Supplier details
     QString GetSupplierName() const { return m_textB[0]; }
@@ -182,6 +189,7 @@ public:
     // Working values, carried whole for the report file and the dialogs that own them.
     IntBlock& ints() { return m_ints; }
     const IntBlock& ints() const { return m_ints; }
+    // The last summary's position is empty here while it is kept as UTF-8: use GetLastSummary().
     TextABlock& textA() { return m_textA; }
     const TextABlock& textA() const { return m_textA; }
     // The default supplier details of the supplier dialog.
@@ -201,6 +209,8 @@ public:
 private:
     IntBlock m_ints{};
     TextABlock m_textA;
+    QByteArray m_lastSummaryUtf8;
+    bool m_lastSummaryIsUtf8 = false;
     DialogTexts m_payerSnapshot;
     DialogTexts m_supplierDefaults;
     TextBBlock m_textB;

@@ -5,6 +5,7 @@
 #include "io/atomicfile.h"
 #include "io/sealedfile.h"
 
+#include <QHash>
 #include <QtEndian>
 #include <array>
 
@@ -30,9 +31,10 @@ template <typename Block> bool readTexts(ArchiveReader& in, Block& texts)
 }
 
 // Payee texts repeat from one payee to the next: states, the residency and basis texts, the
-// yes/no answers, "Yes"/"No", signing dates. Each field remembers the last few distinct values
-// it read and hands out a shared copy when the next one is the same, so that a report of many
-// thousands of payees takes a fraction of the memory and allocations.
+// yes/no answers, "Yes"/"No", signing dates, days, months and years of birth, postcodes, common
+// given names. Each field remembers the last few distinct values it read, and every short value
+// up to a limit, and hands out a shared copy when the next one is the same, so that a report of
+// many thousands of payees takes a fraction of the memory and allocations.
 class RepeatedTexts {
 public:
     QString take(int field, ArchiveReader::StringBytes raw)
@@ -42,11 +44,24 @@ public:
         if (!raw.wide || raw.bytes.size() > 2 * LongestShared)
             return ArchiveReader::decode(raw);
         Slots& recent = m_fields[std::size_t(field)];
-        for (const QString& value : recent.values) {
-            if (sameText(value, raw.bytes))
-                return value;
+        if (recent.resting > 0) {
+            --recent.resting;
+        } else {
+            for (const QString& value : recent.values) {
+                if (sameText(value, raw.bytes)) {
+                    recent.misses = 0;
+                    return value;
+                }
+            }
+            // A field whose values keep differing (names, addresses, e-mails) rests from the
+            // comparisons for a while, then tries again.
+            if (++recent.misses == MissesBeforeRest) {
+                recent.misses = 0;
+                recent.resting = RestLength;
+            }
         }
-        QString text = ArchiveReader::decode(raw);
+        QString text = raw.bytes.size() <= 2 * ShortLength ? shortText(field, raw.bytes)
+                                                           : ArchiveReader::decode(raw);
         recent.values[std::size_t(recent.next)] = text;
         recent.next = (recent.next + 1) % SlotCount;
         return text;
@@ -54,7 +69,13 @@ public:
 
 private:
     static constexpr int SlotCount = 8;
+    static constexpr int MissesBeforeRest = 64;
+    static constexpr int RestLength = 1024;
     static constexpr qsizetype LongestShared = 64;
+    // Texts this short are looked up among every one the field has read, up to a number that
+    // keeps a field of unique short values (TFNs, payroll numbers) from growing the table.
+    static constexpr qsizetype ShortLength = 12;
+    static constexpr qsizetype MaxShortTexts = 4096;
 
     static bool sameText(const QString& value, QByteArrayView utf16le)
     {
@@ -67,11 +88,34 @@ private:
         return true;
     }
 
+    QString shortText(int field, QByteArrayView utf16le)
+    {
+        std::array<char16_t, ShortLength> units{};
+        const qsizetype length = utf16le.size() / 2;
+        for (qsizetype i = 0; i < length; ++i)
+            units[std::size_t(i)] = qFromLittleEndian<quint16>(utf16le.data() + 2 * i);
+        const QStringView key(units.data(), length);
+        // The table's keys look into its own values, which are never changed.
+        QHash<QStringView, QString>& table = m_short[std::size_t(field)];
+        // A field whose table has filled up holds values that hardly repeat (TFNs, payroll
+        // numbers): looking them up would only cost time.
+        if (table.size() >= MaxShortTexts)
+            return key.toString();
+        if (const auto found = table.constFind(key); found != table.constEnd())
+            return found.value();
+        QString text = key.toString();
+        table.insert(QStringView(text), text);
+        return text;
+    }
+
     struct Slots {
         std::array<QString, SlotCount> values;
         int next = 0;
+        int misses = 0;  // in a row
+        int resting = 0; // reads left without comparing
     };
     std::array<Slots, CCards::TextCount> m_fields;
+    std::array<QHash<QStringView, QString>, CCards::TextCount> m_short;
 };
 
 bool readPayee(ArchiveReader& in, int textCount, RepeatedTexts& repeated, CCards& payee)
@@ -104,7 +148,11 @@ QByteArray write(const Report& report)
     out.writeString(CurrentVersion);
     for (const qint32 value : report.ints())
         out.writeInt32(value);
-    writeTexts(out, report.textA());
+    // The last summary may be kept as UTF-8 outside the block.
+    for (int i = 0; i < Report::TextACount; ++i) {
+        out.writeString(i == Report::LastSummaryPosition ? report.GetLastSummary()
+                                                         : report.textA()[std::size_t(i)]);
+    }
     writeTexts(out, report.payerSnapshot());
     writeTexts(out, report.supplierDefaults());
     writeTexts(out, report.textB());

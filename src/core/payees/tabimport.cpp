@@ -65,12 +65,26 @@ Status probe(QStringView text)
     return {};
 }
 
-Result<Outcome> importText(QStringView text, Report& report)
+Result<Outcome> importText(QStringView text, Report& report, const ProgressCallback& progress)
 {
     if (Status probed = probe(text); !probed)
         return probed.failure();
 
+    // The import only ever adds payees, so taking them out again and restoring the highest ID
+    // puts a cancelled import back to where it started.
+    const qint32 highestBefore = report.GetHighestPayeeId();
+    const auto undo = [&](const Outcome& outcome) {
+        for (const int id : outcome.importedIds)
+            report.RemovePayee(id);
+        report.SetHighestPayeeId(highestBefore);
+        return Progress::cancelled();
+    };
+    const auto goOn = [&](qsizetype done) { return !progress || progress(done, text.size()); };
+    constexpr int LinesPerReport = 1024;
+
     Outcome outcome;
+    if (!goOn(0))
+        return undo(outcome);
     PayeeIdAllocator allocator(report);
     TabLineReader reader(text);
     QStringView line;
@@ -78,6 +92,8 @@ Result<Outcome> importText(QStringView text, Report& report)
     fields.reserve(FieldCount + 1);
     QStringList unquoted;
     while (reader.next(line)) {
+        if (reader.lineNumber() % LinesPerReport == 0 && !goOn(reader.position()))
+            return undo(outcome);
         if (reader.lineNumber() <= HeadingLineCount)
             continue;
         // Counted first, so that a line of a great many fields is never split whole.
@@ -102,22 +118,30 @@ Result<Outcome> importText(QStringView text, Report& report)
     return outcome;
 }
 
-Result<Outcome> importBytes(QByteArrayView bytes, Report& report)
+Result<Outcome> importBytes(QByteArrayView bytes, Report& report, const ProgressCallback& progress)
 {
     const ImportText::Encoding encoding = ImportText::detect(bytes);
     const QString text = ImportText::decode(bytes, encoding);
-    Result<Outcome> outcome = importText(text, report);
+    Result<Outcome> outcome = importText(text, report, progress);
     if (outcome)
         outcome->encoding = encoding;
     return outcome;
 }
 
-Result<Outcome> importFile(const QString& path, Report& report)
+Result<Outcome> importFile(const QString& path, Report& report, const ProgressCallback& progress)
 {
-    const Result<QByteArray> bytes = AtomicFile::read(path, CannotOpenMessage);
-    if (!bytes)
-        return bytes.failure();
-    return importBytes(*bytes, report);
+    Result<QByteArray> read = AtomicFile::read(path, CannotOpenMessage);
+    if (!read)
+        return read.failure();
+    // The file's bytes are let go once decoded: a large import holds only its text.
+    QByteArray bytes = std::move(read).value();
+    const ImportText::Encoding encoding = ImportText::detect(bytes);
+    const QString text = ImportText::decode(bytes, encoding);
+    bytes = QByteArray();
+    Result<Outcome> outcome = importText(text, report, progress);
+    if (outcome)
+        outcome->encoding = encoding;
+    return outcome;
 }
 
 } // namespace TabImport

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "payees/importtext.h"
+#include "progress.h"
 #include "result.h"
 
 #include <QByteArrayView>
@@ -71,12 +72,16 @@ Status probe(QStringView text);
 // Adds the payees of the file's text to report. A refused file (the probe) changes nothing.
 // Otherwise every data line with 28 fields becomes a payee under an ID from PayeeIdAllocator
 // (never replacing one), other lines are reported and skipped; when at least one payee came in,
-// PayeesChanged becomes 1 and the report is marked modified.
-Result<Outcome> importText(QStringView text, Report& report);
+// PayeesChanged becomes 1 and the report is marked modified. The progress callback, when given,
+// hears how many characters of the text are read and may cancel: the import then fails with
+// Progress::cancelled() and the report is exactly as it was.
+Result<Outcome> importText(QStringView text, Report& report, const ProgressCallback& progress = {});
 // The same for a file's bytes in Windows-1252, UTF-8 or UTF-16 (see ImportText).
-Result<Outcome> importBytes(QByteArrayView bytes, Report& report);
+Result<Outcome> importBytes(QByteArrayView bytes, Report& report,
+                            const ProgressCallback& progress = {});
 // Reads the file first; a file that cannot be read fails with CannotOpenMessage, the detail
 // naming the file and the reason.
-Result<Outcome> importFile(const QString& path, Report& report);
+Result<Outcome> importFile(const QString& path, Report& report,
+                           const ProgressCallback& progress = {});
 
 } // namespace TabImport

@@ -13,6 +13,8 @@ public:
     bool next(QStringView& line);
     // The 1-based number of the line last returned (0 before the first).
     int lineNumber() const { return m_lineNumber; }
+    // How far into the text the reader has come, in characters.
+    qsizetype position() const { return m_position; }
     // Whether the text ends with a line break (an empty text counts as ending with one).
     bool endsWithLineBreak() const { return m_text.isEmpty() || m_text.endsWith(u'\n'); }
 

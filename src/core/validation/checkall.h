@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/report.h"
+#include "progress.h"
 #include "result.h"
 #include "validation/payeefield.h"
 
@@ -35,6 +36,9 @@ struct CheckAllResult {
     // The closing message (OK button): NoPayeesToCheckMessage, CheckErrorsMessage or
     // CheckNoErrorsMessage.
     QString message;
+    // The user cancelled through the progress callback: every payee is as it was before the
+    // run, the report's modified mark included, and nothing else here is filled in.
+    bool cancelled = false;
 };
 
 // Checks one stored payee and writes back what Check All writes: State and Country
@@ -44,5 +48,7 @@ struct CheckAllResult {
 // be later than. Fails only when there is no payee with that ID.
 Result<PayeeCheckOutcome> CheckStoredPayee(Report& report, int payeeId, const QDateTime& now);
 
-// Checks every payee with a positive ID in ascending ID order.
-CheckAllResult CheckAllPayees(Report& report, const QDateTime& now);
+// Checks every payee with a positive ID in ascending ID order. The progress callback, when
+// given, hears how many payees are done and may cancel the run.
+CheckAllResult CheckAllPayees(Report& report, const QDateTime& now,
+                              const ProgressCallback& progress = {});

@@ -7,7 +7,7 @@
 
 GenerateFilesDialog::GenerateFilesDialog(const DialogContext& context, LodgementRun& run,
                                          QWidget* parent)
-    : QDialog(parent), m_context(context), m_commands(context, run),
+    : QDialog(parent), m_context(context), m_commands(context, run, this),
       m_ui(std::make_unique<Ui::GenerateFilesDialog>())
 {
     m_ui->setupUi(this);

@@ -1,20 +1,22 @@
 #include "lodgement/lodgementcommands.h"
 
-#include "lodgement/lodgementgenerator.h"
 #include "lodgement/lodgementmessages.h"
 #include "lodgement/lodgementrun.h"
 #include "lodgement/lodgementsave.h"
+#include "lodgement/lodgementstream.h"
 #include "model/report.h"
 #include "shell/clock.h"
 #include "shell/sessionsettings.h"
 #include "shell/waitcursor.h"
 
 #include <exception>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
-LodgementCommands::LodgementCommands(const DialogContext& context, LodgementRun& run)
-    : m_context(context), m_run(run)
+LodgementCommands::LodgementCommands(const DialogContext& context, LodgementRun& run,
+                                     QWidget* parent)
+    : m_context(context), m_run(run), m_parent(parent)
 {
 }
 
@@ -44,48 +46,62 @@ Prompter::FileRequest LodgementCommands::summaryFileRequest(const QString& folde
 void LodgementCommands::generateLodgementFile()
 {
     Prompter& prompter = m_context.prompter;
+    Report& report = m_context.report;
     // A run that is abandoned on the way still forgets the file of the run before it.
     m_run.setLodgementFileWritten(false);
 
-    WaitCursor wait;
-    Result<LodgementFile> generated =
-        LodgementGenerator::generate(m_context.report, m_context.clock.now());
-    wait.release();
-    if (!generated) {
-        prompter.message(generated.message(), Prompter::Icon::Exclamation);
+    // Every record is built once to count it, without keeping any: a large report's file is
+    // written as it is made, after the name is chosen.
+    std::optional<Result<LodgementStream::Plan>> planned;
+    m_context.runWithProgress(m_parent, PreparingLabel, [&](const ProgressCallback& progress) {
+        planned.emplace(LodgementStream::prepare(report, m_context.clock.now(), progress));
+    });
+    if (!planned) // an opener that ran nothing
+        return;
+    if (!*planned) {
+        if (!Progress::wasCancelled(planned->failure()))
+            prompter.message(planned->message(), Prompter::Icon::Exclamation);
         return;
     }
-    LodgementFile& file = *generated;
-    if (file.hasSizeProblem())
-        prompter.message(file.sizeWarning(), Prompter::Icon::Exclamation);
-    prompter.message(file.countMessage(), Prompter::Icon::Information);
+    const LodgementStream::Plan& plan = **planned;
+    if (plan.hasSizeProblem())
+        prompter.message(plan.sizeWarning(), Prompter::Icon::Exclamation);
+    prompter.message(plan.countMessage(), Prompter::Icon::Information);
 
     const QString path =
         prompter.saveFileName(lodgementFileRequest(m_context.session.lodgementFolder()));
     if (path.isEmpty())
         return;
 
-    // The summary names the file chosen, whether or not the write then succeeds.
-    m_context.report.SetLastSummary(file.completeSummary(path));
-    LodgementSave::Outcome saved;
+    LodgementStream::Written written;
     try {
-        WaitCursor writing;
-        saved = LodgementSave::saveLodgementFile(path, file.bytes());
+        const LodgementStream::Request request{
+            .lodgementPath = path, .summaryFileName = path, .keepSummary = true};
+        m_context.runWithProgress(m_parent, WritingLabel, [&](const ProgressCallback& progress) {
+            written = LodgementStream::write(report, plan, request, progress);
+        });
     } catch (const std::exception&) {
-        saved = {false, LodgementMessages::LodgementWriteFailed, {}};
+        written.lodgement = {false, LodgementMessages::LodgementWriteFailed, {}};
     }
-    if (saved.saved)
+    // Cancel changes nothing: the old file stays, and so does the last summary.
+    if (written.cancelled)
+        return;
+    // The summary names the file chosen, whether or not the write succeeded.
+    if (!written.summary.isEmpty())
+        report.SetLastSummaryUtf8(std::move(written.summary));
+    if (written.lodgement.saved)
         m_run.setLodgementFileWritten(true);
-    prompter.message(saved.message,
-                     saved.saved ? Prompter::Icon::Information : Prompter::Icon::Exclamation);
+    prompter.message(written.lodgement.message, written.lodgement.saved
+                                                    ? Prompter::Icon::Information
+                                                    : Prompter::Icon::Exclamation);
 }
 
 void LodgementCommands::saveSummary()
 {
     Prompter& prompter = m_context.prompter;
-    const QString summary = m_context.report.GetLastSummary();
-    const Status available =
-        LodgementSave::checkSummaryAvailable(summary, m_run.lodgementFileWritten());
+    const QByteArray summary = m_context.report.GetLastSummaryUtf8();
+    const Status available = LodgementSave::checkSummaryAvailable(
+        summary.isEmpty() ? QString() : u"summary"_s, m_run.lodgementFileWritten());
     if (!available) {
         prompter.message(available.message(), Prompter::Icon::Exclamation);
         return;
@@ -97,7 +113,7 @@ void LodgementCommands::saveSummary()
     LodgementSave::Outcome saved;
     try {
         WaitCursor writing;
-        saved = LodgementSave::saveSummaryFile(path, summary);
+        saved = LodgementSave::saveSummaryBytes(path, summary);
     } catch (const std::exception&) {
         saved = {false, LodgementMessages::SummaryWriteFailed, {}};
     }

@@ -7,6 +7,8 @@
 #include "shell/sessionsettings.h"
 #include "shell/waitcursor.h"
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 void PayeeAdder::addManually()
@@ -44,9 +46,16 @@ void PayeeAdder::importTabDelimited()
     const QString path = m_context.prompter.openFileName(request);
     if (path.isEmpty())
         return;
-    WaitCursor busy;
-    const Result<TabImport::Outcome> imported = TabImport::importFile(path, m_context.report);
-    busy.release();
+    std::optional<Result<TabImport::Outcome>> outcome;
+    m_context.runWithProgress(m_parent, ImportingLabel, [&](const ProgressCallback& progress) {
+        outcome.emplace(TabImport::importFile(path, m_context.report, progress));
+    });
+    if (!outcome) // an opener that ran nothing
+        return;
+    const Result<TabImport::Outcome>& imported = *outcome;
+    // A cancelled import has taken its payees out again: the report is as it was.
+    if (!imported && Progress::wasCancelled(imported.failure()))
+        return;
     if (!imported) {
         m_context.prompter.message(imported.message(), Prompter::Icon::Information);
         return;

@@ -9,6 +9,9 @@ class QWidget;
 // it added a payee.
 class PayeeAdder {
 public:
+    // The label of the import's progress dialog.
+    static inline const QString ImportingLabel = QStringLiteral("Importing payees...");
+
     PayeeAdder(const DialogContext& context, QWidget* parent) : m_context(context), m_parent(parent)
     {
     }
@@ -18,7 +21,8 @@ public:
     // One new payee per completed declaration the clerk picks; one message per file that
     // could not be read.
     void importPdfDeclarations();
-    // The payees of a tab-delimited file laid out like the import template.
+    // The payees of a tab-delimited file laid out like the import template, under a progress
+    // dialog whose Cancel leaves the report as it was.
     void importTabDelimited();
 
 private:

@@ -209,8 +209,14 @@ void PayeeListDialog::deleteTicked()
 
 void PayeeListDialog::checkAll()
 {
+    CheckAllResult result;
+    m_context.runWithProgress(this, CheckingLabel, [&](const ProgressCallback& progress) {
+        result = CheckAllPayees(m_context.report, m_context.clock.now(), progress);
+    });
+    // A cancelled run has put every payee back: nothing to show or remember.
+    if (result.cancelled)
+        return;
     WaitCursor busy;
-    const CheckAllResult result = CheckAllPayees(m_context.report, m_context.clock.now());
     m_pane->reasons().remember(result);
     // Errors sort first ("Error" before "Yes"), where the clerk will look.
     setSort(PayeeListRow::Checked, true);

@@ -23,6 +23,9 @@ class PayeeListDialog final : public QDialog {
     Q_OBJECT
 
 public:
+    // The label of Check All's progress dialog; Cancel there leaves every payee as it was.
+    static inline const QString CheckingLabel = QStringLiteral("Checking payees...");
+
     PayeeListDialog(const DialogContext& context, QWidget* parent = nullptr);
     ~PayeeListDialog() override;
 

@@ -18,3 +18,9 @@ void DialogContext::showHelp(const QString& topic, QWidget* beside) const
     if (help)
         help->show(topic, beside);
 }
+
+void DialogContext::runWithProgress(QWidget* parent, const QString& label,
+                                    const DialogOpener::ProgressWork& work) const
+{
+    opener.runWithProgress(parent, label, work);
+}

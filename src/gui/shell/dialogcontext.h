@@ -2,6 +2,7 @@
 
 #include "payees/addmanuallymark.h"
 #include "shell/dialogkind.h"
+#include "shell/dialogopener.h"
 #include "shell/dialogoutcome.h"
 
 #include <QVariant>
@@ -54,4 +55,7 @@ struct DialogContext {
     bool canOpen(DialogKind kind) const;
     // Shows a page of the user guide beside the given window.
     void showHelp(const QString& topic, QWidget* beside) const;
+    // Long work under a progress dialog with Cancel (DialogOpener::runWithProgress).
+    void runWithProgress(QWidget* parent, const QString& label,
+                         const DialogOpener::ProgressWork& work) const;
 };

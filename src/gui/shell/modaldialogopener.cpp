@@ -1,6 +1,7 @@
 #include "shell/modaldialogopener.h"
 
 #include "shell/dialogregistry.h"
+#include "shell/progressdialog.h"
 
 #include <QDialog>
 
@@ -19,4 +20,11 @@ DialogOutcome ModalDialogOpener::open(const DialogContext& context, DialogKind k
     outcome.result = dialog->exec();
     outcome.value = dialog->property(DialogOutcomeProperty);
     return outcome;
+}
+
+void ModalDialogOpener::runWithProgress(QWidget* parent, const QString& label,
+                                        const ProgressWork& work)
+{
+    ProgressDialog dialog(label, parent);
+    work(dialog.callback());
 }

@@ -12,6 +12,8 @@ public:
     bool canOpen(DialogKind kind) const override;
     DialogOutcome open(const DialogContext& context, DialogKind kind, QWidget* parent,
                        const QVariant& argument) override;
+    // A ProgressDialog, shown once the work has taken half a second.
+    void runWithProgress(QWidget* parent, const QString& label, const ProgressWork& work) override;
 
 private:
     const DialogRegistry& m_registry;

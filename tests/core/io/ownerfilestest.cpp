@@ -1,5 +1,6 @@
 #include "core/validation/payeesamples.h"
 #include "io/atomicfile.h"
+#include "io/atomicstream.h"
 #include "lodgement/lodgementsave.h"
 #include "model/sealedreport.h"
 #include "payees/tabexport.h"
@@ -30,6 +31,11 @@ TEST(OwnerFilesTest, NewFilesAreOwnerOnlyAndReplacedFilesKeepTheirPermissions)
         [](const QString& path) {
             QSaveFile file(path);
             return AtomicFile::openOwnerOnly(file) && file.write("x") == 1 && file.commit();
+        },
+        // The streamed lodgement and summary files.
+        [](const QString& path) {
+            AtomicStream stream(path);
+            return stream.open().ok() && stream.write("x") && stream.commit().ok();
         },
     };
     int kind = 0;

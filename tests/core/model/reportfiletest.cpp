@@ -516,3 +516,54 @@ TEST(ReportFileOnDisk, FailedSaveLeavesThePreviousFileAsItWas)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), previous);
 }
+
+// The last summary kept as UTF-8 is the same report, in memory and in the file, as the same
+// text kept as UTF-16.
+TEST(ReportModel, LastSummaryKeptAsUtf8IsTheSameSummary)
+{
+    const QString summary = u"Summary of TFNDEC Report.\r\n\r\nFile Name = C:\\Lodgements\\"
+                            u"TFNDEC.N01\r\nPayee surname = \tNgũyễn 😀"_s;
+    Report asText = sampleReport();
+    asText.SetLastSummary(summary);
+    Report asUtf8 = sampleReport();
+    asUtf8.SetLastSummaryUtf8(summary.toUtf8());
+
+    EXPECT_EQ(asUtf8.GetLastSummary(), summary);
+    EXPECT_EQ(asText.GetLastSummaryUtf8(), summary.toUtf8());
+    EXPECT_EQ(asUtf8.textA()[std::size_t(Report::LastSummaryPosition)], QString());
+    EXPECT_TRUE(asUtf8 == asText);
+    EXPECT_EQ(ReportFile::write(asUtf8), ReportFile::write(asText));
+
+    asUtf8.SetLastSummaryUtf8("another");
+    EXPECT_FALSE(asUtf8 == asText);
+    asUtf8.SetLastSummary(summary);
+    EXPECT_TRUE(asUtf8 == asText);
+    asUtf8.SetLastSummaryUtf8("another");
+    asUtf8.reset();
+    EXPECT_TRUE(asUtf8.GetLastSummary().isEmpty());
+    EXPECT_TRUE(asUtf8.GetLastSummaryUtf8().isEmpty());
+}
+
+// Read values are shared between payees where they repeat; every payee must still read back
+// exactly, whether its short values repeat, are all different, or outnumber what is shared.
+TEST(ReportFile, ManyPayeesWithRepeatedAndUniqueShortValuesReadBackExactly)
+{
+    Report report = sampleReport();
+    for (int id = 1; id <= 6000; ++id) {
+        CCards payee(id);
+        payee.SetTfn(QString::number(100000000 + id));             // unique, short
+        payee.SetDobDay(QString::number(1 + id % 28));             // repeats, not in a row
+        payee.SetDobYear(QString::number(1950 + id % 55));         // repeats
+        payee.SetFirstName(id % 2 ? u"Zoë"_s : u"Zoe"_s);          // alike but different
+        payee.SetSurname(QString(id % 13, QChar(u'a' + id % 26))); // lengths around the limit
+        payee.SetPayrollNumber(u"P"_s + QString::number(id % 5000));
+        payee.SetChecked(u"Yes"_s);
+        report.PutPayee(payee);
+    }
+    const QByteArray bytes = ReportFile::write(report);
+    const auto read = ReportFile::read(bytes);
+    ASSERT_TRUE(read.ok());
+    EXPECT_TRUE(*read == report);
+    EXPECT_EQ(ReportFile::write(*read), bytes);
+    EXPECT_EQ(read->FindPayee(5001)->GetPayrollNumber(), u"P1"_s);
+}

@@ -377,3 +377,73 @@ TEST(TabImport, LineOfAGreatManyFieldsIsReportedWithItsFirstField)
     EXPECT_EQ(outcome->problems[0].fieldCount, 200002);
     EXPECT_EQ(outcome->problems[0].firstField, u"Q\"7"_s);
 }
+
+namespace {
+
+// A report with payees of its own, and a file of `lines` payees, some of whose IDs are taken.
+struct LargeImport {
+    Report report;
+    QString text;
+    explicit LargeImport(int lines)
+    {
+        CCards existing(2);
+        existing.SetSurname(u"Existing"_s);
+        report.PutPayee(existing);
+        report.SetHighestPayeeId(40);
+        report.SetModified(false);
+        QStringList data;
+        for (int i = 1; i <= lines; ++i)
+            data.append(payeeLine(QString::number(i), u"Payee%1"_s.arg(i)));
+        text = TabTestFiles::file(data);
+    }
+};
+
+struct ImportCancelCase {
+    const char* name;
+    qint64 cancelAtCharacter; // the first report at or past this cancels
+};
+
+class TabImportCancel : public testing::TestWithParam<ImportCancelCase> {};
+
+TEST_P(TabImportCancel, LeavesTheReportExactlyAsItWas)
+{
+    LargeImport large(3000);
+    const Report before = large.report;
+    const ProgressCallback cancel = [&](qint64 done, qint64 total) {
+        EXPECT_EQ(total, large.text.size());
+        return done < GetParam().cancelAtCharacter;
+    };
+    const auto outcome = TabImport::importText(large.text, large.report, cancel);
+    ASSERT_FALSE(outcome.ok());
+    EXPECT_TRUE(Progress::wasCancelled(outcome.failure()));
+    EXPECT_TRUE(large.report == before);
+    EXPECT_EQ(large.report.GetHighestPayeeId(), 40);
+    EXPECT_EQ(large.report.GetPayeesChanged(), 0);
+    EXPECT_FALSE(large.report.IsModified());
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, TabImportCancel,
+                         testing::Values(ImportCancelCase{"BeforeTheFirstLine", 0},
+                                         ImportCancelCase{"HalfWay", 1},
+                                         ImportCancelCase{"NearTheEnd", 80'000}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TabImport, ProgressThatGoesOnImportsAsWithout)
+{
+    LargeImport withProgress(3000);
+    LargeImport without(3000);
+    std::vector<qint64> heard;
+    const ProgressCallback progress = [&](qint64 done, qint64) {
+        heard.push_back(done);
+        return true;
+    };
+    const auto outcome = TabImport::importText(withProgress.text, withProgress.report, progress);
+    ASSERT_TRUE(outcome.ok());
+    ASSERT_TRUE(TabImport::importText(without.text, without.report).ok());
+    EXPECT_TRUE(withProgress.report == without.report);
+    EXPECT_EQ(outcome->importedCount(), 3000);
+    ASSERT_EQ(heard.size(), 3u); // at the start, at lines 1024 and 2048
+    EXPECT_TRUE(std::is_sorted(heard.begin(), heard.end()));
+}
+
+} // namespace

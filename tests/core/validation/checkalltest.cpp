@@ -305,3 +305,63 @@ TEST_F(SavedThenChecked, ImportedEightDigitTfnFailsEvenWithWarningsIgnored)
 }
 
 } // namespace
+
+namespace {
+
+// Payees that Check All changes in different ways: passes, errors, lower-case states written
+// back upper-cased, spaced TFNs written back without spaces.
+Report mixedReport(int count)
+{
+    Report report;
+    for (int id = 1; id <= count; ++id) {
+        CCards payee = SamplePayee(id);
+        if (id % 3 == 0)
+            payee.SetSurname({});
+        if (id % 5 == 0)
+            payee.SetState(u" nsw"_s);
+        if (id % 7 == 0)
+            payee.SetTfn(u"123 456 782"_s);
+        report.PutPayee(payee);
+    }
+    report.SetModified(false);
+    return report;
+}
+
+TEST(CheckAll, CancelPutsEveryPayeeBack)
+{
+    for (const qint64 cancelAt : {qint64(0), qint64(1024), qint64(2048)}) {
+        Report report = mixedReport(2500);
+        const Report before = report;
+        const CheckAllResult result =
+            CheckAllPayees(report, SampleNow(), [&](qint64 done, qint64 total) {
+                EXPECT_EQ(total, 2500);
+                return done < cancelAt;
+            });
+        EXPECT_TRUE(result.cancelled) << cancelAt;
+        EXPECT_TRUE(result.outcomes.empty());
+        EXPECT_TRUE(result.message.isEmpty());
+        EXPECT_TRUE(report == before) << cancelAt;
+        EXPECT_FALSE(report.IsModified());
+    }
+}
+
+TEST(CheckAll, ProgressThatGoesOnChecksAsWithout)
+{
+    Report withProgress = mixedReport(2500);
+    Report without = mixedReport(2500);
+    int reports = 0;
+    const CheckAllResult result = CheckAllPayees(withProgress, SampleNow(), [&](qint64, qint64) {
+        ++reports;
+        return true;
+    });
+    const CheckAllResult expected = CheckAllPayees(without, SampleNow());
+    EXPECT_FALSE(result.cancelled);
+    EXPECT_EQ(reports, 3);
+    EXPECT_TRUE(withProgress == without);
+    EXPECT_EQ(result.errorCount, expected.errorCount);
+    EXPECT_EQ(result.message, expected.message);
+    EXPECT_EQ(withProgress.FindPayee(5)->GetState(), u"NSW"_s);
+    EXPECT_EQ(withProgress.FindPayee(7)->GetTfn(), u"123456782"_s);
+}
+
+} // namespace

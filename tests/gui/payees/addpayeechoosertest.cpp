@@ -5,6 +5,7 @@
 #include "gui/payees/payeetestdata.h"
 #include "gui/support/testshell.h"
 #include "model/report.h"
+#include "payees/payeeadder.h"
 #include "payees/payeedetailsdialog.h"
 #include "payees/payeelistdialog.h"
 #include "pdfformsaver.h"
@@ -317,6 +318,27 @@ TEST_F(AddThenListTest, APayeeAddedManuallyIsListedLastInIdOrder)
     const QStringList shown = surnamesAfterAdd(
         [](AddPayeeChooser& chooser) { pick(chooser.findChild<QRadioButton*>(u"manualRadio"_s)); });
     EXPECT_EQ(shown, (QStringList{u"Zimmer"_s, u"Adams"_s}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AddPayeeChooserTest, ATabDelimitedImportCancelledInItsProgressDialogChangesNothing)
+{
+    bed.report().SetHighestPayeeId(7);
+    bed.report().SetModified(false);
+    bed.prompter.nextFileName(importFile());
+    bed.opener.cancelProgress(PayeeAdder::ImportingLabel);
+    const auto chooser = open();
+    pick(radio(*chooser, u"tabRadio"_s));
+    press(*chooser, u"okButton"_s);
+    EXPECT_EQ(bed.opener.progressLabels(), std::vector<QString>{PayeeAdder::ImportingLabel});
+    EXPECT_EQ(bed.report().PayeeCount(), 0);
+    EXPECT_EQ(bed.report().GetHighestPayeeId(), 7);
+    EXPECT_EQ(bed.report().GetPayeesChanged(), 0);
+    EXPECT_FALSE(bed.report().IsModified());
+    EXPECT_TRUE(bed.prompter.messages().isEmpty());
 }
 
 } // namespace

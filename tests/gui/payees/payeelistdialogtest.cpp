@@ -459,3 +459,29 @@ TEST_F(PayeeListDialogTest, ClosingWithPayeesChangedMarksTheReport)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PayeeListDialogTest, CheckAllRunsUnderAProgressDialogWhoseCancelChangesNothing)
+{
+    addPayees({{1, u"Able"_s}, {2, u"Baker"_s}});
+    bed.report().FindPayee(2)->SetState(u"nt"_s);
+    const auto dialog = open(); // counts the rows into the report
+    bed.report().SetModified(false);
+    const Report before = bed.report();
+    bed.opener.cancelProgress(PayeeListDialog::CheckingLabel);
+    dialog->checkAll();
+    EXPECT_EQ(bed.opener.progressLabels(), std::vector<QString>{PayeeListDialog::CheckingLabel});
+    EXPECT_TRUE(bed.report() == before);
+    EXPECT_FALSE(bed.report().IsModified());
+    EXPECT_TRUE(bed.prompter.messages().isEmpty());
+    EXPECT_EQ(column(*dialog, Checked), (QStringList{u"No"_s, u"No"_s}));
+
+    // Without a cancel the same dialog checks as before.
+    bed.opener.onProgress({});
+    dialog->checkAll();
+    EXPECT_EQ(column(*dialog, Checked), (QStringList{u"Yes"_s, u"Yes"_s}));
+    EXPECT_EQ(bed.report().FindPayee(2)->GetState(), u"NT"_s);
+}
+
+} // namespace

@@ -56,3 +56,18 @@ DialogOutcome ScriptedDialogOpener::open(const DialogContext& context, DialogKin
         outcome.value = dialog->property(DialogOutcomeProperty);
     return outcome;
 }
+
+void ScriptedDialogOpener::cancelProgress(const QString& label, qint64 done)
+{
+    m_progress = [label, done](const QString& shown, qint64 reached, qint64) {
+        return !(shown.startsWith(label) && reached >= done);
+    };
+}
+
+void ScriptedDialogOpener::runWithProgress(QWidget*, const QString& label, const ProgressWork& work)
+{
+    m_progressLabels.push_back(label);
+    work([this, label](qint64 done, qint64 total) {
+        return !m_progress || m_progress(label, done, total);
+    });
+}

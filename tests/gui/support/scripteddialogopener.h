@@ -46,9 +46,21 @@ public:
     int timesOpened(DialogKind kind) const;
     bool allScriptsUsed() const;
 
+    // Progress dialogs: the script hears each report of the work, with the dialog's label, and
+    // answers whether to go on (false is the user pressing Cancel). Without a script the work
+    // runs to the end.
+    using ProgressScript = std::function<bool(const QString& label, qint64 done, qint64 total)>;
+    void onProgress(ProgressScript script) { m_progress = std::move(script); }
+    // Presses Cancel in every progress dialog whose label starts with `label` once `done` is
+    // reached.
+    void cancelProgress(const QString& label, qint64 done = 0);
+    // The labels of the progress dialogs run, in order.
+    const std::vector<QString>& progressLabels() const { return m_progressLabels; }
+
     bool canOpen(DialogKind kind) const override;
     DialogOutcome open(const DialogContext& context, DialogKind kind, QWidget* parent,
                        const QVariant& argument) override;
+    void runWithProgress(QWidget* parent, const QString& label, const ProgressWork& work) override;
 
 private:
     const DialogRegistry* m_registry;
@@ -56,4 +68,6 @@ private:
     std::map<DialogKind, Script> m_every;
     std::set<DialogKind> m_available;
     std::vector<Opened> m_opened;
+    ProgressScript m_progress;
+    std::vector<QString> m_progressLabels;
 };
