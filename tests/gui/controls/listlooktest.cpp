@@ -31,42 +31,40 @@ class ListLook : public ::testing::Test {
 protected:
     void SetUp() override { SortMemory::forget(); }
     void TearDown() override { SortMemory::forget(); }
-
-    void saveWidths(const char16_t* listId, const QString& widths)
-    {
-        {
-            QSettings ini(bed.path(u"settings.ini"_s), QSettings::IniFormat);
-            ini.setValue(u"ListCtrls/"_s + QString::fromUtf16(listId), widths);
-        }
-        bed.store.sync();
-    }
-
     DialogTestContext bed;
+    SharedPayerList shared;
 };
 
 // Each list reads back the widths saved under its own id, and they win over its own fitting.
 TEST_F(ListLook, EachListReadsItsSavedColumnWidths)
 {
-    saveWidths(SortListView::PayeeListId, u"7,41,42,43,44,45,46,47"_s);
-    saveWidths(SortListView::DataReviewId, u"8,51,52,53,54,55,56,57,58"_s);
-    saveWidths(SortListView::PayerListId, u"5,61,62,63,64,65"_s);
+    // The column count, then widths 41, 42, ... for the payee list, 51, ... and 61, ....
+    const std::tuple<const char16_t*, int, int> saved[] = {
+        {SortListView::PayeeListId, 7, 40},
+        {SortListView::DataReviewId, 8, 50},
+        {SortListView::PayerListId, 5, 60},
+    };
+    {
+        QSettings ini(bed.path(u"settings.ini"_s), QSettings::IniFormat);
+        for (const auto& [id, count, base] : saved) {
+            QStringList widths{QString::number(count)};
+            for (int column = 1; column <= count; ++column)
+                widths << QString::number(base + column);
+            ini.setValue(u"ListCtrls/"_s + QString::fromUtf16(id), widths.join(u','));
+        }
+    }
+    bed.store.sync();
     bed.report().PutPayee(PayeeTestData::validPayee(1, u"Papadopoulos-Smythe"_s, u"Yes"_s));
     writeLiveList(bed.payerFolder(), {payer(u"Alpha Bakery"_s)});
-
     PayeeListDialog payees(bed.context);
     DataReviewDialog review(bed.context);
-    SharedPayerList shared;
     PayerListDialog payers(bed.context, shared);
-    const std::pair<SortListView*, std::vector<int>> lists[] = {
-        {payees.list(), {41, 42, 43, 44, 45, 46}},
-        {review.list(), {51, 52, 53, 54, 55, 56, 57}},
-        {payers.listView(), {61, 62, 63, 64}},
-    };
-    for (const auto& [list, widths] : lists) {
-        EXPECT_TRUE(list->hasSavedWidths()) << list->objectName().toStdString();
-        for (std::size_t column = 0; column < widths.size(); ++column)
-            EXPECT_EQ(list->columnWidth(int(column)), widths[column])
-                << list->objectName().toStdString() << " column " << column;
+    const SortListView* lists[] = {payees.list(), review.list(), payers.listView()};
+    for (int i = 0; i < 3; ++i) {
+        const auto& [id, count, base] = saved[i];
+        EXPECT_TRUE(lists[i]->hasSavedWidths()) << base;
+        for (int column = 0; column + 1 < count; ++column) // the last column stretches
+            EXPECT_EQ(lists[i]->columnWidth(column), base + 1 + column) << base;
     }
 }
 
@@ -75,18 +73,18 @@ TEST_F(ListLook, TheSortArrowPointsUpForAscending)
 {
     SortListView view;
     view.setUp({u"ID"_s, u"Surname"_s});
-    const auto arrowRows = [&view](Qt::SortOrder order) {
-        view.horizontalHeader()->setSortIndicatorShown(true);
-        view.horizontalHeader()->setSortIndicator(0, order);
+    QHeaderView* header = view.horizontalHeader();
+    header->setSortIndicatorShown(true);
+    for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+        header->setSortIndicator(0, order);
         QImage picture(24, 24, QImage::Format_RGB32);
         picture.fill(Qt::white);
         QPainter painter(&picture);
         QStyleOptionHeader option;
-        option.initFrom(view.horizontalHeader());
+        option.initFrom(header);
         option.rect = picture.rect();
         option.sortIndicator = QStyleOptionHeader::SortDown;
-        view.horizontalHeader()->style()->drawPrimitive(QStyle::PE_IndicatorHeaderArrow, &option,
-                                                        &painter, view.horizontalHeader());
+        header->style()->drawPrimitive(QStyle::PE_IndicatorHeaderArrow, &option, &painter, header);
         painter.end();
         std::vector<int> painted; // painted pixels of each row that has any
         for (int y = 0; y < picture.height(); ++y) {
@@ -96,14 +94,9 @@ TEST_F(ListLook, TheSortArrowPointsUpForAscending)
             if (count > 0)
                 painted.push_back(count);
         }
-        return painted;
-    };
-    const std::vector<int> up = arrowRows(Qt::AscendingOrder);
-    ASSERT_GE(up.size(), 2u);
-    EXPECT_LT(up.front(), up.back());
-    const std::vector<int> down = arrowRows(Qt::DescendingOrder);
-    ASSERT_GE(down.size(), 2u);
-    EXPECT_GT(down.front(), down.back());
+        ASSERT_GE(painted.size(), 2u);
+        EXPECT_EQ(painted.front() < painted.back(), order == Qt::AscendingOrder);
+    }
 }
 
 // A new report's list opens empty; its TFN column is fitted when the first payee arrives.
@@ -127,14 +120,12 @@ TEST_F(ListLook, AVeryLongPayerRefKeepsThePayerListOnTheScreen)
 {
     CPayers longRef = payer(u"Alpha Bakery"_s);
     longRef.SetRef(QString(2000, u'R'));
-    writeLiveList(bed.payerFolder(), {longRef, payer(u"Bravo Bricks"_s, OtherAbn)});
-    SharedPayerList shared;
+    writeLiveList(bed.payerFolder(), {longRef});
     PayerListDialog dialog(bed.context, shared);
     const int designedRef = PayerListColumns::widths(dialog.logicalDpiX())[PayerListColumns::Ref];
     EXPECT_LE(dialog.listView()->columnWidth(PayerListColumns::Ref), 3 * designedRef);
-    const QScreen* screen = dialog.screen();
-    ASSERT_NE(screen, nullptr);
-    EXPECT_LE(dialog.listView()->minimumWidth(), screen->availableGeometry().width());
+    ASSERT_NE(dialog.screen(), nullptr);
+    EXPECT_LE(dialog.listView()->minimumWidth(), dialog.screen()->availableGeometry().width());
 }
 
 TEST_F(ListLook, ANewReportEndsTheAddingByHand)

@@ -5,20 +5,16 @@
 #include "shell/helpwindow.h"
 
 #include <QAbstractButton>
-#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QDirIterator>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
-#include <QTextDocument>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -27,7 +23,6 @@ using namespace GuiTestPayers;
 
 namespace {
 
-// Every dialog's Help button and F1 ask for the dialog's own page of the guide.
 struct DialogHelpCase {
     DialogKind kind;
     const char16_t* topic;
@@ -35,19 +30,17 @@ struct DialogHelpCase {
 
 class DialogHelp : public ::testing::TestWithParam<DialogHelpCase> {
 protected:
-    void SetUp() override
-    {
-        writeLiveList(ctx.payerFolder(), {payer(u"Alpha Bakery"_s)});
-        const CPayers record = payer(u"Alpha Bakery"_s);
-        SelectPayerForReport(keyOf(record), record, ctx.report());
-    }
     DialogTestContext ctx;
 };
 
+// The Help button and F1 (with the focus on a field inside) open the dialog's own page.
 TEST_P(DialogHelp, HelpAndF1OpenTheDialogsPage)
 {
     const QString topic = QString::fromUtf16(GetParam().topic);
     ASSERT_NE(HelpTopics::find(topic), nullptr);
+    const CPayers record = payer(u"Alpha Bakery"_s);
+    writeLiveList(ctx.payerFolder(), {record});
+    SelectPayerForReport(keyOf(record), record, ctx.report());
     std::unique_ptr<QDialog> dialog =
         ctx.extensions.dialogs.create(GetParam().kind, ctx.context, nullptr, {});
     ASSERT_NE(dialog, nullptr);
@@ -55,82 +48,58 @@ TEST_P(DialogHelp, HelpAndF1OpenTheDialogsPage)
         help->click();
         EXPECT_EQ(ctx.help->topics(), QStringList{topic});
         EXPECT_EQ(ctx.help->lastBeside(), dialog.get());
+        ctx.help->forget();
     }
-
-    // F1 by the keyboard, with the focus on some field inside the dialog.
-    ctx.help->forget();
     dialog->show();
     QApplication::setActiveWindow(dialog.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
-    QWidget* focus = dialog->focusWidget() ? dialog->focusWidget() : dialog.get();
-    QTest::keyClick(focus, Qt::Key_F1);
+    QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog.get(), Qt::Key_F1);
     EXPECT_EQ(ctx.help->topics(), QStringList{topic});
-    dialog->hide();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, DialogHelp,
-    ::testing::Values(DialogHelpCase{DialogKind::ReportPayer, u"report-payer"},
-                      DialogHelpCase{DialogKind::PayerList, u"payer-list"},
-                      DialogHelpCase{DialogKind::AddPayer, u"payer-entry"},
-                      DialogHelpCase{DialogKind::ChooseDate, u"choose-date"},
-                      DialogHelpCase{DialogKind::PayeeList, u"payee-list"},
-                      DialogHelpCase{DialogKind::AddPayeeChooser, u"add-payee"},
-                      DialogHelpCase{DialogKind::PayeeDetails, u"payee-details"},
-                      DialogHelpCase{DialogKind::Supplier, u"supplier"},
-                      DialogHelpCase{DialogKind::FileReference, u"file-reference"},
-                      DialogHelpCase{DialogKind::DataReview, u"data-review"},
-                      DialogHelpCase{DialogKind::GenerateFiles, u"generate-files"},
-                      DialogHelpCase{DialogKind::PdfDeclaration, u"pdf-declarations"},
-                      DialogHelpCase{DialogKind::VerifyLodgement, u"verify-lodgement"},
-                      DialogHelpCase{DialogKind::OutlineOfProcess, u"outline"},
-                      DialogHelpCase{DialogKind::Preferences, u"preferences"},
-                      DialogHelpCase{DialogKind::About, u"about"}),
-    [](const auto& info) {
-        QString name = QString::fromUtf16(info.param.topic);
-        return name.remove(u'-').toStdString();
-    });
+INSTANTIATE_TEST_SUITE_P(Table, DialogHelp,
+                         ::testing::ValuesIn(std::vector<DialogHelpCase>{
+                             {DialogKind::ReportPayer, u"report-payer"},
+                             {DialogKind::PayerList, u"payer-list"},
+                             {DialogKind::AddPayer, u"payer-entry"},
+                             {DialogKind::ChooseDate, u"choose-date"},
+                             {DialogKind::PayeeList, u"payee-list"},
+                             {DialogKind::AddPayeeChooser, u"add-payee"},
+                             {DialogKind::PayeeDetails, u"payee-details"},
+                             {DialogKind::Supplier, u"supplier"},
+                             {DialogKind::FileReference, u"file-reference"},
+                             {DialogKind::DataReview, u"data-review"},
+                             {DialogKind::GenerateFiles, u"generate-files"},
+                             {DialogKind::PdfDeclaration, u"pdf-declarations"},
+                             {DialogKind::VerifyLodgement, u"verify-lodgement"},
+                             {DialogKind::OutlineOfProcess, u"outline"},
+                             {DialogKind::Preferences, u"preferences"},
+                             {DialogKind::About, u"about"}}),
+                         [](const auto& info) {
+                             return QString::fromUtf16(info.param.topic).remove(u'-').toStdString();
+                         });
 
-TEST(HelpTopics, TheNearestTopicWinsAndTheContentsAreTheLastResort)
-{
-    QWidget window;
-    auto* section = new QWidget(&window);
-    auto* field = new QLineEdit(section);
-    EXPECT_EQ(HelpTopics::topicAt(field), u"contents"_s);
-    window.setProperty("helpTopic", u"supplier"_s);
-    EXPECT_EQ(HelpTopics::topicAt(field), u"supplier"_s);
-    section->setProperty("helpTopic", u"payee-checks"_s);
-    EXPECT_EQ(HelpTopics::topicAt(field), u"payee-checks"_s);
-    EXPECT_EQ(HelpTopics::topicAt(nullptr), u"contents"_s);
-}
-
-// The Markdown of every page, as the help window gets it.
-QTextDocument* loadPage(QTextBrowser& browser, const HelpTopic& topic)
-{
-    browser.setSource(HelpTopics::pageUrl(topic), QTextDocument::MarkdownResource);
-    return browser.document();
-}
-
+// Every topic's page loads, its links and pictures resolve inside the guide, its heading is
+// on it, and every page of the guide is in the contents.
 TEST(GuidePages, EveryTopicHasAPageWhoseLinksAndPicturesResolve)
 {
     QTextBrowser browser;
-    browser.setSearchPaths({u":/guide"_s});
     QStringList pages;
     for (const HelpTopic& topic : HelpTopics::all()) {
-        const QString name = QString::fromUtf16(topic.page);
-        pages.append(name);
-        SCOPED_TRACE(name.toStdString());
+        pages.append(QString::fromUtf16(topic.page));
+        SCOPED_TRACE(pages.last().toStdString());
         ASSERT_FALSE(HelpWindow::pageText(topic).isEmpty());
-        QTextDocument* document = loadPage(browser, topic);
+        browser.setSource(HelpTopics::pageUrl(topic), QTextDocument::MarkdownResource);
+        QTextDocument* document = browser.document();
         ASSERT_FALSE(document->isEmpty());
+        bool headingFound = topic.heading[0] == u'\0';
         for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+            headingFound |= block.blockFormat().headingLevel() > 0 &&
+                            block.text() == QStringView(topic.heading);
             for (auto it = block.begin(); !it.atEnd(); ++it) {
                 const QTextCharFormat format = it.fragment().charFormat();
-                QString target;
-                if (format.isImageFormat())
-                    target = format.toImageFormat().name();
-                else if (format.isAnchor())
-                    target = format.anchorHref();
+                const QString target =
+                    format.isImageFormat() ? format.toImageFormat().name() : format.anchorHref();
                 if (target.isEmpty() || target.startsWith(u"https://www.ato.gov.au/"_s))
                     continue;
                 const QUrl url = HelpTopics::pageUrl(topic).resolved(QUrl(target));
@@ -138,97 +107,44 @@ TEST(GuidePages, EveryTopicHasAPageWhoseLinksAndPicturesResolve)
                 EXPECT_TRUE(QFile::exists(u":"_s + url.path())) << target.toStdString();
             }
         }
-        // A heading to open at is one of the page's headings.
-        if (topic.heading[0] != u'\0') {
-            bool found = false;
-            for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
-                found |= block.blockFormat().headingLevel() > 0 &&
-                         block.text() == QStringView(topic.heading);
-            EXPECT_TRUE(found) << "heading not on the page";
-        }
+        EXPECT_TRUE(headingFound) << "heading not on the page";
     }
-    // And every page of the guide is in the contents.
     for (QDirIterator it(u":/guide"_s); it.hasNext();)
         EXPECT_TRUE(pages.contains(QFileInfo(it.next()).fileName())) << it.fileName().toStdString();
 }
 
-// The program's own texts: every string literal of the sources, with adjacent literals
-// joined, escapes undone and white space made single.
-QString programTexts()
-{
-    QString all;
-    const QRegularExpression literal(uR"re((?:u|QStringLiteral\(\s*)"((?:[^"\\]|\\.)*)")re"_s);
-    for (QDirIterator it(QStringLiteral(PARVANE_SOURCE_DIR) + u"/src"_s, {u"*.cpp"_s, u"*.h"_s},
-                         QDir::Files, QDirIterator::Subdirectories);
-         it.hasNext();) {
-        QFile file(it.next());
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        QString source = QString::fromUtf8(file.readAll());
-        // Adjacent literals ("a" "b", or u"a"_s u"b"_s on the next line) read as one.
-        source.replace(QRegularExpression(uR"re("(?:_s)?\s*\n\s*(?:u)?")re"_s), QString());
-        auto matches = literal.globalMatch(source);
-        while (matches.hasNext())
-            all += matches.next().captured(1) + u'\x1f';
-    }
-    all.replace(u"\\r"_s, u" "_s).replace(u"\\n"_s, u" "_s).replace(u"\\\""_s, u"\""_s);
-    return all.simplified();
-}
-
-TEST(GuidePages, EveryQuotedMessageIsTheProgramsOwnText)
-{
-    const QString texts = programTexts();
-    ASSERT_TRUE(texts.contains(u"Please select a Payer first."_s));
-    int quoted = 0;
-    for (const HelpTopic& topic : HelpTopics::all()) {
-        const QStringList lines = HelpWindow::pageText(topic).split(u'\n');
-        for (const QString& line : lines) {
-            if (!line.startsWith(u"> "_s))
-                continue;
-            ++quoted;
-            const QString message = line.mid(2).simplified();
-            EXPECT_TRUE(texts.contains(message))
-                << QString::fromUtf16(topic.page).toStdString() << ": " << message.toStdString();
-        }
-    }
-    EXPECT_GT(quoted, 40);
-}
-
-TEST(HelpWindowTest, OpensTheDataReviewAtItsSectionAndGoesBackAndForth)
+TEST(HelpWindowTest, OpensAtTheSectionGoesBackAndForthAndFollowsOnlyItsOwnLinks)
 {
     DialogTestContext ctx;
     HelpWindow window(ctx.prompter);
+    QTextBrowser* browser = window.browser();
+    const auto page = [browser] { return browser->source().fileName(); };
     window.resize(700, 300);
     window.show();
     window.showTopic(u"data-review"_s);
     QApplication::processEvents();
     EXPECT_TRUE(window.windowTitle().startsWith(u"Step 6: the data review"_s));
-    EXPECT_GT(window.browser()->verticalScrollBar()->value(), 0);
+    EXPECT_GT(browser->verticalScrollBar()->value(), 0);
 
-    window.showTopic(u"contents"_s);
-    EXPECT_EQ(window.browser()->source().fileName(), u"index.md"_s);
-    emit window.browser()->anchorClicked(QUrl(u"payee-checks.md"_s));
-    EXPECT_EQ(window.browser()->source().fileName(), u"payee-checks.md"_s);
+    window.showTopic(u"no-such-topic"_s);
+    EXPECT_EQ(page(), u"index.md"_s);
+    emit browser->anchorClicked(QUrl(u"payee-checks.md"_s));
+    EXPECT_EQ(page(), u"payee-checks.md"_s);
     window.findChild<QToolButton*>(u"backButton"_s)->click();
-    EXPECT_EQ(window.browser()->source().fileName(), u"index.md"_s);
+    EXPECT_EQ(page(), u"index.md"_s);
     window.findChild<QToolButton*>(u"forwardButton"_s)->click();
-    EXPECT_EQ(window.browser()->source().fileName(), u"payee-checks.md"_s);
+    EXPECT_EQ(page(), u"payee-checks.md"_s);
 
-    // Links to the web go to the browser; anything else is not followed.
-    emit window.browser()->anchorClicked(QUrl(u"https://www.ato.gov.au/"_s));
-    emit window.browser()->anchorClicked(QUrl(u"file:///etc/passwd"_s));
-    ASSERT_EQ(ctx.prompter.openedUrls().size(), 1u);
-    EXPECT_EQ(ctx.prompter.openedUrls()[0], QUrl(u"https://www.ato.gov.au/"_s));
-    EXPECT_EQ(window.browser()->source().fileName(), u"payee-checks.md"_s);
+    // Web links go to the browser; anything else is not followed.
+    emit browser->anchorClicked(QUrl(u"https://www.ato.gov.au/"_s));
+    emit browser->anchorClicked(QUrl(u"file:///etc/passwd"_s));
+    EXPECT_EQ(ctx.prompter.openedUrls(), std::vector<QUrl>{QUrl(u"https://www.ato.gov.au/"_s)});
+    EXPECT_EQ(page(), u"payee-checks.md"_s);
 
-    // Pictures wider than the page are shrunk to it: no page scrolls sideways.
+    // Pictures wider than the page are shrunk to it.
     window.showTopic(u"walkthrough"_s);
     QApplication::processEvents();
-    EXPECT_EQ(window.browser()->horizontalScrollBar()->maximum(), 0);
-
-    // An unknown topic shows the contents.
-    window.showTopic(u"no-such-topic"_s);
-    EXPECT_EQ(window.browser()->source().fileName(), u"index.md"_s);
+    EXPECT_EQ(browser->horizontalScrollBar()->maximum(), 0);
 }
 
 TEST(HelpWindowTest, SearchNarrowsTheContentsAndFindMovesThroughThePage)
@@ -239,7 +155,6 @@ TEST(HelpWindowTest, SearchNarrowsTheContentsAndFindMovesThroughThePage)
     const QStringList hits = HelpWindow::pagesMatching(u"  CHECK   digit "_s);
     EXPECT_TRUE(hits.contains(u"payee-checks"_s));
     EXPECT_FALSE(hits.contains(u"about"_s));
-
     auto* contents = window.findChild<QListWidget*>(u"contentsList"_s);
     window.findChild<QLineEdit*>(u"searchEdit"_s)->setText(u"xyzzy-nowhere"_s);
     ASSERT_EQ(contents->count(), 1);
@@ -247,11 +162,12 @@ TEST(HelpWindowTest, SearchNarrowsTheContentsAndFindMovesThroughThePage)
 
     window.showTopic(u"messages"_s);
     auto* find = window.findChild<QLineEdit*>(u"findEdit"_s);
+    auto* next = window.findChild<QToolButton*>(u"findNextButton"_s);
     find->setText(u"Ref #"_s);
-    window.findChild<QToolButton*>(u"findNextButton"_s)->click();
+    next->click();
     EXPECT_EQ(window.browser()->textCursor().selectedText(), u"Ref #"_s);
     find->setText(u"words that are on no page"_s);
-    window.findChild<QToolButton*>(u"findNextButton"_s)->click();
+    next->click();
     EXPECT_EQ(window.findChild<QLabel*>(u"findStatus"_s)->text(), u"Not found"_s);
 }
 

@@ -19,8 +19,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScrollBar>
-#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -28,22 +26,18 @@ using namespace GuiTestPayers;
 
 namespace {
 
-// The controls a user types into, ticks or presses; the parts inside a combo box or a spin box
-// belong to it.
-bool isInput(const QWidget* widget)
+// The controls a user types into, ticks or presses, that Tab can reach; the parts inside a
+// combo box or a spin box belong to it.
+bool isReachableInput(const QWidget* widget, const QWidget* window)
 {
     const QWidget* parent = widget->parentWidget();
     if (qobject_cast<const QComboBox*>(parent) || qobject_cast<const QAbstractSpinBox*>(parent))
         return false;
-    return qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QLineEdit*>(widget) ||
-           qobject_cast<const QComboBox*>(widget) ||
-           qobject_cast<const QAbstractSpinBox*>(widget) ||
-           qobject_cast<const QAbstractItemView*>(widget);
-}
-
-bool reachable(const QWidget* widget, const QWidget* window)
-{
-    return widget->isVisibleTo(window) && widget->isEnabled() &&
+    return (qobject_cast<const QAbstractButton*>(widget) ||
+            qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QComboBox*>(widget) ||
+            qobject_cast<const QAbstractSpinBox*>(widget) ||
+            qobject_cast<const QAbstractItemView*>(widget)) &&
+           widget->isVisibleTo(window) && widget->isEnabled() &&
            (widget->focusPolicy() & Qt::TabFocus) != 0;
 }
 
@@ -53,20 +47,11 @@ QString accessibleName(QWidget* widget)
     return access ? access->text(QAccessible::Name) : QString();
 }
 
-QString describe(const QWidget* widget)
+std::string describe(const QWidget* widget)
 {
-    return widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className())
-                                          : widget->objectName();
-}
-
-QList<QWidget*> inputsOf(QWidget* window)
-{
-    QList<QWidget*> inputs;
-    for (QWidget* widget : window->findChildren<QWidget*>()) {
-        if (isInput(widget) && reachable(widget, window))
-            inputs.append(widget);
-    }
-    return inputs;
+    return (widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className())
+                                           : widget->objectName())
+        .toStdString();
 }
 
 // The inputs in the order Tab visits them, from the window round to the window again.
@@ -75,15 +60,10 @@ QList<QWidget*> tabOrder(QWidget* window)
     QList<QWidget*> order;
     for (QWidget* next = window->nextInFocusChain(); next && next != window;
          next = next->nextInFocusChain()) {
-        if (isInput(next) && reachable(next, window) && !order.contains(next))
+        if (isReachableInput(next, window) && !order.contains(next))
             order.append(next);
     }
     return order;
-}
-
-QRect placeOf(const QWidget* widget, const QWidget* window)
-{
-    return QRect(widget->mapTo(window, QPoint(0, 0)), widget->size());
 }
 
 // A group box's inputs are visited together, and within one column an input below another is
@@ -91,65 +71,57 @@ QRect placeOf(const QWidget* widget, const QWidget* window)
 void expectReadingOrder(const QList<QWidget*>& order, QWidget* window, const std::string& where)
 {
     for (const QGroupBox* group : window->findChildren<QGroupBox*>()) {
-        int first = -1;
-        int last = -1;
-        int inside = 0;
+        QList<int> inside;
         for (int i = 0; i < order.size(); ++i) {
-            if (group->isAncestorOf(order[i])) {
-                first = first < 0 ? i : first;
-                last = i;
-                ++inside;
-            }
+            if (group->isAncestorOf(order[i]))
+                inside.append(i);
         }
-        if (inside > 0) {
-            EXPECT_EQ(last - first + 1, inside)
-                << where << ": Tab leaves the group " << group->title().toStdString()
-                << " and comes back";
+        if (!inside.isEmpty()) {
+            EXPECT_EQ(inside.last() - inside.first() + 1, inside.size())
+                << where << ": Tab leaves the group " << group->title().toStdString();
         }
     }
+    const auto place = [window](const QWidget* w) {
+        return QRect(w->mapTo(window, QPoint(0, 0)), w->size());
+    };
     for (int i = 0; i < order.size(); ++i) {
         for (int j = i + 1; j < order.size(); ++j) {
-            const QRect earlier = placeOf(order[i], window);
-            const QRect later = placeOf(order[j], window);
+            const QRect earlier = place(order[i]);
+            const QRect later = place(order[j]);
             const bool sameColumn =
                 earlier.left() < later.right() && later.left() < earlier.right();
             EXPECT_FALSE(sameColumn && later.bottom() < earlier.top())
-                << where << ": " << describe(order[j]).toStdString() << " is above "
-                << describe(order[i]).toStdString() << " but reached after it";
+                << where << ": " << describe(order[j]) << " is above " << describe(order[i])
+                << " but reached after it";
         }
     }
 }
 
 void expectNamedAndReachable(QWidget* window, const std::string& where)
 {
-    const QList<QWidget*> inputs = inputsOf(window);
-    ASSERT_FALSE(inputs.isEmpty()) << where;
     const QList<QWidget*> order = tabOrder(window);
-    for (QWidget* input : inputs) {
+    int inputs = 0;
+    for (QWidget* input : window->findChildren<QWidget*>()) {
+        if (!isReachableInput(input, window))
+            continue;
+        ++inputs;
         const QString name = accessibleName(input).trimmed();
-        EXPECT_FALSE(name.isEmpty()) << where << ": " << describe(input).toStdString();
+        EXPECT_FALSE(name.isEmpty()) << where << ": " << describe(input);
         // Without a buddy an input inside a group box is named after the box: not its own name.
-        if (const auto* group = qobject_cast<const QGroupBox*>(input->parentWidget());
-            group && !qobject_cast<const QAbstractButton*>(input)) {
-            EXPECT_NE(name, group->title())
-                << where << ": " << describe(input).toStdString() << " has no label of its own";
-        }
-        EXPECT_TRUE(order.contains(input))
-            << where << ": " << describe(input).toStdString() << " is not reached by Tab";
+        const auto* group = qobject_cast<const QGroupBox*>(input->parentWidget());
+        EXPECT_FALSE(group && !qobject_cast<const QAbstractButton*>(input) &&
+                     name == group->title())
+            << where << ": " << describe(input) << " has no label of its own";
+        EXPECT_TRUE(order.contains(input)) << where << ": " << describe(input) << " not in Tab";
     }
+    EXPECT_GT(inputs, 0) << where;
     for (const QLabel* label : window->findChildren<QLabel*>()) {
-        const QWidget* buddy = label->buddy();
         if (!label->isVisibleTo(window))
             continue;
-        if (label->text().contains(u'&') && !label->text().contains(u"&&"_s)) {
-            EXPECT_NE(buddy, nullptr) << where << ": the label " << label->text().toStdString()
-                                      << " has a shortcut but no field";
-        }
-        if (buddy != nullptr) {
-            EXPECT_TRUE(buddy->isVisibleTo(window))
-                << where << ": the label " << label->text().toStdString()
-                << " names a hidden field";
-        }
+        const std::string text = label->text().toStdString();
+        const bool shortcut = label->text().contains(u'&') && !label->text().contains(u"&&"_s);
+        EXPECT_TRUE(label->buddy() ? label->buddy()->isVisibleTo(window) : !shortcut)
+            << where << ": the label " << text << " names no visible field";
     }
     expectReadingOrder(order, window, where);
 }
@@ -162,56 +134,45 @@ struct DialogCase {
 
 class KeyboardAccess : public ::testing::TestWithParam<DialogCase> {
 protected:
-    void SetUp() override
-    {
-        writeLiveList(bed.payerFolder(),
-                      {payer(u"Alpha Bakery"_s), payer(u"Bravo Bricks"_s, OtherAbn)});
-        Report& report = bed.report();
-        report.PutPayee(PayeeTestData::validPayee(1, u"Able"_s, u"Yes"_s));
-        report.PutPayee(PayeeTestData::validPayee(2, u"Baker"_s, u"No"_s));
-        report.SetHighestPayeeId(2);
-    }
-
     DialogTestContext bed;
 };
 
 TEST_P(KeyboardAccess, EveryInputIsNamedAndReachedInReadingOrder)
 {
-    const DialogCase& shown = GetParam();
+    writeLiveList(bed.payerFolder(),
+                  {payer(u"Alpha Bakery"_s), payer(u"Bravo Bricks"_s, OtherAbn)});
+    bed.report().PutPayee(PayeeTestData::validPayee(1, u"Able"_s, u"Yes"_s));
+    bed.report().PutPayee(PayeeTestData::validPayee(2, u"Baker"_s, u"No"_s));
+    bed.report().SetHighestPayeeId(2);
     std::unique_ptr<QDialog> dialog =
-        bed.extensions.dialogs.create(shown.kind, bed.context, nullptr, shown.argument);
+        bed.extensions.dialogs.create(GetParam().kind, bed.context, nullptr, GetParam().argument);
     ASSERT_NE(dialog, nullptr);
     dialog->show();
     QApplication::processEvents();
-    expectNamedAndReachable(dialog.get(), shown.name);
+    expectNamedAndReachable(dialog.get(), GetParam().name);
 }
 
-QString alphaKey()
-{
-    return keyOf(payer(u"Alpha Bakery"_s));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    EveryDialog, KeyboardAccess,
-    ::testing::Values(DialogCase{"ReportPayer", DialogKind::ReportPayer, {}},
-                      DialogCase{"ChooseDate", DialogKind::ChooseDate, {}},
-                      DialogCase{"PayeeList", DialogKind::PayeeList, {}},
-                      DialogCase{"Supplier", DialogKind::Supplier, {}},
-                      DialogCase{"FileReference", DialogKind::FileReference, {}},
-                      DialogCase{"DataReview", DialogKind::DataReview, {}},
-                      DialogCase{"GenerateFiles", DialogKind::GenerateFiles, {}},
-                      DialogCase{"Outline", DialogKind::OutlineOfProcess, {}},
-                      DialogCase{"PdfDeclaration", DialogKind::PdfDeclaration, {}},
-                      DialogCase{"Preferences", DialogKind::Preferences, {}},
-                      DialogCase{"About", DialogKind::About, {}},
-                      DialogCase{"PayerList", DialogKind::PayerList, {}},
-                      DialogCase{"AddPayer", DialogKind::AddPayer, {}},
-                      DialogCase{"EditPayer", DialogKind::EditPayer, alphaKey()},
-                      DialogCase{"NewPayee", DialogKind::PayeeDetails, {}},
-                      DialogCase{"EditPayee", DialogKind::PayeeDetails, 1},
-                      DialogCase{"AddPayeeChooser", DialogKind::AddPayeeChooser, {}},
-                      DialogCase{"VerifyLodgement", DialogKind::VerifyLodgement, {}}),
-    [](const ::testing::TestParamInfo<DialogCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(EveryDialog, KeyboardAccess,
+                         ::testing::ValuesIn(std::vector<DialogCase>{
+                             {"ReportPayer", DialogKind::ReportPayer, {}},
+                             {"ChooseDate", DialogKind::ChooseDate, {}},
+                             {"PayeeList", DialogKind::PayeeList, {}},
+                             {"Supplier", DialogKind::Supplier, {}},
+                             {"FileReference", DialogKind::FileReference, {}},
+                             {"DataReview", DialogKind::DataReview, {}},
+                             {"GenerateFiles", DialogKind::GenerateFiles, {}},
+                             {"Outline", DialogKind::OutlineOfProcess, {}},
+                             {"PdfDeclaration", DialogKind::PdfDeclaration, {}},
+                             {"Preferences", DialogKind::Preferences, {}},
+                             {"About", DialogKind::About, {}},
+                             {"PayerList", DialogKind::PayerList, {}},
+                             {"AddPayer", DialogKind::AddPayer, {}},
+                             {"EditPayer", DialogKind::EditPayer, keyOf(payer(u"Alpha Bakery"_s))},
+                             {"NewPayee", DialogKind::PayeeDetails, {}},
+                             {"EditPayee", DialogKind::PayeeDetails, 1},
+                             {"AddPayeeChooser", DialogKind::AddPayeeChooser, {}},
+                             {"VerifyLodgement", DialogKind::VerifyLodgement, {}}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The main window's value boxes are read by Tab, and stay read-only.
 TEST(KeyboardAccessMain, TheValueBoxesAreReachedAndReadOnly)
@@ -230,10 +191,9 @@ TEST(KeyboardAccessMain, TheValueBoxesAreReachedAndReadOnly)
     };
     for (const auto& [name, label] : boxes) {
         auto* box = window.view()->findChild<QLineEdit*>(QString::fromLatin1(name));
-        ASSERT_NE(box, nullptr) << name;
-        EXPECT_TRUE(order.contains(box)) << name;
-        EXPECT_TRUE(box->isReadOnly()) << name;
-        EXPECT_EQ(accessibleName(box), QString::fromLatin1(label)) << name;
+        ASSERT_NE(box, nullptr) << label;
+        EXPECT_TRUE(order.contains(box) && box->isReadOnly()) << label;
+        EXPECT_EQ(accessibleName(box), QString::fromLatin1(label));
     }
     expectReadingOrder(order, window.view(), "main window");
 }
@@ -241,32 +201,29 @@ TEST(KeyboardAccessMain, TheValueBoxesAreReachedAndReadOnly)
 // After a refused Save the first marked field has the focus and says why it was marked.
 TEST(KeyboardAccessRefusal, TheFirstMarkedFieldTakesTheFocusAndItsReason)
 {
-    struct Case {
-        const char* name;
+    const struct {
         DialogKind kind;
-        const char* saveButton;
-        const char* firstField;
+        const char16_t* saveButton;
+        const char16_t* firstField;
+    } cases[] = {
+        {DialogKind::AddPayer, u"saveButton", u"legalNameEdit"},
+        {DialogKind::Supplier, u"updateButton", u"nameEdit"},
+        {DialogKind::PayeeDetails, u"saveButton", u"surnameEdit"},
     };
-    const Case cases[] = {
-        {"AddPayer", DialogKind::AddPayer, "saveButton", "legalNameEdit"},
-        {"Supplier", DialogKind::Supplier, "updateButton", "nameEdit"},
-        {"NewPayee", DialogKind::PayeeDetails, "saveButton", "surnameEdit"},
-    };
-    for (const Case& refused : cases) {
+    for (const auto& refused : cases) {
         DialogTestContext bed;
         std::unique_ptr<QDialog> dialog =
             bed.extensions.dialogs.create(refused.kind, bed.context, nullptr, {});
         dialog->show();
-        dialog->findChild<QAbstractButton*>(QString::fromLatin1(refused.saveButton))->click();
-        ASSERT_FALSE(bed.prompter.shown().empty()) << refused.name;
+        dialog->findChild<QAbstractButton*>(QString::fromUtf16(refused.saveButton))->click();
+        ASSERT_FALSE(bed.prompter.shown().empty());
         QWidget* focused = dialog->focusWidget();
-        ASSERT_NE(focused, nullptr) << refused.name;
-        EXPECT_EQ(focused->objectName(), QString::fromLatin1(refused.firstField)) << refused.name;
-        EXPECT_TRUE(focused->accessibleDescription().startsWith(u"Error: "_s))
-            << refused.name << ": " << focused->accessibleDescription().toStdString();
+        ASSERT_NE(focused, nullptr);
+        EXPECT_EQ(focused->objectName(), QString::fromUtf16(refused.firstField));
+        EXPECT_TRUE(focused->accessibleDescription().startsWith(u"Error: "_s));
         // The next check starts clean: the reasons leave with the markers.
         ErrorMarker::hideAll(dialog.get());
-        EXPECT_TRUE(focused->accessibleDescription().isEmpty()) << refused.name;
+        EXPECT_TRUE(focused->accessibleDescription().isEmpty());
     }
 }
 

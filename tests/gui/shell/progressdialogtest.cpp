@@ -11,15 +11,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QProgressDialog* shownProgressDialog()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* dialog = qobject_cast<QProgressDialog*>(widget))
-            return dialog;
-    }
-    return nullptr;
-}
-
 TEST(ProgressDialog, MovesTheBarInStepsAndHearsCancel)
 {
     ProgressDialog dialog(u"Checking payees..."_s);
@@ -36,25 +27,28 @@ TEST(ProgressDialog, MovesTheBarInStepsAndHearsCancel)
 }
 
 // The program's opener runs the work under a real progress dialog, whose Cancel button stops
-// the work at its next report.
+// the work at its next report, and which goes with the work.
 TEST(ProgressDialog, TheProgramsOpenerShowsTheLabelAndItsCancelStopsTheWork)
 {
+    const auto shown = [] {
+        QProgressDialog* found = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            found = found ? found : qobject_cast<QProgressDialog*>(widget);
+        return found;
+    };
     const DialogRegistry registry;
     ModalDialogOpener opener(registry);
     std::vector<bool> answers;
-    QString label;
     opener.runWithProgress(nullptr, u"Importing payees..."_s,
                            [&](const ProgressCallback& progress) {
                                answers.push_back(progress(0, 10));
-                               QProgressDialog* dialog = shownProgressDialog();
-                               ASSERT_NE(dialog, nullptr);
-                               label = dialog->labelText();
-                               dialog->findChild<QPushButton*>()->click();
+                               ASSERT_NE(shown(), nullptr);
+                               EXPECT_EQ(shown()->labelText(), u"Importing payees..."_s);
+                               shown()->findChild<QPushButton*>()->click();
                                answers.push_back(progress(5, 10));
                            });
-    EXPECT_EQ(label, u"Importing payees..."_s);
     EXPECT_EQ(answers, (std::vector<bool>{true, false}));
-    EXPECT_EQ(shownProgressDialog(), nullptr); // gone with the work
+    EXPECT_EQ(shown(), nullptr);
 }
 
 } // namespace

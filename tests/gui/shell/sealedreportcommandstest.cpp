@@ -28,19 +28,21 @@ struct SealedReportCommandsTest : ::testing::Test {
     {
         files.setSealOptions({{crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN}});
     }
+    bool saveAs(const QString& path, const QString& password)
+    {
+        shell.prompter.nextFileName(path);
+        shell.prompter.nextPassword({true, password});
+        return files.saveAs();
+    }
     TestShell shell;
     FileCommands files{shell.context, shell.document, {}};
+    const QString path = shell.path(u"acme.tfnr"_s);
 };
-
-} // namespace
 
 TEST_F(SealedReportCommandsTest, SaveAsSealsOpenAsksSaveKeepsItAndRemovePasswordEndsIt)
 {
     shell.report().SetPayerName(u"Acme"_s);
-    const QString path = shell.path(u"acme.tfnr"_s);
-    shell.prompter.nextFileName(path);
-    shell.prompter.nextPassword({true, u"s\u00e9same"_s});
-    ASSERT_TRUE(files.saveAs());
+    ASSERT_TRUE(saveAs(path, u"s\u00e9same"_s));
     EXPECT_EQ(shell.prompter.passwordRequests().back().kind, Kind::Choose);
     EXPECT_TRUE(SealedReport::isSealed(contents(path)));
 
@@ -54,9 +56,7 @@ TEST_F(SealedReportCommandsTest, SaveAsSealsOpenAsksSaveKeepsItAndRemovePassword
     ASSERT_TRUE(files.save());
     EXPECT_TRUE(SealedReport::isSealed(contents(path)));
     // Save As offers to keep the password: the box starts ticked, empty fields keep it.
-    shell.prompter.nextFileName(path);
-    shell.prompter.nextPassword({true, {}});
-    ASSERT_TRUE(files.saveAs());
+    ASSERT_TRUE(saveAs(path, {}));
     EXPECT_TRUE(shell.prompter.passwordRequests().back().protectedNow);
     EXPECT_TRUE(SealedReport::isSealed(contents(path)));
 
@@ -68,12 +68,10 @@ TEST_F(SealedReportCommandsTest, SaveAsSealsOpenAsksSaveKeepsItAndRemovePassword
     EXPECT_EQ(shell.prompter.lastMessage(), u"This report has no password."_s);
 }
 
+// A wrong password, a cancelled one and a damaged file each leave the open report as it was.
 TEST_F(SealedReportCommandsTest, AReportThatDoesNotOpenChangesNothing)
 {
-    const QString path = shell.path(u"sealed.tfnr"_s);
-    shell.prompter.nextFileName(path);
-    shell.prompter.nextPassword({true, u"right"_s});
-    ASSERT_TRUE(files.saveAs());
+    ASSERT_TRUE(saveAs(path, u"right"_s));
     const QString damaged = shell.path(u"damaged.tfnr"_s);
     QFile out(damaged);
     ASSERT_TRUE(out.open(QIODevice::WriteOnly) && out.write(contents(path).chopped(5)) > 0);
@@ -117,3 +115,5 @@ TEST(PasswordDialogTest, ANewPasswordIsEnteredTwiceAlikeOrKeptWhenLeftEmpty)
         EXPECT_EQ(dialog.findChild<QLabel*>(u"problemLabel"_s)->text(), c.problem);
     }
 }
+
+} // namespace
