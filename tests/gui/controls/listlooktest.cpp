@@ -38,20 +38,16 @@ protected:
 // Each list reads back the widths saved under its own id, and they win over its own fitting.
 TEST_F(ListLook, EachListReadsItsSavedColumnWidths)
 {
-    // The column count, then widths 41, 42, ... for the payee list, 51, ... and 61, ....
-    const std::tuple<const char16_t*, int, int> saved[] = {
-        {SortListView::PayeeListId, 7, 40},
-        {SortListView::DataReviewId, 8, 50},
-        {SortListView::PayerListId, 5, 60},
+    // The column count, then each column's width.
+    const std::pair<const char16_t*, const char16_t*> saved[] = {
+        {SortListView::PayeeListId, u"7,41,42,43,44,45,46,47"},
+        {SortListView::DataReviewId, u"8,51,52,53,54,55,56,57,58"},
+        {SortListView::PayerListId, u"5,61,62,63,64,65"},
     };
     {
         QSettings ini(bed.path(u"settings.ini"_s), QSettings::IniFormat);
-        for (const auto& [id, count, base] : saved) {
-            QStringList widths{QString::number(count)};
-            for (int column = 1; column <= count; ++column)
-                widths << QString::number(base + column);
-            ini.setValue(u"ListCtrls/"_s + QString::fromUtf16(id), widths.join(u','));
-        }
+        for (const auto& [id, widths] : saved)
+            ini.setValue(u"ListCtrls/"_s + QString::fromUtf16(id), QString::fromUtf16(widths));
     }
     bed.store.sync();
     bed.report().PutPayee(PayeeTestData::validPayee(1, u"Papadopoulos-Smythe"_s, u"Yes"_s));
@@ -61,10 +57,10 @@ TEST_F(ListLook, EachListReadsItsSavedColumnWidths)
     PayerListDialog payers(bed.context, shared);
     const SortListView* lists[] = {payees.list(), review.list(), payers.listView()};
     for (int i = 0; i < 3; ++i) {
-        const auto& [id, count, base] = saved[i];
-        EXPECT_TRUE(lists[i]->hasSavedWidths()) << base;
-        for (int column = 0; column + 1 < count; ++column) // the last column stretches
-            EXPECT_EQ(lists[i]->columnWidth(column), base + 1 + column) << base;
+        const QStringList widths = QString::fromUtf16(saved[i].second).split(u',');
+        EXPECT_TRUE(lists[i]->hasSavedWidths()) << i;
+        for (int column = 0; column + 2 < widths.size(); ++column) // the last column stretches
+            EXPECT_EQ(lists[i]->columnWidth(column), widths[column + 1].toInt()) << i;
     }
 }
 

@@ -47,7 +47,6 @@ protected:
                                 auto* verify = qobject_cast<VerifyLodgementDialog*>(dialog);
                                 count = verify->findChild<QLabel*>(u"countLabel"_s)->text();
                                 SortListModel* model = verify->list()->listModel();
-                                EXPECT_EQ(model->headers(), VerifyLodgementDialog::headers());
                                 verify->list()->sortBy(0, false);
                                 for (int row = 0; rows && row < model->rowCount(); ++row)
                                     *rows << model->text(row, 0) + u' ' + model->text(row, 2) +

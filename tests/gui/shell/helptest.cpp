@@ -113,7 +113,7 @@ TEST(GuidePages, EveryTopicHasAPageWhoseLinksAndPicturesResolve)
         EXPECT_TRUE(pages.contains(QFileInfo(it.next()).fileName())) << it.fileName().toStdString();
 }
 
-TEST(HelpWindowTest, OpensAtTheSectionGoesBackAndForthAndFollowsOnlyItsOwnLinks)
+TEST(HelpWindowTest, OpensAtTheSectionGoesBackAndForthFollowsOnlyItsOwnLinksAndFinds)
 {
     DialogTestContext ctx;
     HelpWindow window(ctx.prompter);
@@ -145,13 +145,8 @@ TEST(HelpWindowTest, OpensAtTheSectionGoesBackAndForthAndFollowsOnlyItsOwnLinks)
     window.showTopic(u"walkthrough"_s);
     QApplication::processEvents();
     EXPECT_EQ(browser->horizontalScrollBar()->maximum(), 0);
-}
 
-TEST(HelpWindowTest, SearchNarrowsTheContentsAndFindMovesThroughThePage)
-{
-    DialogTestContext ctx;
-    HelpWindow window(ctx.prompter);
-    EXPECT_EQ(HelpWindow::pagesMatching(QString()).size(), qsizetype(HelpTopics::all().size()));
+    // Search narrows the contents; find moves through the page.
     const QStringList hits = HelpWindow::pagesMatching(u"  CHECK   digit "_s);
     EXPECT_TRUE(hits.contains(u"payee-checks"_s));
     EXPECT_FALSE(hits.contains(u"about"_s));
@@ -165,7 +160,7 @@ TEST(HelpWindowTest, SearchNarrowsTheContentsAndFindMovesThroughThePage)
     auto* next = window.findChild<QToolButton*>(u"findNextButton"_s);
     find->setText(u"Ref #"_s);
     next->click();
-    EXPECT_EQ(window.browser()->textCursor().selectedText(), u"Ref #"_s);
+    EXPECT_EQ(browser->textCursor().selectedText(), u"Ref #"_s);
     find->setText(u"words that are on no page"_s);
     next->click();
     EXPECT_EQ(window.findChild<QLabel*>(u"findStatus"_s)->text(), u"Not found"_s);

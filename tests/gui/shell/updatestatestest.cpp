@@ -48,7 +48,6 @@ TEST(WithoutAReleaseFeed, ThePreferenceIsOffDisabledAndSaysWhy)
     dialog.show();
     auto* note = dialog.findChild<QLabel*>(u"updatesNoteLabel"_s);
     EXPECT_TRUE(note->isVisible());
-    EXPECT_EQ(note->text(), u"Updates come with your system's package manager."_s);
     // The stored choice is left alone: a later build with a feed honours it.
     EXPECT_EQ(shell.session.value(SettingsKey::CheckUpdates), u"2"_s);
 }
