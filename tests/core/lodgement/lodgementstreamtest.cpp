@@ -54,9 +54,8 @@ protected:
     const QString m_summary = m_dir.filePath(u"Summary.txt"_s);
     const LodgementStream::Request m_both{m_lodgement, m_lodgement, m_summary, true};
 
-    QStringList leftOver() const { return QDir(m_dir.path()).entryList(QDir::Files); }
-
-    void putOldFiles()
+    // Every case starts with a lodgement file and a summary from before.
+    void SetUp() override
     {
         for (const QString& path : {m_lodgement, m_summary}) {
             QFile file(path);
@@ -68,7 +67,8 @@ protected:
     {
         EXPECT_EQ(contents(m_lodgement), "previous " + m_lodgement.toUtf8());
         EXPECT_EQ(contents(m_summary), "previous " + m_summary.toUtf8());
-        EXPECT_EQ(leftOver(), QStringList({u"Summary.txt"_s, u"TFNDEC.N01"_s}));
+        EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files),
+                  QStringList({u"Summary.txt"_s, u"TFNDEC.N01"_s}));
     }
 
     LodgementStream::Written write(const Report& report, const LodgementStream::Request& request,
@@ -159,7 +159,6 @@ TEST_F(LodgementStreamTest, PrepareReportsProgressAndCanBeCancelled)
 // A cancel at any point, or a failure while writing, leaves the old files as they were.
 TEST_F(LodgementStreamTest, CancelOrFailureLeavesTheOldFilesAndNoOthers)
 {
-    putOldFiles();
     const Report report = withPayees(3000);
     for (const qint64 at : {qint64(0), qint64(1024), qint64(2048)}) {
         CancelAt cancel{at};
@@ -196,7 +195,7 @@ TEST_F(LodgementStreamTest, FileThatCannotBeCreatedWritesNoSummaryButGivesTheOne
     EXPECT_FALSE(written.lodgement.saved);
     EXPECT_FALSE(written.summaryFile.has_value());
     EXPECT_TRUE(written.summary.isEmpty());
-    EXPECT_TRUE(leftOver().isEmpty());
+    expectOldFilesKept();
 }
 
 TEST_F(LodgementStreamTest, SummaryThatCannotBeCreatedLeavesTheLodgementWritten)
