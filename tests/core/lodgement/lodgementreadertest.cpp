@@ -70,41 +70,29 @@ TEST(LodgementReader, ListsWhatItCouldNotTurnBack)
     EXPECT_TRUE(read->report.FindPayee(1)->GetResidency().isEmpty());
 }
 
-struct Unreadable {
-    const char* name;
-    std::function<void(QByteArray&)> damage;
-    const char16_t* detail;
-};
-
-class UnreadableFile : public testing::TestWithParam<Unreadable> {};
-
-TEST_P(UnreadableFile, RefusedNamingTheRecord)
+TEST(LodgementReader, RefusesAFileItCannotReadNamingTheRecord)
 {
-    QByteArray file = LodgementFileData::sampleFile();
-    GetParam().damage(file);
-    const auto read = LodgementReader::read(file);
-    ASSERT_FALSE(read.ok());
-    EXPECT_EQ(read.message(), LodgementReader::NotALodgementFileMessage);
-    EXPECT_TRUE(read.failure().detail.startsWith(QString::fromUtf16(GetParam().detail)))
-        << read.failure().detail.toStdString();
+    const std::pair<std::function<void(QByteArray&)>, QString> damages[] = {
+        {[](QByteArray& f) { f.remove(996 * 7 + 10, 20); }, u"record 8 is"_s},
+        {[](QByteArray& f) { put(f, 9, 4, "DATX"); }, u"record 9 has no known"_s},
+        {[](QByteArray& f) { f.remove(996 * 2, 996); },
+         u"record 3 is IDENTITY where IDENTREGISTER3"_s},
+        {[](QByteArray& f) { f.insert(996 * 6, f.left(996)); },
+         u"record 7 is IDENTREGISTER1 among"_s},
+        {[](QByteArray& f) { f.append(f.mid(996 * 5, 996)); }, u"record 14 follows"_s},
+        {[](QByteArray& f) { f.clear(); }, u"the file has only 0"_s},
+        {[](QByteArray& f) { f = "hello"; }, u"record 1 has no known"_s},
+    };
+    for (const auto& [damage, detail] : damages) {
+        QByteArray file = LodgementFileData::sampleFile();
+        damage(file);
+        const auto read = LodgementReader::read(file);
+        ASSERT_FALSE(read.ok()) << detail.toStdString();
+        EXPECT_EQ(read.message(), LodgementReader::NotALodgementFileMessage);
+        EXPECT_TRUE(read.failure().detail.startsWith(detail))
+            << read.failure().detail.toStdString();
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Damage, UnreadableFile,
-    testing::Values(
-        Unreadable{"CutShort", [](QByteArray& f) { f.remove(996 * 7 + 10, 20); }, u"record 8 is"},
-        Unreadable{"UnknownIdentifier", [](QByteArray& f) { put(f, 9, 4, "DATX"); },
-                   u"record 9 has no known"},
-        Unreadable{"HeaderMissing", [](QByteArray& f) { f.remove(996 * 2, 996); },
-                   u"record 3 is IDENTITY where IDENTREGISTER3"},
-        Unreadable{"HeaderAmongPayees", [](QByteArray& f) { f.insert(996 * 6, f.left(996)); },
-                   u"record 7 is IDENTREGISTER1 among"},
-        Unreadable{"AfterFileTotal", [](QByteArray& f) { f.append(f.mid(996 * 5, 996)); },
-                   u"record 14 follows"},
-        Unreadable{"Empty", [](QByteArray& f) { f.clear(); }, u"the file has only 0"},
-        Unreadable{"NotALodgementFile", [](QByteArray& f) { f = "hello"; },
-                   u"record 1 has no known"}),
-    LodgementFileData::caseName);
 
 TEST(LodgementReader, NonAsciiTextIsReadByByteColumnsOrAsUtf8WhereTheRecordGrew)
 {
