@@ -80,49 +80,39 @@ protected:
     }
 };
 
-struct StreamCase {
-    const char* name;
-    Report report;
-};
-
-class StreamedLikeGenerated : public LodgementStreamTest,
-                              public testing::WithParamInterface<StreamCase> {};
-
 // The streamed files are the very bytes of the file built whole, and the plan tells the user
 // what the whole file would.
-TEST_P(StreamedLikeGenerated, SameBytesSameMessages)
+TEST_F(LodgementStreamTest, SameBytesSameMessagesAsTheFileBuiltWhole)
 {
-    const Report& report = GetParam().report;
-    auto whole = LodgementGenerator::generate(report, GenerationTime);
-    ASSERT_TRUE(whole.ok());
-    const QByteArray summary = whole->completeSummary(m_lodgement).toUtf8();
-    const auto plan = LodgementStream::prepare(report, GenerationTime);
-    ASSERT_TRUE(plan.ok());
-    EXPECT_EQ(plan->countMessage(), whole->countMessage());
-    EXPECT_EQ(plan->sizeWarning(), whole->sizeWarning());
-    EXPECT_EQ(plan->characterCount, whole->characterCount());
+    const std::pair<const char*, Report> cases[] = {
+        {"no payees", LodgementTestData::report()},
+        {"three payees", LodgementTestData::report({12, 3, 7})},
+        {"non-ASCII name",
+         withPayees(2, [](Report& r) { r.FindPayee(2)->SetSurname(u"Ngũyễn Ōtake"_s); })},
+        {"size problem", withPayees(1, [](Report& r) { r.SetEndDate(u"1/1/2021"_s); })},
+        {"more than one buffer of records and of summary", withPayees(3000)},
+    };
+    for (const auto& [name, report] : cases) {
+        SCOPED_TRACE(name);
+        auto whole = LodgementGenerator::generate(report, GenerationTime);
+        ASSERT_TRUE(whole.ok());
+        const QByteArray summary = whole->completeSummary(m_lodgement).toUtf8();
+        const auto plan = LodgementStream::prepare(report, GenerationTime);
+        ASSERT_TRUE(plan.ok());
+        EXPECT_EQ(plan->countMessage(), whole->countMessage());
+        EXPECT_EQ(plan->sizeWarning(), whole->sizeWarning());
+        EXPECT_EQ(plan->characterCount, whole->characterCount());
 
-    const auto written = LodgementStream::write(report, *plan, m_both);
-    EXPECT_FALSE(written.cancelled);
-    EXPECT_EQ(written.lodgement.message, LodgementMessages::LodgementSaved);
-    ASSERT_TRUE(written.summaryFile.has_value());
-    EXPECT_EQ(written.summaryFile->message, LodgementMessages::SummarySaved);
-    EXPECT_EQ(contents(m_lodgement), whole->bytes());
-    EXPECT_EQ(contents(m_summary), summary);
-    EXPECT_EQ(written.summary, summary);
+        const auto written = LodgementStream::write(report, *plan, m_both);
+        EXPECT_FALSE(written.cancelled);
+        EXPECT_EQ(written.lodgement.message, LodgementMessages::LodgementSaved);
+        ASSERT_TRUE(written.summaryFile.has_value());
+        EXPECT_EQ(written.summaryFile->message, LodgementMessages::SummarySaved);
+        EXPECT_EQ(contents(m_lodgement), whole->bytes());
+        EXPECT_EQ(contents(m_summary), summary);
+        EXPECT_EQ(written.summary, summary);
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Reports, StreamedLikeGenerated,
-    testing::Values(
-        StreamCase{"NoPayees", LodgementTestData::report()},
-        StreamCase{"ThreePayees", LodgementTestData::report({12, 3, 7})},
-        StreamCase{"NonAsciiName",
-                   withPayees(2, [](Report& r) { r.FindPayee(2)->SetSurname(u"Ngũyễn Ōtake"_s); })},
-        StreamCase{"SizeProblem", withPayees(1, [](Report& r) { r.SetEndDate(u"1/1/2021"_s); })},
-        // More than one buffer of records and of summary.
-        StreamCase{"ThreeThousandPayees", withPayees(3000)}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 // The stream refuses a report as the file built whole does.
 TEST(LodgementStream, PrepareRefusesAsTheWholeFileDoes)
