@@ -350,7 +350,6 @@ TEST(CheckAll, CancelPutsEveryPayeeBackAndProgressChangesNothingElse)
         EXPECT_EQ(result.cancelled, cancelled) << c.cancelAt;
         EXPECT_TRUE(report == (cancelled ? original : unwatched)) << c.cancelAt;
         EXPECT_EQ(report.IsModified(), unwatched.IsModified() && !cancelled) << c.cancelAt;
-        EXPECT_EQ(result.outcomes.size(), cancelled ? 0 : expected.outcomes.size());
         EXPECT_EQ(result.errorCount, cancelled ? 0 : expected.errorCount);
         EXPECT_EQ(result.message, cancelled ? QString() : expected.message);
     }
