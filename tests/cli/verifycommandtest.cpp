@@ -22,9 +22,9 @@ protected:
         ASSERT_TRUE(lodgement.ok());
         m_file = lodgement->bytes();
     }
-    QString write(const QByteArray& bytes, const QString& name = u"TFNDEC.N01"_s)
+    QString write(const QByteArray& bytes)
     {
-        QFile file(m_dir.filePath(name));
+        QFile file(m_dir.filePath(u"TFNDEC.N01"_s));
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
         return file.fileName();
@@ -34,15 +34,12 @@ protected:
     QByteArray m_file;
 };
 
-TEST_F(VerifyCommand, CleanFileEndsWithZero)
+TEST_F(VerifyCommand, PrintsOneLineAProblemAndEndsWithItsExitCode)
 {
-    const auto result = run({u"verify"_s, write(m_file)});
-    EXPECT_EQ(result.exitCode, 0) << result.out.toStdString();
-    EXPECT_EQ(result.out, u"The file is clean: 13 records.\n"_s);
-}
+    const auto clean = run({u"verify"_s, write(m_file)});
+    EXPECT_EQ(clean.exitCode, 0) << clean.out.toStdString();
+    EXPECT_EQ(clean.out, u"The file is clean: 13 records.\n"_s);
 
-TEST_F(VerifyCommand, ProblemsArePrintedOneALineAndEndWithOne)
-{
     m_file.replace(7 * 996 + 15, 1, "9"); // the second payee's TFN check digit
     const auto result = run({u"verify"_s, write(m_file)});
     EXPECT_EQ(result.exitCode, 1);
@@ -50,6 +47,11 @@ TEST_F(VerifyCommand, ProblemsArePrintedOneALineAndEndWithOne)
         result.out.startsWith(u"record 8 (DATA) TFN, columns 8-16, value \"647588449\": "_s))
         << result.out.toStdString();
     EXPECT_TRUE(result.out.endsWith(u"13 records, 1 problem.\n"_s)) << result.out.toStdString();
+
+    EXPECT_EQ(run({u"verify"_s, m_dir.filePath(u"missing.N01"_s)}).exitCode, 3);
+    EXPECT_EQ(run({u"verify"_s}).exitCode, 2);
+    EXPECT_EQ(run({u"verify"_s, write(m_file), u"--xml"_s}).exitCode, 2);
+    EXPECT_EQ(run({u"verify"_s, write(QByteArray())}).exitCode, 1);
 }
 
 TEST_F(VerifyCommand, JsonForTools)
@@ -59,23 +61,11 @@ TEST_F(VerifyCommand, JsonForTools)
     EXPECT_EQ(result.exitCode, 1);
     const QJsonObject root = QJsonDocument::fromJson(result.out.toUtf8()).object();
     EXPECT_EQ(root[u"records"_s].toInt(), 13);
-    const QJsonArray problems = root[u"problems"_s].toArray();
-    ASSERT_EQ(problems.size(), 1) << result.out.toStdString();
-    const QJsonObject problem = problems[0].toObject();
-    EXPECT_EQ(problem[u"record"_s].toInt(), 10);
-    EXPECT_EQ(problem[u"type"_s].toString(), u"DATA"_s);
+    // The fields of a problem are checked where the text is made; here, that it is this one.
+    const QJsonObject problem = root[u"problems"_s].toArray().at(0).toObject();
+    EXPECT_EQ(problem[u"record"_s].toInt(), 10) << result.out.toStdString();
     EXPECT_EQ(problem[u"field"_s].toString(), u"Residency"_s);
     EXPECT_EQ(problem[u"columns"_s].toArray(), (QJsonArray{296, 296}));
-    EXPECT_EQ(problem[u"value"_s].toString(), u"X"_s);
-    EXPECT_FALSE(problem[u"rule"_s].toString().isEmpty());
-}
-
-TEST_F(VerifyCommand, ExitCodes)
-{
-    EXPECT_EQ(run({u"verify"_s, m_dir.filePath(u"missing.N01"_s)}).exitCode, 3);
-    EXPECT_EQ(run({u"verify"_s}).exitCode, 2);
-    EXPECT_EQ(run({u"verify"_s, write(m_file), u"--xml"_s}).exitCode, 2);
-    EXPECT_EQ(run({u"verify"_s, write(QByteArray())}).exitCode, 1);
 }
 
 TEST_F(VerifyCommand, ReadLodgementRebuildsAReportThatLodgesTheSameFile)

@@ -7,11 +7,14 @@
 #include <QString>
 #include <functional>
 #include <gtest/gtest.h>
+#include <tuple>
 #include <vector>
 
 // Lodgement files to read back: the sample report's, and the sample changed so that every code
 // and every kind of value a clean file can carry turns up.
 namespace LodgementFileData {
+
+using namespace Qt::StringLiterals;
 
 inline Report sample()
 {
@@ -32,91 +35,77 @@ inline QByteArray sampleFile()
     return lodge(sample());
 }
 
-// Record `number` (from 1) of a file of 996-byte records.
-inline QByteArray recordOf(const QByteArray& file, int number)
-{
-    return file.mid(qsizetype(number - 1) * 996, 996);
-}
-
 // Puts `text` at byte column `column` (from 1) of record `number`.
 inline void put(QByteArray& file, int number, int column, QByteArrayView text)
 {
     file.replace(qsizetype(number - 1) * 996 + column - 1, text.size(), text.toByteArray());
 }
 
+// Names a parameterised case after its `name`, which is written as an identifier.
+inline constexpr auto caseName = [](const auto& info) { return std::string(info.param.name); };
+
 struct Variant {
     const char* name;
-    std::function<void(Report&)> change;
+    // Payee, field and the value put there.
+    std::vector<std::tuple<int, CCards::Field, const char16_t*>> payeeChanges;
+    std::function<void(Report&)> reportChange = {};
+
+    void change(Report& report) const
+    {
+        for (const auto& [payee, field, value] : payeeChanges)
+            report.FindPayee(payee)->setText(field, QString::fromUtf16(value));
+        if (reportChange)
+            reportChange(report);
+    }
 };
 
 // The payees of the sample are 1, 2, 3, 5, 7, 8, 9.
 inline std::vector<Variant> variants()
 {
-    const auto payee = [](Report& report, int id, const std::function<void(CCards&)>& change) {
-        CCards copy = *report.FindPayee(id);
-        change(copy);
-        report.PutPayee(copy);
-    };
+    using F = CCards::Field;
     return {
-        {"sample", [](Report&) {}},
-        {"no payees", [](Report& r) { r.ClearPayees(); }},
-        {"substitute TFNs",
-         [=](Report& r) {
-             payee(r, 1, [](CCards& p) { p.SetTfn(QStringLiteral("000000000")); });
-             payee(r, 2, [](CCards& p) { p.SetTfn(QStringLiteral("111111111")); });
-             payee(r, 3, [](CCards& p) { p.SetTfn(QStringLiteral("333333333")); });
-             payee(r, 5, [](CCards& p) { p.SetTfn(QStringLiteral("444444444")); });
-             payee(r, 7, [](CCards& p) { p.SetTfn(QStringLiteral("987654321")); });
-         }},
-        {"every basis and residency",
-         [=](Report& r) {
-             payee(r, 1,
-                   [](CCards& p) { p.SetBasisOfPayment(QStringLiteral("Full-time employment")); });
-             payee(r, 2, [](CCards& p) { p.SetBasisOfPayment(QStringLiteral("Labour Hire")); });
-             payee(r, 3, [](CCards& p) {
-                 p.SetBasisOfPayment(QStringLiteral("Superannuation or annuity income stream"));
-                 p.SetResidency(QStringLiteral("A foreign resident for tax purposes"));
-                 p.SetTaxFreeThreshold(QStringLiteral("0"));
-             });
-             payee(r, 5, [](CCards& p) {
-                 p.SetResidency(QStringLiteral("A working holiday maker"));
-                 p.SetTaxFreeThreshold(QStringLiteral("0"));
-                 p.SetHelpDebt(QStringLiteral("1"));
-             });
-         }},
-        {"overseas address, undated and unsigned",
-         [=](Report& r) {
-             payee(r, 8, [](CCards& p) {
-                 p.SetState(QStringLiteral("OTH"));
-                 p.SetPostcode(QStringLiteral("9999"));
-                 p.SetCountry(QStringLiteral("NEW ZEALAND"));
-                 p.SetSignaturePresent(QStringLiteral("0"));
-                 p.SetSignedDay({});
-                 p.SetSignedMonth({});
-                 p.SetSignedYear({});
-                 p.SetEmail({});
-                 p.SetPayrollNumber({});
-             });
-         }},
-        {"previous names, NT postcode",
-         [=](Report& r) {
-             payee(r, 9, [](CCards& p) {
-                 p.SetPrevSurname(QStringLiteral("Ahmed"));
-                 p.SetPrevFirstName(QStringLiteral("Aisha"));
-                 p.SetNameChanged(QStringLiteral("1"));
-                 p.SetState(QStringLiteral("NT"));
-                 p.SetPostcode(QStringLiteral("0800"));
-             });
-         }},
-        {"WPN payer, bare supplier",
+        {"Sample", {}},
+        {"NoPayees", {}, [](Report& r) { r.ClearPayees(); }},
+        {"SubstituteTfns",
+         {{1, F::Tfn, u"000000000"},
+          {2, F::Tfn, u"111111111"},
+          {3, F::Tfn, u"333333333"},
+          {5, F::Tfn, u"444444444"},
+          {7, F::Tfn, u"987654321"}}},
+        {"EveryBasisAndResidency",
+         {{1, F::BasisOfPayment, u"Full-time employment"},
+          {2, F::BasisOfPayment, u"Labour Hire"},
+          {3, F::BasisOfPayment, u"Superannuation or annuity income stream"},
+          {3, F::Residency, u"A foreign resident for tax purposes"},
+          {3, F::TaxFreeThreshold, u"0"},
+          {5, F::Residency, u"A working holiday maker"},
+          {5, F::TaxFreeThreshold, u"0"},
+          {5, F::HelpDebt, u"1"}}},
+        {"OverseasUndatedUnsigned",
+         {{8, F::State, u"OTH"},
+          {8, F::Postcode, u"9999"},
+          {8, F::Country, u"NEW ZEALAND"},
+          {8, F::SignaturePresent, u"0"},
+          {8, F::SignedDay, u""},
+          {8, F::SignedMonth, u""},
+          {8, F::SignedYear, u""},
+          {8, F::Email, u""},
+          {8, F::PayrollNumber, u""}}},
+        {"PreviousNamesNtPostcode",
+         {{9, F::PrevSurname, u"Ahmed"},
+          {9, F::PrevFirstName, u"Aisha"},
+          {9, F::NameChanged, u"1"},
+          {9, F::State, u"NT"},
+          {9, F::Postcode, u"0800"}}},
+        {"WpnPayerBareSupplier",
+         {},
          [](Report& r) {
-             r.SetPayerAbn(QStringLiteral("00123456782"));
-             r.SetPayerKey(QStringLiteral("00123456782002"));
-             r.SetPayerBranch(QStringLiteral("002"));
-             r.SetFileReference({});
-             r.SetSupplierGatewayId({});
-             r.SetSupplierStreet2({});
-             r.SetSupplierFax({});
+             r.SetPayerAbn(u"00123456782"_s);
+             r.SetPayerKey(u"00123456782002"_s);
+             r.SetPayerBranch(u"002"_s);
+             for (auto set : {&Report::SetFileReference, &Report::SetSupplierGatewayId,
+                              &Report::SetSupplierStreet2, &Report::SetSupplierFax})
+                 (r.*set)({});
          }},
     };
 }

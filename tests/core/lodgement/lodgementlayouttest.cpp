@@ -3,6 +3,7 @@
 #include "lodgement/lodgementrecords.h"
 #include "lodgementtestdata.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 using LodgementLayout::RecordType;
@@ -11,41 +12,31 @@ namespace {
 
 // The writer's records and the layout table the verifier and the reader use must place every
 // field in the same columns with the same width.
-class LayoutAgainstWriter : public testing::TestWithParam<RecordType> {};
+class LayoutAgainstWriter : public testing::TestWithParam<int> {};
 
 TEST_P(LayoutAgainstWriter, EveryFieldWhereTheWriterPutsIt)
 {
     const Report report = LodgementTestData::report({1});
-    const CCards payee = LodgementTestData::payee(1);
+    const std::function<void(RecordBuilder&)> writers[] = {
+        [&](RecordBuilder& b) { LodgementRecords::identRegister1(b, report); },
+        [&](RecordBuilder& b) { LodgementRecords::identRegister2(b, report); },
+        [&](RecordBuilder& b) { LodgementRecords::identRegister3(b, report); },
+        [&](RecordBuilder& b) { LodgementRecords::identity(b, report); },
+        [](RecordBuilder& b) { LodgementRecords::software(b); },
+        [](RecordBuilder& b) {
+            ASSERT_TRUE(LodgementRecords::data(b, LodgementTestData::payee(1)));
+        },
+        [](RecordBuilder& b) { LodgementRecords::fileTotal(b, 1); },
+    };
+    static_assert(sizeof(writers) / sizeof(writers[0]) == LodgementLayout::RecordTypeCount);
+    const auto type = RecordType(GetParam());
     QString text;
     RecordBuilder builder(text);
-    switch (GetParam()) {
-    case RecordType::IdentRegister1:
-        LodgementRecords::identRegister1(builder, report);
-        break;
-    case RecordType::IdentRegister2:
-        LodgementRecords::identRegister2(builder, report);
-        break;
-    case RecordType::IdentRegister3:
-        LodgementRecords::identRegister3(builder, report);
-        break;
-    case RecordType::Identity:
-        LodgementRecords::identity(builder, report);
-        break;
-    case RecordType::Software:
-        LodgementRecords::software(builder);
-        break;
-    case RecordType::Data:
-        ASSERT_TRUE(LodgementRecords::data(builder, payee));
-        break;
-    case RecordType::FileTotal:
-        LodgementRecords::fileTotal(builder, 1);
-        break;
-    }
-    const auto& layout = LodgementLayout::record(GetParam());
+    writers[GetParam()](builder);
+    const auto& layout = LodgementLayout::record(type);
     ASSERT_EQ(text.size(), 996);
     ASSERT_EQ(builder.fieldCount(), int(layout.fields.size()));
-    EXPECT_EQ(LodgementLayout::typeAt(QStringView(text)), GetParam());
+    EXPECT_EQ(LodgementLayout::typeAt(QStringView(text)), type);
     for (int n = 1; n <= builder.fieldCount(); ++n) {
         const LodgementLayout::Field& field = layout.fields[std::size_t(n - 1)];
         const QStringView written = builder.field(n);
@@ -59,10 +50,7 @@ TEST_P(LayoutAgainstWriter, EveryFieldWhereTheWriterPutsIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(AllRecords, LayoutAgainstWriter,
-                         testing::Values(RecordType::IdentRegister1, RecordType::IdentRegister2,
-                                         RecordType::IdentRegister3, RecordType::Identity,
-                                         RecordType::Software, RecordType::Data,
-                                         RecordType::FileTotal));
+                         testing::Range(0, LodgementLayout::RecordTypeCount));
 
 TEST(LodgementLayout, KnowsARecordOnlyByLengthMarkAndIdentifier)
 {
