@@ -71,19 +71,11 @@ TEST(SealedFileTest, DamageAnywhereIsToldBeforeTheKeyIsDerived)
     const qsizetype tag = good.size() - qsizetype(SealedFile::SumSize + SealedFile::TagSize);
     // One byte changed in each part: magic, version (a major of 0 too), algorithm, limits, salt,
     // nonce, length, payload, tag and closing sum.
-    const qsizetype offsets[] = {0,
-                                 1,
-                                 Offset::Version,
-                                 Offset::Version + 2,
-                                 Offset::Algorithm,
-                                 Offset::OpsLimit,
-                                 Offset::MemLimit + 1,
-                                 Offset::Salt + 5,
-                                 Offset::Nonce + 23,
-                                 Offset::Length,
-                                 Offset::Payload + 3,
-                                 tag + 15,
-                                 good.size() - 1};
+    // clang-format off
+    const qsizetype offsets[] = {0, 1, Offset::Version, Offset::Version + 2, Offset::Algorithm,
+        Offset::OpsLimit, Offset::MemLimit + 1, Offset::Salt + 5, Offset::Nonce + 23,
+        Offset::Length, Offset::Payload + 3, tag + 15, good.size() - 1};
+    // clang-format on
     for (const qsizetype offset : offsets) {
         QByteArray bytes = good;
         bytes[offset] = char(bytes[offset] ^ 0x01);
