@@ -1,3 +1,4 @@
+#include "importexportcli.h"
 #include "model/sealedreport.h"
 #include "reportcli.h"
 #include "support/filemode.h"
@@ -6,19 +7,10 @@
 #include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
+using ImportExportCli::writeFile;
 using ReportCli::contents;
 using ReportCli::run;
 using ReportCli::samplePath;
-
-namespace {
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile out(path);
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size());
-}
-
-} // namespace
 
 // The commands run with the real key derivation, so the runs are few.
 TEST(ProtectCommand, ProtectsUnprotectsAndRefusesWrongOrMissingPasswordsChangingNothing)
@@ -29,14 +21,17 @@ TEST(ProtectCommand, ProtectsUnprotectsAndRefusesWrongOrMissingPasswordsChanging
     const QString wrong = dir.filePath(u"wrong"_s);
     ASSERT_TRUE(QFile::copy(samplePath(u"sample.tfnr"_s), report));
     QFile::setPermissions(report, QFile::ReadOwner | QFile::WriteOwner);
-    writeFile(password, "k\xC3\xA4nguru 42\n"_ba);
-    writeFile(wrong, "kanguru 42\r\n"_ba);
+    ASSERT_TRUE(writeFile(password, "k\xC3\xA4nguru 42\n"_ba));
+    ASSERT_TRUE(writeFile(wrong, "kanguru 42\r\n"_ba));
     const QByteArray plain = contents(report);
+    const QString refused = SealedReport::WrongPasswordMessage;
 
     ASSERT_EQ(run({u"protect"_s, report, u"--password-file"_s, password}).exitCode, 0);
     const QByteArray sealed = contents(report);
     EXPECT_TRUE(SealedReport::isSealed(sealed));
     EXPECT_FALSE(sealed.contains("Banksia"));
+    const QString cut = dir.filePath(u"cut.tfnr"_s);
+    ASSERT_TRUE(writeFile(cut, sealed.chopped(1)));
     const struct {
         QStringList args;
         int exitCode;
@@ -44,12 +39,9 @@ TEST(ProtectCommand, ProtectsUnprotectsAndRefusesWrongOrMissingPasswordsChanging
     } cases[] = {
         {{u"--password-file="_s + password, u"show"_s, report}, 0, {}},
         {{u"protect"_s, report, u"--password-file"_s, password}, 1, u"already protected"_s},
-        {{u"unprotect"_s, report, u"--password-file"_s, wrong},
-         3,
-         SealedReport::WrongPasswordMessage},
-        {{u"check"_s, report, u"--write"_s, u"--password-file"_s, wrong},
-         3,
-         SealedReport::WrongPasswordMessage},
+        {{u"unprotect"_s, report, u"--password-file"_s, wrong}, 3, refused},
+        {{u"check"_s, report, u"--write"_s, u"--password-file"_s, wrong}, 3, refused},
+        {{u"show"_s, cut, u"--password-file"_s, password}, 3, SealedReport::DamagedMessage},
         {{u"show"_s, report}, 3, u"--password-file"_s}, // no terminal in a test
         {{u"show"_s, report, u"--password"_s, u"secret"_s}, 2, u"never taken"_s},
     };
@@ -66,11 +58,6 @@ TEST(ProtectCommand, ProtectsUnprotectsAndRefusesWrongOrMissingPasswordsChanging
     ASSERT_EQ(run({u"protect"_s, report, u"--password-file"_s, password}).exitCode, 0);
     EXPECT_NE(run({u"check"_s, report, u"--write"_s, u"--password-file"_s, password}).exitCode, 3);
     EXPECT_TRUE(SealedReport::isSealed(contents(report)));
-
-    writeFile(report, sealed.chopped(1));
-    const auto damaged = run({u"show"_s, report, u"--password-file"_s, password});
-    EXPECT_EQ(damaged.exitCode, 3);
-    EXPECT_TRUE(damaged.err.contains(SealedReport::DamagedMessage)) << damaged.err.toStdString();
 }
 
 TEST(CliOwnerFiles, EveryFileTheCommandsWriteIsOwnerOnly)

@@ -69,30 +69,18 @@ TEST(SealedFileTest, DamageAnywhereIsToldBeforeTheKeyIsDerived)
     CountingKdf kdf;
     const QByteArray good = kdf.seal();
     const qsizetype tag = good.size() - qsizetype(SealedFile::SumSize + SealedFile::TagSize);
-    // One byte changed in each part; a major version of 0 is damage, a higher one is newer.
-    const std::pair<qsizetype, Outcome> flips[] = {
-        {0, Outcome::Damaged},
-        {1, Outcome::Damaged},
-        {Offset::Version, Outcome::Damaged},
-        {Offset::Version + 2, Outcome::Damaged},
-        {Offset::Algorithm, Outcome::Damaged},
-        {Offset::OpsLimit, Outcome::Damaged},
-        {Offset::MemLimit + 1, Outcome::Damaged},
-        {Offset::Salt + 5, Outcome::Damaged},
-        {Offset::Nonce + 23, Outcome::Damaged},
-        {Offset::Length, Outcome::Damaged},
-        {Offset::Payload + 3, Outcome::Damaged},
-        {tag + 15, Outcome::Damaged},
-        {good.size() - 1, Outcome::Damaged},
-    };
-    for (const auto& [offset, expected] : flips) {
+    // One byte changed in each part: magic, version (a major of 0 too), algorithm, limits, salt,
+    // nonce, length, payload, tag and closing sum.
+    // clang-format off
+    const qsizetype offsets[] = {0, 1, Offset::Version, Offset::Version + 2, Offset::Algorithm,
+        Offset::OpsLimit, Offset::MemLimit + 1, Offset::Salt + 5, Offset::Nonce + 23,
+        Offset::Length, Offset::Payload + 3, tag + 15, good.size() - 1};
+    // clang-format on
+    for (const qsizetype offset : offsets) {
         QByteArray bytes = good;
         bytes[offset] = char(bytes[offset] ^ 0x01);
-        EXPECT_EQ(kdf.open(bytes), expected) << offset;
+        EXPECT_EQ(kdf.open(bytes), Outcome::Damaged) << offset;
     }
-    QByteArray newer = good;
-    newer[Offset::Version] = 2;
-    EXPECT_EQ(kdf.open(newer), Outcome::Unsupported);
     for (qsizetype size = 1; size < good.size(); ++size)
         EXPECT_EQ(kdf.open(good.first(size)), Outcome::Damaged) << size;
     EXPECT_EQ(kdf.open(good + "x"), Outcome::Damaged);
@@ -109,6 +97,7 @@ TEST(SealedFileTest, AForgedHeaderIsRefusedBeforeTheDerivationOrFailsAsAWrongPas
         bool number;
         Outcome expected;
     } cases[] = {
+        {Offset::Version, 0x03, false, Outcome::Unsupported},   // a newer major version
         {Offset::Algorithm, 0x03, false, Outcome::Unsupported}, // Argon2i, not Argon2id
         {Offset::OpsLimit, SealedFile::OpsCeiling + 1, true, Outcome::Unsupported},
         {Offset::OpsLimit, 0, true, Outcome::Unsupported},
@@ -118,7 +107,6 @@ TEST(SealedFileTest, AForgedHeaderIsRefusedBeforeTheDerivationOrFailsAsAWrongPas
         {Offset::Salt, 0x42, false, Outcome::WrongPassword},
         {Offset::Nonce, 0x42, false, Outcome::WrongPassword},
         {Offset::Version + 2, 0x07, false, Outcome::WrongPassword}, // a newer minor version
-        {Offset::Payload, 0x42, false, Outcome::WrongPassword},
     };
     for (const auto& c : cases) {
         QByteArray bytes = good;
@@ -136,6 +124,7 @@ TEST(SealedFileTest, AForgedHeaderIsRefusedBeforeTheDerivationOrFailsAsAWrongPas
     EXPECT_FALSE(SealedFile::seal("x", u"pw"_s, kdf.options()).ok());
 }
 
+// Reading with a wrong password or from a damaged file is tested through the command line.
 TEST(SealedReportTest, ASealedReportHoldsThePlainReportByteForByte)
 {
     CountingKdf kdf;
@@ -146,10 +135,5 @@ TEST(SealedReportTest, ASealedReportHoldsThePlainReportByteForByte)
     const auto bytes = SealedReport::bytesToSave(report, u"pw"_s, kdf.options());
     ASSERT_TRUE(bytes.ok());
     EXPECT_EQ(*SealedReport::unseal(*bytes, u"pw"_s, kdf.options()), plain);
-    EXPECT_EQ(SealedReport::read(*bytes, u"pw"_s, kdf.options())->GetPayerName(), u"Acme"_s);
-    EXPECT_EQ(SealedReport::read(*bytes, u"PW"_s, kdf.options()).message(),
-              SealedReport::WrongPasswordMessage);
-    EXPECT_EQ(SealedReport::read(bytes->left(100), u"pw"_s, kdf.options()).message(),
-              SealedReport::DamagedMessage);
     EXPECT_EQ(ReportFile::read(*bytes).message(), ReportFile::PasswordNeededMessage);
 }

@@ -380,11 +380,11 @@ TEST(TabImport, LineOfAGreatManyFieldsIsReportedWithItsFirstField)
 
 namespace {
 
-// A report with payees of its own, and a file of `lines` payees, some of whose IDs are taken.
+// A report with a payee of its own, and a file of 3000 payees, some of whose IDs are taken.
 struct LargeImport {
     Report report;
     QString text;
-    explicit LargeImport(int lines)
+    LargeImport()
     {
         CCards existing(2);
         existing.SetSurname(u"Existing"_s);
@@ -392,58 +392,45 @@ struct LargeImport {
         report.SetHighestPayeeId(40);
         report.SetModified(false);
         QStringList data;
-        for (int i = 1; i <= lines; ++i)
+        for (int i = 1; i <= 3000; ++i)
             data.append(payeeLine(QString::number(i), u"Payee%1"_s.arg(i)));
         text = TabTestFiles::file(data);
     }
 };
 
-struct ImportCancelCase {
-    const char* name;
-    qint64 cancelAtCharacter; // the first report at or past this cancels
-};
-
-class TabImportCancel : public testing::TestWithParam<ImportCancelCase> {};
-
-TEST_P(TabImportCancel, LeavesTheReportExactlyAsItWas)
-{
-    LargeImport large(3000);
-    const Report before = large.report;
-    const ProgressCallback cancel = [&](qint64 done, qint64 total) {
-        EXPECT_EQ(total, large.text.size());
-        return done < GetParam().cancelAtCharacter;
-    };
-    const auto outcome = TabImport::importText(large.text, large.report, cancel);
-    ASSERT_FALSE(outcome.ok());
-    EXPECT_TRUE(Progress::wasCancelled(outcome.failure()));
-    EXPECT_TRUE(large.report == before);
-    EXPECT_EQ(large.report.GetHighestPayeeId(), 40);
-    EXPECT_EQ(large.report.GetPayeesChanged(), 0);
-    EXPECT_FALSE(large.report.IsModified());
-}
-
-INSTANTIATE_TEST_SUITE_P(Points, TabImportCancel,
-                         testing::Values(ImportCancelCase{"BeforeTheFirstLine", 0},
-                                         ImportCancelCase{"HalfWay", 1},
-                                         ImportCancelCase{"NearTheEnd", 80'000}),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-TEST(TabImport, ProgressThatGoesOnImportsAsWithout)
-{
-    LargeImport withProgress(3000);
-    LargeImport without(3000);
-    std::vector<qint64> heard;
-    const ProgressCallback progress = [&](qint64 done, qint64) {
-        heard.push_back(done);
-        return true;
-    };
-    const auto outcome = TabImport::importText(withProgress.text, withProgress.report, progress);
-    ASSERT_TRUE(outcome.ok());
-    ASSERT_TRUE(TabImport::importText(without.text, without.report).ok());
-    EXPECT_TRUE(withProgress.report == without.report);
-    EXPECT_EQ(outcome->importedCount(), 3000);
-    ASSERT_EQ(heard.size(), 3u); // at the start, at lines 1024 and 2048
-    EXPECT_TRUE(std::is_sorted(heard.begin(), heard.end()));
-}
-
 } // namespace
+
+// Progress comes at the start and at lines 1024 and 2048; a cancel at any of them leaves the
+// report exactly as it was (highest ID and change count too), and going on imports as without.
+TEST(TabImport, CancelLeavesTheReportAsItWasAndGoingOnImportsAsWithout)
+{
+    LargeImport unwatched;
+    ASSERT_TRUE(TabImport::importText(unwatched.text, unwatched.report).ok());
+    const struct {
+        qint64 cancelAt; // a character position; past the end, it goes on
+        std::size_t reports;
+    } cases[] = {{0, 1}, {1, 2}, {80'000, 3}, {1'000'000, 3}};
+    for (const auto& c : cases) {
+        LargeImport large;
+        const Report before = large.report;
+        std::vector<qint64> heard;
+        const auto outcome =
+            TabImport::importText(large.text, large.report, [&](qint64 done, qint64 total) {
+                EXPECT_EQ(total, large.text.size());
+                heard.push_back(done);
+                return done < c.cancelAt;
+            });
+        EXPECT_EQ(heard.size(), c.reports) << c.cancelAt;
+        EXPECT_TRUE(std::is_sorted(heard.begin(), heard.end())) << c.cancelAt;
+        if (c.cancelAt > large.text.size()) {
+            ASSERT_TRUE(outcome.ok());
+            EXPECT_EQ(outcome->importedCount(), 3000);
+            EXPECT_TRUE(large.report == unwatched.report);
+            continue;
+        }
+        ASSERT_FALSE(outcome.ok()) << c.cancelAt;
+        EXPECT_TRUE(Progress::wasCancelled(outcome.failure())) << c.cancelAt;
+        EXPECT_TRUE(large.report == before) << c.cancelAt;
+        EXPECT_FALSE(large.report.IsModified()) << c.cancelAt;
+    }
+}

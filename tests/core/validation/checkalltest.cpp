@@ -304,10 +304,6 @@ TEST_F(SavedThenChecked, ImportedEightDigitTfnFailsEvenWithWarningsIgnored)
     EXPECT_EQ(checkAll(1), u"Error"_s);
 }
 
-} // namespace
-
-namespace {
-
 // Payees that Check All changes in different ways: passes, errors, lower-case states written
 // back upper-cased, spaced TFNs written back without spaces.
 Report mixedReport(int count)
@@ -327,41 +323,36 @@ Report mixedReport(int count)
     return report;
 }
 
-TEST(CheckAll, CancelPutsEveryPayeeBack)
+// Progress comes at the start and after 1024 and 2048 payees; a cancel at any of them puts every
+// payee back, and a run that goes on checks as one without progress.
+TEST(CheckAll, CancelPutsEveryPayeeBackAndProgressChangesNothingElse)
 {
-    for (const qint64 cancelAt : {qint64(0), qint64(1024), qint64(2048)}) {
-        Report report = mixedReport(2500);
-        const Report before = report;
+    const Report original = mixedReport(2500);
+    Report unwatched = original;
+    const CheckAllResult expected = CheckAllPayees(unwatched, SampleNow());
+    EXPECT_EQ(unwatched.FindPayee(5)->GetState(), u"NSW"_s);
+    EXPECT_EQ(unwatched.FindPayee(7)->GetTfn(), u"123456782"_s);
+    const struct {
+        qint64 cancelAt;
+        int reports;
+    } cases[] = {{0, 1}, {1024, 2}, {2048, 3}, {2500, 3}};
+    for (const auto& c : cases) {
+        Report report = original;
+        int reports = 0;
         const CheckAllResult result =
             CheckAllPayees(report, SampleNow(), [&](qint64 done, qint64 total) {
                 EXPECT_EQ(total, 2500);
-                return done < cancelAt;
+                ++reports;
+                return done < c.cancelAt;
             });
-        EXPECT_TRUE(result.cancelled) << cancelAt;
-        EXPECT_TRUE(result.outcomes.empty());
-        EXPECT_TRUE(result.message.isEmpty());
-        EXPECT_TRUE(report == before) << cancelAt;
-        EXPECT_FALSE(report.IsModified());
+        const bool cancelled = c.cancelAt < 2500;
+        EXPECT_EQ(reports, c.reports) << c.cancelAt;
+        EXPECT_EQ(result.cancelled, cancelled) << c.cancelAt;
+        EXPECT_TRUE(report == (cancelled ? original : unwatched)) << c.cancelAt;
+        EXPECT_EQ(report.IsModified(), unwatched.IsModified() && !cancelled) << c.cancelAt;
+        EXPECT_EQ(result.errorCount, cancelled ? 0 : expected.errorCount);
+        EXPECT_EQ(result.message, cancelled ? QString() : expected.message);
     }
-}
-
-TEST(CheckAll, ProgressThatGoesOnChecksAsWithout)
-{
-    Report withProgress = mixedReport(2500);
-    Report without = mixedReport(2500);
-    int reports = 0;
-    const CheckAllResult result = CheckAllPayees(withProgress, SampleNow(), [&](qint64, qint64) {
-        ++reports;
-        return true;
-    });
-    const CheckAllResult expected = CheckAllPayees(without, SampleNow());
-    EXPECT_FALSE(result.cancelled);
-    EXPECT_EQ(reports, 3);
-    EXPECT_TRUE(withProgress == without);
-    EXPECT_EQ(result.errorCount, expected.errorCount);
-    EXPECT_EQ(result.message, expected.message);
-    EXPECT_EQ(withProgress.FindPayee(5)->GetState(), u"NSW"_s);
-    EXPECT_EQ(withProgress.FindPayee(7)->GetTfn(), u"123456782"_s);
 }
 
 } // namespace

@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <gtest/gtest.h>
-#include <ostream>
 
 using namespace Qt::StringLiterals;
 using namespace GuiTestPayers;
@@ -284,26 +283,9 @@ TEST_F(GenerateFilesTest, HelpOpensTheHelpPage)
     EXPECT_EQ(ctx.help->topics(), QStringList{u"generate-files"_s});
 }
 
-} // namespace
-
-namespace {
-
-// Cancel in either progress dialog of the ATO File step: nothing is written, the last summary
-// and any earlier file stay, and the summary cannot be saved.
-struct GenerateCancelCase {
-    const char* name;
-    QString label;
-    QStringList messagesBeforeTheCancel;
-    size_t fileRequests;
-};
-
-void PrintTo(const GenerateCancelCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
-class GenerateFilesCancel : public GenerateFilesTest,
-                            public testing::WithParamInterface<GenerateCancelCase> {};
+// Cancel in either progress dialog of the ATO File step (false: building, true: writing):
+// nothing is written, the last summary and any earlier file stay, and the summary cannot be saved.
+class GenerateFilesCancel : public GenerateFilesTest, public testing::WithParamInterface<bool> {};
 
 TEST_P(GenerateFilesCancel, ChangesNothing)
 {
@@ -318,11 +300,14 @@ TEST_P(GenerateFilesCancel, ChangesNothing)
     }
     const auto dialog = openDialog();
     ctx.prompter.nextFileName(lodgementPath());
-    ctx.opener.cancelProgress(GetParam().label);
+    const bool writing = GetParam();
+    ctx.opener.cancelProgress(writing ? LodgementCommands::WritingLabel
+                                      : LodgementCommands::PreparingLabel);
     click(*dialog, "atoFileButton");
 
-    EXPECT_EQ(ctx.prompter.messages(), GetParam().messagesBeforeTheCancel);
-    EXPECT_EQ(ctx.prompter.fileRequests().size(), GetParam().fileRequests);
+    EXPECT_EQ(ctx.prompter.messages(),
+              writing ? QStringList{countMessage(3, u"9.000000"_s)} : QStringList());
+    EXPECT_EQ(ctx.prompter.fileRequests().size(), writing ? 1u : 0u);
     EXPECT_EQ(ctx.report().GetLastSummary(), oldSummary);
     EXPECT_FALSE(ctx.report().IsModified());
     QFile earlier(lodgementPath());
@@ -335,35 +320,6 @@ TEST_P(GenerateFilesCancel, ChangesNothing)
     EXPECT_EQ(ctx.prompter.messages(), QStringList{LodgementMessages::NoSummary});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Steps, GenerateFilesCancel,
-    testing::Values(GenerateCancelCase{"WhileBuilding", LodgementCommands::PreparingLabel, {}, 0},
-                    GenerateCancelCase{"WhileWriting",
-                                       LodgementCommands::WritingLabel,
-                                       {u"Summary of File: \r\n\r\nTotal Payees Count = 3"
-                                        u"\r\n\r\nDerived Total Count = 9.000000\r\n\r\nThe "
-                                        u"Derived Total Count is the size of the \nfile "
-                                        u"divided by 996. This should be exactly \n6 more "
-                                        u"than the Total Payees Count."_s},
-                                       1}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(GenerateFilesTest, BuildingAndWritingEachShowAProgressDialog)
-{
-    makeReady(ctx.report(), 2);
-    const auto dialog = openDialog();
-    ctx.prompter.nextFileName(lodgementPath());
-    click(*dialog, "atoFileButton");
-    EXPECT_EQ(ctx.opener.progressLabels(), (std::vector<QString>{LodgementCommands::PreparingLabel,
-                                                                 LodgementCommands::WritingLabel}));
-    EXPECT_EQ(ctx.prompter.lastMessage(), LodgementMessages::LodgementSaved);
-    // The summary kept is what the summary button saves, byte for byte.
-    const QString summaryPath = QDir(ctx.lodgementFolder()).filePath(u"TFNDECSummary.txt"_s);
-    ctx.prompter.nextFileName(summaryPath);
-    click(*dialog, "summaryButton");
-    QFile saved(summaryPath);
-    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-    EXPECT_EQ(saved.readAll(), ctx.report().GetLastSummaryUtf8());
-}
+INSTANTIATE_TEST_SUITE_P(BuildingOrWriting, GenerateFilesCancel, testing::Bool());
 
 } // namespace

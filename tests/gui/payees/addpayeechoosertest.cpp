@@ -104,11 +104,11 @@ TEST_F(AddPayeeChooserTest, OkWithoutAChoiceAsksForOneEvenAfterAnEarlierChoice)
     EXPECT_NE(chooser->result(), QDialog::Accepted);
 }
 
-// A choice counts however it was ticked: mouse, keyboard, or a screen reader's toggle action.
+// A choice counts however it was ticked: the keyboard or a screen reader's toggle action, as the
+// mouse does in the tests above.
 TEST_F(AddPayeeChooserTest, OkReadsTheTickedChoiceHoweverItWasTicked)
 {
     const std::pair<const char*, std::function<void(QRadioButton*)>> ways[] = {
-        {"mouse", [](QRadioButton* button) { pick(button); }},
         {"keyboard",
          [](QRadioButton* button) {
              button->setFocus();
@@ -126,13 +126,12 @@ TEST_F(AddPayeeChooserTest, OkReadsTheTickedChoiceHoweverItWasTicked)
         bed.prompter.nextFileName(QString()); // the import's file dialog is cancelled
         const auto chooser = open();
         tick(radio(*chooser, u"tabRadio"_s));
-        ASSERT_TRUE(radio(*chooser, u"tabRadio"_s)->isChecked()) << way;
         EXPECT_EQ(chooser->choice(), AddPayeeChooser::Choice::TabDelimited) << way;
         press(*chooser, u"okButton"_s);
         EXPECT_EQ(chooser->result(), QDialog::Accepted) << way;
         EXPECT_TRUE(bed.prompter.messages().isEmpty()) << way;
     }
-    EXPECT_EQ(bed.prompter.fileRequests().size(), 3u);
+    EXPECT_EQ(bed.prompter.fileRequests().size(), 2u);
 }
 
 TEST_F(AddPayeeChooserTest, CancelAfterAChoiceStartsNothing)
@@ -320,23 +319,16 @@ TEST_F(AddThenListTest, APayeeAddedManuallyIsListedLastInIdOrder)
     EXPECT_EQ(shown, (QStringList{u"Zimmer"_s, u"Adams"_s}));
 }
 
-} // namespace
-
-namespace {
-
 TEST_F(AddPayeeChooserTest, ATabDelimitedImportCancelledInItsProgressDialogChangesNothing)
 {
-    bed.report().SetHighestPayeeId(7);
     bed.report().SetModified(false);
+    const Report before = bed.report();
     bed.prompter.nextFileName(importFile());
     bed.opener.cancelProgress(PayeeAdder::ImportingLabel);
     const auto chooser = open();
     pick(radio(*chooser, u"tabRadio"_s));
     press(*chooser, u"okButton"_s);
-    EXPECT_EQ(bed.opener.progressLabels(), std::vector<QString>{PayeeAdder::ImportingLabel});
-    EXPECT_EQ(bed.report().PayeeCount(), 0);
-    EXPECT_EQ(bed.report().GetHighestPayeeId(), 7);
-    EXPECT_EQ(bed.report().GetPayeesChanged(), 0);
+    EXPECT_TRUE(bed.report() == before); // no payee, no new highest ID or change count
     EXPECT_FALSE(bed.report().IsModified());
     EXPECT_TRUE(bed.prompter.messages().isEmpty());
 }

@@ -280,9 +280,8 @@ TEST_F(MainWindowTest, FileMenuSaveAsAddsARecentFileThatOpensAgain)
 TEST_F(MainWindowTest, RemovePasswordFollowsSaveAsInTheFileMenu)
 {
     const QList<QAction*> actions = window->menuBar()->actions().constFirst()->menu()->actions();
-    const qsizetype saveAs = actions.indexOf(child<QAction>("saveAsAction"));
-    ASSERT_LT(saveAs + 1, actions.size());
-    EXPECT_EQ(actions[saveAs + 1], child<QAction>("removePasswordAction"));
+    EXPECT_EQ(actions.value(actions.indexOf(child<QAction>("saveAsAction")) + 1),
+              child<QAction>("removePasswordAction"));
     child<QAction>("removePasswordAction")->trigger();
     EXPECT_EQ(shell.prompter.lastMessage(), u"This report has no password."_s);
 }
