@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -111,6 +112,48 @@ TEST(GuidePages, EveryTopicHasAPageWhoseLinksAndPicturesResolve)
     }
     for (QDirIterator it(u":/guide"_s); it.hasNext();)
         EXPECT_TRUE(pages.contains(QFileInfo(it.next()).fileName())) << it.fileName().toStdString();
+}
+
+// The program's own texts: every string literal of the sources, with adjacent literals
+// joined, escapes undone and white space made single.
+QString programTexts()
+{
+    QString all;
+    const QRegularExpression literal(uR"re((?:u|QStringLiteral\(\s*)"((?:[^"\\]|\\.)*)")re"_s);
+    for (QDirIterator it(QStringLiteral(PARVANE_SOURCE_DIR) + u"/src"_s, {u"*.cpp"_s, u"*.h"_s},
+                         QDir::Files, QDirIterator::Subdirectories);
+         it.hasNext();) {
+        QFile file(it.next());
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        QString source = QString::fromUtf8(file.readAll());
+        // Adjacent literals ("a" "b", or u"a"_s u"b"_s on the next line) read as one.
+        source.replace(QRegularExpression(uR"re("(?:_s)?\s*\n\s*(?:u)?")re"_s), QString());
+        auto matches = literal.globalMatch(source);
+        while (matches.hasNext())
+            all += matches.next().captured(1) + u'\x1f';
+    }
+    all.replace(u"\\r"_s, u" "_s).replace(u"\\n"_s, u" "_s).replace(u"\\\""_s, u"\""_s);
+    return all.simplified();
+}
+
+TEST(GuidePages, EveryQuotedMessageIsTheProgramsOwnText)
+{
+    const QString texts = programTexts();
+    ASSERT_TRUE(texts.contains(u"Please select a Payer first."_s));
+    int quoted = 0;
+    for (const HelpTopic& topic : HelpTopics::all()) {
+        const QStringList lines = HelpWindow::pageText(topic).split(u'\n');
+        for (const QString& line : lines) {
+            if (!line.startsWith(u"> "_s))
+                continue;
+            ++quoted;
+            const QString message = line.mid(2).simplified();
+            EXPECT_TRUE(texts.contains(message))
+                << QString::fromUtf16(topic.page).toStdString() << ": " << message.toStdString();
+        }
+    }
+    EXPECT_GT(quoted, 40);
 }
 
 TEST(HelpWindowTest, OpensAtTheSectionGoesBackAndForthFollowsOnlyItsOwnLinksAndFinds)
