@@ -86,7 +86,7 @@ TEST_F(GenerateFilesTest, TheDialogOffersTwoFilesAndHidesTheMediaForm)
          u"Click here to Generate the TFNDEC.N01 file that you send/upload to the ATO"_s},
         {"summaryButton", u"Summary of \nATO File"_s,
          u"Click here to Generate a Summary.txt of all the data in the TFNDEC.N01 file"_s},
-        {"helpButton", u"Help"_s, u"Click to open online help in browser window"_s},
+        {"helpButton", u"Help"_s, u"Click to open this screen's page of the user guide"_s},
         {"closeButton", u"Close"_s, u"Click to close this dialog"_s},
     };
     for (const auto& [name, text, tip] : buttons) {

@@ -81,7 +81,7 @@ TEST_F(AddPayeeChooserTest, ThreeChoicesNoneChosen)
         EXPECT_FALSE(radio(*chooser, name)->isChecked());
     EXPECT_EQ(chooser->choice(), AddPayeeChooser::Choice::None);
     const std::pair<QString, QString> tooltips[] = {
-        {u"helpButton"_s, u"Click to open online help in browser window"_s},
+        {u"helpButton"_s, u"Click to open this screen's page of the user guide"_s},
         {u"cancelButton"_s, u"Click to close this dialog without saving any changes"_s},
         {u"okButton"_s, u"Click to close this dialog and perform selected action"_s},
     };

@@ -182,7 +182,7 @@ TEST_F(DataReviewDialogTest, ButtonsAndTooltips)
     const auto dialog = open();
     const std::pair<QString, QString> expected[] = {
         {u"checkButton"_s, u"Click to open selected Payee to Save and set Checked to Yes"_s},
-        {u"helpButton"_s, u"Click to open online help in browser window"_s},
+        {u"helpButton"_s, u"Click to open this screen's page of the user guide"_s},
         {u"closeButton"_s, u"Click to close this dialog"_s},
         {u"countEdit"_s, u"Displays total number of Payees"_s},
         {u"checkedEdit"_s, u"Displays number of Payees where Checked = Yes"_s},

@@ -151,7 +151,7 @@ TEST_F(PayeeDetailsDialogTest, EveryControlCarriesItsTooltip)
          u"Tick to indicate you wish to ignore the Warnings and Save this Payee's details as shown"_s},
         {u"pdfButton"_s,
          u"Click to Save current screen details to a PDF TFN Declaration - data will be checked first"_s},
-        {u"helpButton"_s, u"Click to view online help"_s},
+        {u"helpButton"_s, u"Click to open this screen's page of the user guide"_s},
         {u"closeButton"_s, u"Click to close this screen without saving changes."_s},
         {u"saveButton"_s, u"Click to Save Payee's Details and set Checked = Yes"_s},
     };

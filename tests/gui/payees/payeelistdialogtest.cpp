@@ -435,7 +435,7 @@ TEST_F(PayeeListDialogTest, ButtonsAndTooltips)
         {u"editButton"_s, u"Click here to Edit the selected Payee"_s},
         {u"deleteButton"_s, u"Click here to Delete the selected Payee"_s},
         {u"copyButton"_s, u"Click here to Copy the entire Payee List to the Clipboard"_s},
-        {u"helpButton"_s, u"Click to open online help in browser window"_s},
+        {u"helpButton"_s, u"Click to open this screen's page of the user guide"_s},
         {u"closeButton"_s, u"Click to close this dialog"_s},
     };
     for (const auto& [name, tooltip] : tooltips)

@@ -115,7 +115,7 @@ TEST_F(PayerEntryDialogTest, ListsAndTooltipsAreThoseOfTheForm)
     for (const auto& [field, tip] : tips)
         EXPECT_EQ(dialog->fieldWidget(field)->toolTip(), tip) << int(field);
     const std::pair<const char*, QString> buttons[] = {
-        {"helpButton", u"Click to view online help"_s},
+        {"helpButton", u"Click to open this screen's page of the user guide"_s},
         {"cancelButton", u"Click to close this screen without saving changes."_s},
         {"saveButton", u"Click to Save Payer's Details to the Payer List"_s},
     };

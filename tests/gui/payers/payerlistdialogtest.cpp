@@ -422,7 +422,7 @@ TEST_F(PayerListDialogTest, ButtonsCarryTheirTooltips)
         {"editButton", u"Click here to Edit the details of the selected Payer"_s},
         {"exportButton", u"Click here to Export the PayerList to a file"_s},
         {"importButton", u"Click here to Import a new PayerList from a file"_s},
-        {"helpButton", u"Click to open online help in browser window"_s},
+        {"helpButton", u"Click to open this screen's page of the user guide"_s},
         {"closeButton", u"Click to close this dialog"_s},
         {"selectButton",
          u"Click to close this dialog and set the selected Payer as Payer for this Report"_s},

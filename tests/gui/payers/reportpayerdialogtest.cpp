@@ -205,7 +205,7 @@ TEST_F(ReportPayerDialogTest, ButtonsCarryTheirTooltipsAndHelpOpensTheHelpPage)
     ReportPayerDialog dialog(ctx.context);
     const std::pair<const char*, QString> tips[] = {
         {"selectButton", u"Click here to view the PayerList"_s},
-        {"helpButton", u"Click to open online help in browser window"_s},
+        {"helpButton", u"Click to open this screen's page of the user guide"_s},
         {"closeButton", u"Click to close this dialog without saving any changes"_s},
         {"updateButton", u"Click to close this dialog and save any changes"_s},
     };
