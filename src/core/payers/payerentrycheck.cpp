@@ -213,7 +213,7 @@ void SaveRules::checkEmail()
     if (email.isEmpty())
         mark(Field::Email, Required);
     else if (!IsValidEmail(email))
-        mark(Field::Email, u"This is not an e-mail address (name@example.com.au)."_s);
+        mark(Field::Email, u"This is not an e-mail address: it needs a name, one @ and a domain after it."_s);
 }
 
 void SaveRules::finish()

@@ -173,7 +173,7 @@ QString fieldRule(Field field)
     case Fax:
         return u"Use the form 02 1234 5678 or 0412 345 678."_s;
     case Email:
-        return u"An e-mail address such as name@example.com.au."_s;
+        return u"An e-mail address: a name, one @ and a domain after it."_s;
     case GatewayId:
         break;
     }
