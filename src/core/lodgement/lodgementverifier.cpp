@@ -42,17 +42,6 @@ QString quoted(QStringView text)
     return u'"' + text.toString() + u'"';
 }
 
-bool allDigits(QStringView text)
-{
-    if (text.isEmpty())
-        return false;
-    for (const QChar c : text) {
-        if (c < u'0' || c > u'9')
-            return false;
-    }
-    return true;
-}
-
 bool isBlank(QStringView text)
 {
     for (const QChar c : text) {
@@ -161,7 +150,7 @@ QString fieldFault(const Field& field, QStringView raw)
     case Fill::NumericRight:
         if (field.content == Content::PayeeText)
             break; // the payee rules say what is wrong with a postcode or date signed
-        if (!allDigits(raw))
+        if (!IsAllDigits(raw))
             return u"must be digits only, zero-filled on the left"_s;
         break;
     case Fill::Date8: {
@@ -183,7 +172,7 @@ QString fieldFault(const Field& field, QStringView raw)
     case Content::AbnOrWpn:
         if (raw == u"00000000000")
             return u"is missing: eleven zeros stand for no ABN or WPN"_s;
-        if (!allDigits(raw))
+        if (!IsAllDigits(raw))
             return u"must be the 11 digits of an ABN or WPN"_s;
         if (!CheckABNOrWPN(raw.toString()))
             return raw.startsWith(u"00") ? u"is not a valid WPN: its check digit does not match"_s
@@ -202,7 +191,7 @@ QString fieldFault(const Field& field, QStringView raw)
             return u"must be one of %1, or blank"_s.arg(AustralianStates().join(u", "_s));
         return {};
     case Content::Postcode:
-        if (!value.isEmpty() && (value.size() != 4 || !allDigits(value)))
+        if (!value.isEmpty() && (value.size() != 4 || !IsAllDigits(value)))
             return u"must be four digits, or blank"_s;
         return {};
     case Content::Email:
@@ -230,7 +219,7 @@ QString fieldFault(const Field& field, QStringView raw)
             return u"must name the software that wrote the file"_s;
         return {};
     case Content::Tfn:
-        if (raw.size() != 9 || !allDigits(raw))
+        if (raw.size() != 9 || !IsAllDigits(raw))
             return u"must be nine digits: a TFN or one of the codes that stand for none"_s;
         if (!TfnCodes::IsSubstitute(raw.toString()) && !IsValidTFN(raw.toString()))
             return u"is not a valid tax file number (its check digit does not match) nor one of "

@@ -25,15 +25,6 @@ CCharCheck extend(CCharCheck set, const char* extra)
     return set;
 }
 
-bool allDigits(const QString& text)
-{
-    for (const QChar c : text) {
-        if (c < u'0' || c > u'9')
-            return false;
-    }
-    return true;
-}
-
 int digit(const QString& text, int index)
 {
     return text[index].unicode() - u'0';
@@ -74,9 +65,20 @@ int CheckAddressChars(const QString& text)
     return AddressCharSet().FindInvalidChar(text, 1);
 }
 
+bool IsAllDigits(QStringView text)
+{
+    if (text.isEmpty())
+        return false;
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return false;
+    }
+    return true;
+}
+
 bool IsValidTFN(const QString& text)
 {
-    if (text.size() != 9 || !allDigits(text))
+    if (text.size() != 9 || !IsAllDigits(text))
         return false;
     static constexpr std::array<int, 9> Weights = {10, 7, 8, 4, 6, 3, 5, 2, 1};
     int sum = 0;
@@ -87,7 +89,7 @@ bool IsValidTFN(const QString& text)
 
 bool IsValidABN(const QString& text, QString* message)
 {
-    if (text.size() != 11 || !allDigits(text)) {
+    if (text.size() != 11 || !IsAllDigits(text)) {
         if (message != nullptr)
             *message = AbnFormatMessage;
         return false;
@@ -205,7 +207,7 @@ bool IsValidPostcode(const QString& postcode)
 {
     // Four digits: a sign would pass as a number but is no postcode ("+800" lodged as such).
     const QString digits = RemoveSpaces(postcode);
-    return digits.size() == 4 && allDigits(digits);
+    return digits.size() == 4 && IsAllDigits(digits);
 }
 
 QString FormatAbn(const QString& abn)

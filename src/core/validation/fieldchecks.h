@@ -22,6 +22,9 @@ int CheckAlnumChars(const QString& text);
 int CheckNameChars(const QString& text);
 int CheckAddressChars(const QString& text);
 
+// Not empty, and only the digits 0 to 9.
+bool IsAllDigits(QStringView text);
+
 // Nine digits whose weighted sum (10 7 8 4 6 3 5 2 1) divides by 11.
 bool IsValidTFN(const QString& text);
 

@@ -100,17 +100,6 @@ bool isOverseasCountryName(const QString& country, Side side)
     return side == Side::OnScreen || (country != u"AU" && country != u"AUS" && country != u"AUST");
 }
 
-bool allDigits(const QString& text)
-{
-    if (text.isEmpty())
-        return false;
-    for (const QChar c : text) {
-        if (c < u'0' || c > u'9')
-            return false;
-    }
-    return true;
-}
-
 QString quoted(const QString& text)
 {
     return u'"' + text + u'"';
@@ -175,7 +164,7 @@ QString tfnReason(int number, const QString& cleanedTfn, const QString& tfn)
             return u"TFN is empty"_s;
         return u"TFN %1 is not a TFN or a declaration choice"_s.arg(quoted(cleanedTfn));
     case 2:
-        if (allDigits(tfn))
+        if (IsAllDigits(tfn))
             return u"TFN %1 is not a valid tax file number (its check digit does not match)"_s.arg(
                 tfn);
         return u"TFN %1 must be nine digits"_s.arg(quoted(tfn));
@@ -184,7 +173,7 @@ QString tfnReason(int number, const QString& cleanedTfn, const QString& tfn)
             return u"TFN 000000000 means the payee has not provided a TFN"_s;
         return u"TFN 987654321 stands for a TFN that was not valid"_s;
     default:
-        if (allDigits(tfn))
+        if (IsAllDigits(tfn))
             return u"TFN %1 has %2 digits; a TFN has 9"_s.arg(tfn).arg(tfn.size());
         return u"TFN %1 is neither nine digits nor a declaration choice"_s.arg(quoted(cleanedTfn));
     }

@@ -6,15 +6,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-bool allDigits(const QString& text)
-{
-    for (const QChar c : text) {
-        if (c < u'0' || c > u'9')
-            return false;
-    }
-    return !text.isEmpty();
-}
-
 void markChanged(Report& report)
 {
     report.SetPayeesChanged(1);
@@ -37,8 +28,8 @@ Result<int> CheckNewPayeeId(const QString& text, const Report& report)
         return Failure{PayeeIdTooLongMessage, u"%1 has %2 characters"_s.arg(id).arg(id.size())};
     // Nine digits or fewer always fit; reading them directly also lets 99999, which TextToInt
     // cannot tell from text that is not a number, be an ID like any other.
-    const int value = allDigits(id) ? id.toInt() : TextToInt(id);
-    if (value <= 0 || (value == NotANumber && !allDigits(id)))
+    const int value = IsAllDigits(id) ? id.toInt() : TextToInt(id);
+    if (value <= 0 || (value == NotANumber && !IsAllDigits(id)))
         return Failure{PayeeIdNotPositiveMessage, u"%1 is not a positive whole number"_s.arg(id)};
     if (report.FindPayee(value) != nullptr)
         return Failure{PayeeIdExistsMessage, u"payee %1 already exists"_s.arg(value)};
