@@ -60,7 +60,7 @@ void streamLodgementFiles(benchmark::State& state)
         ResidentMemory::resetPeak();
         const auto plan = LodgementStream::prepare(report, GenerationTime);
         const auto written = LodgementStream::write(report, *plan, request);
-        if (!written.lodgement.saved)
+        if (!written.lodgement.ok())
             state.SkipWithError("the lodgement file could not be written");
         heldMegabytes = ResidentMemory::heapMegabytes() - heapBefore;
         if (peakMegabytes < 0)

@@ -358,9 +358,9 @@ QByteArray payerListFile(const PayerData& payer)
 
 void writeFile(const QString& path, const QByteArray& bytes)
 {
-    const AtomicFile::WriteOutcome outcome = AtomicFile::write(path, bytes);
-    if (!outcome.ok())
-        fail(u"cannot write %1: %2"_s.arg(path, outcome.detail));
+    const Status written = AtomicFile::write(path, bytes, FileSecrecy::Shared);
+    if (!written)
+        fail(u"cannot write %1: %2"_s.arg(path, written.failure().detail));
     std::printf("wrote %s\n", qPrintable(QDir::toNativeSeparators(path)));
 }
 

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "core/result.h"
+
+#include <QCommandLineParser>
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
+#include <optional>
+#include <vector>
 
 // What a command of parvane-cli prints, and how it ends.
 namespace ExitCode {
@@ -12,30 +17,86 @@ inline constexpr int Usage = 2;     // the command line was wrong
 inline constexpr int FileError = 3; // a file could not be read or written
 } // namespace ExitCode
 
-struct CliIo {
+// The exit code of a command that ends with this failure.
+int ExitCodeOf(const Failure& failure);
+
+struct CliCommand;
+
+// One option of a command, declared once: the parser, the command's --help and its usage
+// errors all come from it.
+struct CliOption {
+    QString name;           // given as --name
+    QString valueName = {}; // "FILE"; empty for a switch
+    QString description = {};
+    QString shortName = {}; // given as -x as well
+};
+
+// A file a command reads or writes, named as the user named it ("--summary", "the report").
+struct CliFile {
+    QString role;
+    QString path;
+};
+
+// The streams of a run and the command being run.
+class CliIo {
+public:
+    CliIo(QTextStream& output, QTextStream& errors) : out(output), err(errors) {}
+
     QTextStream& out;
     QTextStream& err;
-    // Given with --password-file before or after the command: where the password of a report
-    // protected with one is read. Without it the password is asked on the terminal.
+    // Given with --password-file: where the password of a report protected with one is read.
+    // Without it the password is asked on the terminal.
     QString passwordFile = {};
+    const CliCommand* command = nullptr;
+
+    // The failure as the user reads it: the program's message, then the detail (the file and
+    // the system's reason) in brackets. Returns the exit code its kind calls for.
+    int fail(const Failure& failure);
+    // A usage error: "parvane-cli COMMAND: problem", then the command's help. Returns 2.
+    int usage(const QString& problem);
+    // Refuses, as a usage error naming both, when an output is one of the inputs or another
+    // output: compared as files (through links), not as spellings. Empty when all differ.
+    std::optional<int> refuseOverlap(const std::vector<CliFile>& inputs,
+                                     const std::vector<CliFile>& outputs);
 };
 
-// One subcommand: its name, a one-line summary for --help, and the code that runs it with the
-// arguments that follow its name.
+// The command line of one command after parsing: the declared options and what follows them.
+class CliArgs {
+public:
+    explicit CliArgs(const QCommandLineParser& parser) : m_parser(parser) {}
+    bool isSet(const QString& option) const { return m_parser.isSet(option); }
+    QString value(const QString& option) const { return m_parser.value(option); }
+    QStringList positional() const { return m_parser.positionalArguments(); }
+
+private:
+    const QCommandLineParser& m_parser;
+};
+
+// One subcommand: its name and summary for parvane-cli --help, its usage lines and text for
+// its own --help, its options, and the code that runs it.
 struct CliCommand {
-    const char16_t* name;
-    const char16_t* summary;
-    int (*run)(const QStringList& args, CliIo& io);
+    QString name;
+    QString summary;
+    QString usage; // what follows "Usage: parvane-cli NAME "; further lines start with NAME
+    QString about; // the paragraph under the usage
+    std::vector<CliOption> options;
+    QString footnote; // after the options: exit codes and the like
+    int (*run)(const CliArgs& args, CliIo& io);
+
+    QString help() const;
 };
 
-int runLodge(const QStringList& args, CliIo& io);
-int runShow(const QStringList& args, CliIo& io);
-int runCheck(const QStringList& args, CliIo& io);
-int runImport(const QStringList& args, CliIo& io);
-int runExport(const QStringList& args, CliIo& io);
-int runPayers(const QStringList& args, CliIo& io);
-int runPdf(const QStringList& args, CliIo& io);
-int runProtect(const QStringList& args, CliIo& io);
-int runUnprotect(const QStringList& args, CliIo& io);
-int runVerify(const QStringList& args, CliIo& io);
-int runReadLodgement(const QStringList& args, CliIo& io);
+// Every command, in the order parvane-cli --help lists them.
+const std::vector<CliCommand>& CliCommands();
+
+const CliCommand& LodgeCommand();
+const CliCommand& ShowCommand();
+const CliCommand& CheckCommand();
+const CliCommand& ImportCommand();
+const CliCommand& ExportCommand();
+const CliCommand& PayersCommand();
+const CliCommand& PdfCommand();
+const CliCommand& ProtectCommand();
+const CliCommand& UnprotectCommand();
+const CliCommand& VerifyCommand();
+const CliCommand& ReadLodgementCommand();

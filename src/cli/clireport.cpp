@@ -2,31 +2,55 @@
 
 #include "core/io/atomicfile.h"
 #include "core/model/reportfile.h"
+#include "core/model/reportmessages.h"
 #include "core/model/sealedreport.h"
+#include "core/platform/terminal.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
 #include <algorithm>
+#include <chrono>
 #include <iostream>
 #include <string>
-#include <termios.h>
-#include <unistd.h>
 
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
 
 namespace {
 
-Result<QString> passwordFromFile(const QString& file)
+// Longer than any password anyone types; a longer first line is not a password file.
+constexpr qint64 MaxPasswordBytes = 1024;
+
+Result<QString> passwordFromFile(const QString& path)
 {
-    QFile in(file);
+    const auto refuse = [&](const QString& why, FailureKind kind = FailureKind::FileError) {
+        return Failure{why, path, kind};
+    };
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return refuse(u"the password file is not a file that can be read"_s);
+    QFile in(path);
     if (!in.open(QIODevice::ReadOnly))
-        return Failure{u"the password file cannot be read"_s, file + u": "_s + in.errorString()};
-    QByteArray line = in.readLine();
+        return refuse(u"the password file cannot be read"_s, FailureKind::AccessDenied);
+    QByteArray line = in.readLine(MaxPasswordBytes + 2);
+    const bool whole = line.endsWith('\n') || in.atEnd();
     while (line.endsWith('\n') || line.endsWith('\r'))
         line.chop(1);
-    QString password = QString::fromUtf8(line);
+    if (!whole || line.size() > MaxPasswordBytes) {
+        line.fill('\0');
+        return refuse(
+            u"the password file's first line is longer than %1 bytes"_s.arg(MaxPasswordBytes));
+    }
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString password = utf8.decode(line);
     line.fill('\0');
+    if (utf8.hasError()) {
+        password.fill(u'\0');
+        return refuse(u"the password file is not UTF-8 text"_s);
+    }
     if (password.isEmpty())
-        return Failure{u"the password file's first line is empty"_s, file};
+        return refuse(u"the password file's first line is empty"_s, FailureKind::AccessDenied);
     return password;
 }
 
@@ -35,22 +59,38 @@ QString typed(CliIo& io, const QString& prompt)
 {
     io.err << prompt;
     io.err.flush();
-    termios old{};
-    const bool restore = tcgetattr(STDIN_FILENO, &old) == 0;
-    if (restore) {
-        termios silent = old;
-        silent.c_lflag &= ~tcflag_t(ECHO);
-        tcsetattr(STDIN_FILENO, TCSAFLUSH, &silent);
-    }
     std::string line;
-    std::getline(std::cin, line);
-    if (restore)
-        tcsetattr(STDIN_FILENO, TCSAFLUSH, &old);
+    {
+        const Platform::EchoOff silent;
+        std::getline(std::cin, line);
+    }
     io.err << '\n';
     io.err.flush();
     QString text = QString::fromStdString(line);
     std::fill(line.begin(), line.end(), '\0');
     return text;
+}
+
+Result<CliReport> unsealed(const QString& path, const QByteArray& bytes, CliIo& io)
+{
+    QString password;
+    if (SealedReport::isSealed(bytes)) {
+        // Damage is reported before anyone is asked for a password.
+        if (const auto checked = SealedFile::inspect(bytes);
+            checked.outcome != SealedFile::Outcome::Opened)
+            return SealedReport::failureOf(checked);
+        auto given = cliPassword(io, path);
+        if (!given)
+            return given.failure();
+        password = std::move(*given);
+    }
+    auto report = SealedReport::read(bytes, password);
+    if (!report) {
+        Failure failure = report.failure();
+        failure.detail = u"%1: %2"_s.arg(path, failure.detail);
+        return failure;
+    }
+    return CliReport{std::move(*report), std::move(password)};
 }
 
 } // namespace
@@ -59,16 +99,18 @@ Result<QString> cliPassword(CliIo& io, const QString& path, bool confirm)
 {
     if (!io.passwordFile.isEmpty())
         return passwordFromFile(io.passwordFile);
-    if (isatty(STDIN_FILENO) == 0)
-        return Failure{u"the report needs a password: give --password-file FILE"_s, path};
+    if (!Platform::stdinIsTerminal())
+        return Failure{u"the report needs a password: give --password-file FILE"_s, path,
+                       FailureKind::AccessDenied};
     const QString password = typed(io, u"Password for %1: "_s.arg(path));
     if (!confirm)
-        return password.isEmpty() ? Result<QString>(Failure{SealedReport::NoPasswordMessage})
+        return password.isEmpty() ? Result<QString>(Failure{SealedReport::NoPasswordMessage, path,
+                                                            FailureKind::AccessDenied})
                                   : Result<QString>(password);
     const QString problem =
         SealedReport::newPasswordProblem(password, typed(io, u"Enter it again: "_s));
     if (!problem.isEmpty())
-        return Failure{problem};
+        return Failure{problem, path, FailureKind::AccessDenied};
     return password;
 }
 
@@ -77,21 +119,7 @@ Result<CliReport> loadCliReport(const QString& path, CliIo& io)
     const auto bytes = AtomicFile::read(path, ReportFile::OpenFailedMessage);
     if (!bytes)
         return bytes.failure();
-    QString password;
-    if (SealedReport::isSealed(*bytes)) {
-        // Damage is reported before anyone is asked for a password.
-        if (const auto checked = SealedFile::inspect(*bytes);
-            checked.outcome != SealedFile::Outcome::Opened)
-            return SealedReport::failureOf(checked);
-        auto given = cliPassword(io, path);
-        if (!given)
-            return given.failure();
-        password = std::move(*given);
-    }
-    auto report = SealedReport::read(*bytes, password);
-    if (!report)
-        return report.failure();
-    return CliReport{std::move(*report), std::move(password)};
+    return unsealed(path, *bytes, io);
 }
 
 Result<Report> readCliReport(const QString& path, CliIo& io)
@@ -102,7 +130,19 @@ Result<Report> readCliReport(const QString& path, CliIo& io)
     return std::move(loaded->report);
 }
 
-Status saveCliReport(const Report& report, const QString& path, const QString& password)
+Result<CliReport> openCliReportForChange(const QString& path, CliIo& io, bool mayBeNew)
 {
-    return SealedReport::save(report, path, password);
+    auto lock = std::make_unique<FileLock>(path, FileLock::Staleness::WhileOpen);
+    if (const Status locked = lock->acquire(5s, ReportMessages::InUse); !locked)
+        return locked.failure();
+    Result<CliReport> loaded = mayBeNew && !QFileInfo::exists(path) ? Result<CliReport>(CliReport{})
+                                                                    : loadCliReport(path, io);
+    if (loaded)
+        loaded->lock = std::move(lock);
+    return loaded;
+}
+
+Status saveCliReport(const CliReport& report, const QString& path)
+{
+    return SealedReport::save(report.report, path, report.password);
 }

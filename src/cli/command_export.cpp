@@ -1,65 +1,53 @@
 #include "cli/cliio.h"
 #include "cli/clireport.h"
-#include "core/model/reportfile.h"
 #include "core/payees/tabexport.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-const char* const ExportUsage =
-    "Usage: parvane-cli export REPORT.tfnr --output FILE.txt\n\n"
-    "Writes a report's payees as a tab-delimited file: 19 heading lines, then one line of 28\n"
-    "columns per payee in ascending payee ID order, with CR LF line ends: in Windows-1252\n"
-    "when every character fits, otherwise in UTF-8 with a byte-order mark.\n";
-
-void printFailure(CliIo& io, const QString& file, const Failure& failure)
+int run(const CliArgs& args, CliIo& io)
 {
-    io.err << "parvane-cli: " << file << ": " << failure.message << '\n';
-    if (!failure.detail.isEmpty())
-        io.err << "  (" << failure.detail << ")\n";
+    const QStringList reports = args.positional();
+    const QString output = args.value(u"output"_s);
+    if (reports.size() != 1)
+        return io.usage(reports.isEmpty() ? u"no report file given"_s
+                                          : u"only one report can be exported at a time"_s);
+    if (output.isEmpty())
+        return io.usage(u"no file to write given (--output FILE.txt)"_s);
+    const QString& reportPath = reports.first();
+    if (const auto overlap = io.refuseOverlap(
+            {{u"the report"_s, reportPath}, {u"the password file"_s, io.passwordFile}},
+            {{u"--output"_s, output}}))
+        return *overlap;
+
+    const Result<Report> report = readCliReport(reportPath, io);
+    if (!report)
+        return io.fail(report.failure());
+    if (const Status exportable = TabExport::checkReport(*report); !exportable)
+        return io.fail(exportable.failure());
+    if (const Status saved = TabExport::save(*report, output); !saved)
+        return io.fail(saved.failure());
+    io.out << TabExport::savedMessage(*report) << '\n';
+    return ExitCode::Done;
 }
 
 } // namespace
 
-int runExport(const QStringList& args, CliIo& io)
+const CliCommand& ExportCommand()
 {
-    if (args.contains(u"--help"_s) || args.contains(u"-h"_s)) {
-        io.out << ExportUsage;
-        return ExitCode::Done;
-    }
-    QString reportPath;
-    QString outputPath;
-    bool usable = true;
-    for (qsizetype i = 0; i < args.size() && usable; ++i) {
-        const QString& arg = args[i];
-        if ((arg == u"--output" || arg == u"-o") && i + 1 < args.size() && outputPath.isEmpty())
-            outputPath = args[++i];
-        else if (arg.startsWith(u"--output=") && outputPath.isEmpty())
-            outputPath = arg.mid(9);
-        else if (!arg.startsWith(u'-') && reportPath.isEmpty())
-            reportPath = arg;
-        else
-            usable = false;
-    }
-    if (!usable || reportPath.isEmpty() || outputPath.isEmpty()) {
-        io.err << ExportUsage;
-        return ExitCode::Usage;
-    }
-
-    const Result<Report> report = readCliReport(reportPath, io);
-    if (!report) {
-        printFailure(io, reportPath, report.failure());
-        return ExitCode::FileError;
-    }
-    if (const Status exportable = TabExport::checkReport(*report); !exportable) {
-        io.err << "parvane-cli: " << reportPath << ": " << exportable.message() << '\n';
-        return ExitCode::Refused;
-    }
-    if (const Status saved = TabExport::save(*report, outputPath); !saved) {
-        printFailure(io, outputPath, saved.failure());
-        return ExitCode::FileError;
-    }
-    io.out << TabExport::savedMessage(*report) << '\n';
-    return ExitCode::Done;
+    static const CliCommand command{
+        .name = u"export"_s,
+        .summary = u"export a report's payees as a tab-delimited file"_s,
+        .usage = u"REPORT.tfnr --output FILE.txt"_s,
+        .about =
+            u"Writes a report's payees as a tab-delimited file: 19 heading lines, then one line "
+            u"of\n"
+            u"28 columns per payee in ascending payee ID order, with CR LF line ends: in\n"
+            u"Windows-1252 when every character fits, otherwise in UTF-8 with a byte-order mark."_s,
+        .options = {{u"output"_s, u"FILE"_s, u"the file to write"_s, u"o"_s}},
+        .footnote = u"Exit codes: 0 written, 1 refused by a rule, 2 usage error, 3 file error."_s,
+        .run = run,
+    };
+    return command;
 }

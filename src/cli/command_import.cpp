@@ -1,95 +1,65 @@
 #include "cli/cliio.h"
 #include "cli/clireport.h"
-#include "core/model/reportfile.h"
 #include "core/payees/tabimport.h"
-
-#include <QFileInfo>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-const char* const ImportUsage =
-    "Usage: parvane-cli import FILE.txt --into REPORT.tfnr\n\n"
-    "Adds the payees of a tab-delimited file laid out like the import template (19 heading\n"
-    "lines, then one payee of 28 columns per line) to a report, creating the report when it\n"
-    "does not exist, and saves it. Imported payees are marked as not yet checked.\n"
-    "The file may be Windows-1252, UTF-8 or UTF-16 text.\n";
-
-struct ImportArguments {
-    QString file;
-    QString report;
-};
-
-// Reads "FILE --into REPORT" (or --into=REPORT) in any order; false when anything is missing
-// or left over.
-bool parseArguments(const QStringList& args, ImportArguments& parsed)
+int run(const CliArgs& args, CliIo& io)
 {
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& arg = args[i];
-        if (arg == u"--into" && i + 1 < args.size() && parsed.report.isEmpty())
-            parsed.report = args[++i];
-        else if (arg.startsWith(u"--into=") && parsed.report.isEmpty())
-            parsed.report = arg.mid(7);
-        else if (!arg.startsWith(u"--") && parsed.file.isEmpty())
-            parsed.file = arg;
-        else
-            return false;
-    }
-    return !parsed.file.isEmpty() && !parsed.report.isEmpty();
-}
+    const QStringList files = args.positional();
+    const QString reportPath = args.value(u"into"_s);
+    if (files.size() != 1)
+        return io.usage(files.isEmpty() ? u"no file to import given"_s
+                                        : u"only one file can be imported at a time"_s);
+    if (reportPath.isEmpty())
+        return io.usage(u"no report given (--into REPORT.tfnr)"_s);
+    const QString& file = files.first();
+    if (const auto overlap = io.refuseOverlap(
+            {{u"the file to import"_s, file}, {u"the password file"_s, io.passwordFile}},
+            {{u"--into"_s, reportPath}}))
+        return *overlap;
 
-void printFailure(CliIo& io, const QString& file, const Failure& failure)
-{
-    io.err << "parvane-cli: " << file << ": " << failure.message << '\n';
-    if (!failure.detail.isEmpty())
-        io.err << "  (" << failure.detail << ")\n";
-}
+    // The report is held from reading to saving: two imports into it never lose each other's
+    // payees, and the program holding it open refuses the import.
+    Result<CliReport> loaded = openCliReportForChange(reportPath, io, true);
+    if (!loaded)
+        return io.fail(loaded.failure());
+    Report& report = loaded->report;
 
-} // namespace
-
-int runImport(const QStringList& args, CliIo& io)
-{
-    if (args.contains(u"--help"_s) || args.contains(u"-h"_s)) {
-        io.out << ImportUsage;
-        return ExitCode::Done;
-    }
-    ImportArguments parsed;
-    if (!parseArguments(args, parsed)) {
-        io.err << ImportUsage;
-        return ExitCode::Usage;
-    }
-
-    Report report;
-    QString password; // a report protected with a password stays protected
-    if (QFileInfo::exists(parsed.report)) {
-        Result<CliReport> loaded = loadCliReport(parsed.report, io);
-        if (!loaded) {
-            printFailure(io, parsed.report, loaded.failure());
-            return ExitCode::FileError;
-        }
-        report = std::move(loaded->report);
-        password = std::move(loaded->password);
-    }
-
-    const Result<TabImport::Outcome> outcome = TabImport::importFile(parsed.file, report);
-    if (!outcome) {
-        printFailure(io, parsed.file, outcome.failure());
-        return outcome.message() == TabImport::CannotOpenMessage ? ExitCode::FileError
-                                                                 : ExitCode::Refused;
-    }
+    const Result<TabImport::Outcome> outcome = TabImport::importFile(file, report);
+    if (!outcome)
+        return io.fail(outcome.failure());
     for (const TabImport::Problem& problem : outcome->problems)
-        io.err << parsed.file << ':' << problem.lineNumber << ": " << problem.message() << '\n';
+        io.err << file << ':' << problem.lineNumber << ": " << problem.message() << '\n';
     if (outcome->importedCount() == 0) {
         io.err << outcome->closingMessage << '\n';
         return ExitCode::Refused;
     }
-
-    if (const Status saved = saveCliReport(report, parsed.report, password); !saved) {
-        printFailure(io, parsed.report, saved.failure());
-        return ExitCode::FileError;
-    }
+    if (const Status saved = saveCliReport(*loaded, reportPath); !saved)
+        return io.fail(saved.failure());
     io.out << outcome->closingMessage << '\n';
-    io.out << "Saved " << parsed.report << " with " << report.PayeeCount() << " payees.\n";
+    io.out << "Saved " << reportPath << " with " << report.PayeeCount() << " payees.\n";
     return ExitCode::Done;
+}
+
+} // namespace
+
+const CliCommand& ImportCommand()
+{
+    static const CliCommand command{
+        .name = u"import"_s,
+        .summary = u"import payees from a tab-delimited file into a report"_s,
+        .usage = u"FILE.txt --into REPORT.tfnr"_s,
+        .about =
+            u"Adds the payees of a tab-delimited file laid out like the import template (19\n"
+            u"heading lines, then one payee of 28 columns per line) to a report, creating the\n"
+            u"report when it does not exist, and saves it. Imported payees are marked as not\n"
+            u"yet checked. The file may be Windows-1252, UTF-8 or UTF-16 text."_s,
+        .options = {{u"into"_s, u"REPORT"_s, u"the report to add the payees to"_s}},
+        .footnote = u"Exit codes: 0 imported, 1 nothing imported, 2 usage error, 3 file error."_s,
+        .run = run,
+    };
+    return command;
 }

@@ -2,6 +2,7 @@
 #include "core/payers/livepayerlist.h"
 #include "core/payers/payerlistfile.h"
 #include "core/payers/payermessages.h"
+#include "core/platform/terminal.h"
 #include "core/settings/settingsstore.h"
 #include "core/validation/fieldchecks.h"
 
@@ -11,86 +12,10 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
-#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const char Usage[] =
-    "Usage: parvane-cli payers list [--folder DIR]\n"
-    "       parvane-cli payers export FILE.mpl [--folder DIR]\n"
-    "       parvane-cli payers import FILE.mpl [--replace-duplicates yes|no] [--folder DIR]\n"
-    "\n"
-    "Works on the live payer list, LiveTFNPayerList.mpl in the payer list folder (the\n"
-    "\"Path PayerList File\" preference unless --folder is given).\n"
-    "  list     print every payer: key, ref, legal name, trading name and ABN/WPN\n"
-    "  export   write the whole list to FILE.mpl\n"
-    "  import   merge the payers of FILE.mpl into the list and save it; a payer whose\n"
-    "           ABN/Branch key is already listed is replaced only with\n"
-    "           --replace-duplicates yes (asked for each one on a terminal, kept otherwise)\n";
-
-struct PayersArgs {
-    QString action;
-    QString file;
-    QString folder;
-    std::optional<DuplicateAnswer> duplicates;
-    bool help = false;
-};
-
-// Parses the arguments; on a usage error returns the message to print.
-std::optional<QString> parse(const QStringList& args, PayersArgs& parsed)
-{
-    QStringList positional;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& arg = args[i];
-        if (arg == u"--help"_s || arg == u"-h"_s) {
-            parsed.help = true;
-        } else if (arg == u"--folder"_s || arg == u"--replace-duplicates"_s) {
-            if (i + 1 >= args.size())
-                return u"%1 needs a value"_s.arg(arg);
-            const QString& value = args[++i];
-            if (arg == u"--folder"_s) {
-                parsed.folder = value;
-            } else if (value == u"yes"_s) {
-                parsed.duplicates = DuplicateAnswer::Yes;
-            } else if (value == u"no"_s) {
-                parsed.duplicates = DuplicateAnswer::No;
-            } else {
-                return u"--replace-duplicates takes yes or no, not '%1'"_s.arg(value);
-            }
-        } else if (arg.startsWith(u"--"_s)) {
-            return u"unknown option '%1'"_s.arg(arg);
-        } else {
-            positional.append(arg);
-        }
-    }
-    if (parsed.help)
-        return std::nullopt;
-    if (positional.isEmpty())
-        return u"say list, export or import"_s;
-    parsed.action = positional.takeFirst();
-    const bool needsFile = parsed.action == u"export"_s || parsed.action == u"import"_s;
-    if (!needsFile && parsed.action != u"list"_s)
-        return u"unknown action '%1'"_s.arg(parsed.action);
-    if (needsFile) {
-        if (positional.isEmpty())
-            return u"%1 needs the .mpl file"_s.arg(parsed.action);
-        parsed.file = positional.takeFirst();
-    }
-    if (!positional.isEmpty())
-        return u"unexpected argument '%1'"_s.arg(positional.first());
-    if (parsed.duplicates && parsed.action != u"import"_s)
-        return u"--replace-duplicates belongs to import"_s;
-    return std::nullopt;
-}
-
-void printFailure(CliIo& io, const Failure& failure)
-{
-    io.err << failure.message << '\n';
-    if (!failure.detail.isEmpty())
-        io.err << "(" << failure.detail << ")\n";
-}
 
 // The payer list named on the command line, or the user's own one. The settings store is
 // opened only when it is needed: for the folder, or to record that the user's payer list
@@ -114,42 +39,38 @@ private:
     std::unique_ptr<LivePayerList> m_live;
 };
 
-// Loads the live list; a missing file is an empty list, as in the program.
-bool load(LivePayerList& live, CliIo& io)
+// Loads the live list; a missing file is an empty list, as in the program. A list that cannot
+// be read, or only in part, is a failure: it is never passed on or changed as if it were whole.
+Status load(LivePayerList& live, CliIo& io)
 {
     if (!QFileInfo::exists(live.filePath()))
         io.err << "parvane-cli: no payer list at " << QDir::toNativeSeparators(live.filePath())
                << "; the list is empty.\n";
-    const Status loaded = live.load();
-    if (!loaded) {
-        printFailure(io, loaded.failure());
-        return false;
-    }
-    return true;
+    return live.load();
 }
 
 int list(LivePayerList& live, CliIo& io)
 {
-    const bool loaded = load(live, io);
+    const Status loaded = load(live, io);
+    if (!loaded && loaded.failure().kind != FailureKind::Damaged)
+        return io.fail(loaded.failure());
     // What could be read is shown even when the file breaks off, as the payer list dialog does.
     io.out << "Key\tRef\tLegal Name\tTrading Name\tABN\n";
     for (const auto& [key, payer] : live.list().entries()) {
         io.out << key << '\t' << payer.GetRef() << '\t' << payer.GetLegalName() << '\t'
                << payer.GetTradingName() << '\t' << FormatAbn(payer.GetAbn()) << '\n';
     }
-    return loaded ? ExitCode::Done : ExitCode::FileError;
+    io.out.flush();
+    return loaded ? ExitCode::Done : io.fail(loaded.failure());
 }
 
 int exportList(LivePayerList& live, const QString& path, CliIo& io)
 {
-    // A list that could not be read whole is not passed on as if it were the payer list.
-    if (!load(live, io))
-        return ExitCode::FileError;
+    if (const Status loaded = load(live, io); !loaded)
+        return io.fail(loaded.failure());
     const auto exported = live.exportTo(path);
-    if (!exported) {
-        printFailure(io, exported.failure());
-        return ExitCode::FileError;
-    }
+    if (!exported)
+        return io.fail(exported.failure());
     io.out << *exported << '\n';
     return ExitCode::Done;
 }
@@ -164,51 +85,103 @@ DuplicateAnswer askOnTerminal(const QString& question, CliIo& io)
     return answer.startsWith(u'c') ? DuplicateAnswer::Cancel : DuplicateAnswer::No;
 }
 
-int importList(LivePayerList& live, const PayersArgs& args, CliIo& io)
+int importList(LivePayerList& live, const QString& path, std::optional<DuplicateAnswer> duplicates,
+               CliIo& io)
 {
-    if (!live.canWrite()) {
-        io.err << PayerMessages::NoWriteAccess << '\n';
-        return ExitCode::Refused;
-    }
-    // Saving after the import would drop whatever could not be read of the live file.
-    if (!load(live, io))
-        return ExitCode::FileError;
-    const bool interactive = !args.duplicates && isatty(fileno(stdin)) != 0;
+    if (const Status access = live.checkWriteAccess(); !access)
+        return io.fail({access.message()});
+    const bool interactive = !duplicates && Platform::stdinIsTerminal();
     const auto ask = [&](const QString& question, const QString& key, const CPayers& imported) {
-        const DuplicateAnswer answer = interactive ? askOnTerminal(question, io)
-                                                   : args.duplicates.value_or(DuplicateAnswer::No);
+        const DuplicateAnswer answer =
+            interactive ? askOnTerminal(question, io) : duplicates.value_or(DuplicateAnswer::No);
         io.out << key << ' ' << imported.GetLegalName() << ": "
                << (answer == DuplicateAnswer::Yes ? "replaced" : "kept the listed payer") << '\n';
         return answer;
     };
-    const auto imported = live.importFrom(args.file, ask);
-    if (!imported) {
-        printFailure(io, imported.failure());
-        return ExitCode::FileError;
-    }
+    const auto imported = live.importFrom(path, ask);
+    if (!imported)
+        return io.fail(imported.failure());
+    if (!imported->keptDamagedFile.isEmpty())
+        io.err << PayerMessages::DamagedFileKept.arg(
+                      QDir::toNativeSeparators(imported->keptDamagedFile))
+               << '\n';
     io.out << "Import complete: " << imported->added << " added, " << imported->replaced
            << " replaced, " << imported->kept << " kept; the payer list has " << live.list().size()
            << " payers.\n";
     return ExitCode::Done;
 }
 
+int run(const CliArgs& args, CliIo& io)
+{
+    QStringList positional = args.positional();
+    if (positional.isEmpty())
+        return io.usage(u"say list, export or import"_s);
+    const QString action = positional.takeFirst();
+    const bool needsFile = action == u"export"_s || action == u"import"_s;
+    if (!needsFile && action != u"list"_s)
+        return io.usage(u"unknown action '%1'"_s.arg(action));
+    QString file;
+    if (needsFile) {
+        if (positional.isEmpty())
+            return io.usage(u"%1 needs the .mpl file"_s.arg(action));
+        file = positional.takeFirst();
+    }
+    if (!positional.isEmpty())
+        return io.usage(u"unexpected argument '%1'"_s.arg(positional.first()));
+    std::optional<DuplicateAnswer> duplicates;
+    if (args.isSet(u"replace-duplicates"_s)) {
+        if (action != u"import"_s)
+            return io.usage(u"--replace-duplicates belongs to import"_s);
+        const QString value = args.value(u"replace-duplicates"_s);
+        if (value == u"yes"_s)
+            duplicates = DuplicateAnswer::Yes;
+        else if (value == u"no"_s)
+            duplicates = DuplicateAnswer::No;
+        else
+            return io.usage(u"--replace-duplicates takes yes or no, not '%1'"_s.arg(value));
+    }
+
+    CliPayerList payers(args.value(u"folder"_s));
+    LivePayerList& live = payers.live();
+    const CliFile liveFile{u"the payer list"_s, live.filePath()};
+    if (action == u"list"_s)
+        return list(live, io);
+    if (action == u"export"_s) {
+        if (const auto overlap = io.refuseOverlap({liveFile}, {{u"the export file"_s, file}}))
+            return *overlap;
+        return exportList(live, file, io);
+    }
+    if (const auto overlap = io.refuseOverlap({{u"the file to import"_s, file}}, {liveFile}))
+        return *overlap;
+    return importList(live, file, duplicates, io);
+}
+
 } // namespace
 
-int runPayers(const QStringList& args, CliIo& io)
+const CliCommand& PayersCommand()
 {
-    PayersArgs parsed;
-    if (const auto problem = parse(args, parsed)) {
-        io.err << "parvane-cli payers: " << *problem << "\n\n" << Usage;
-        return ExitCode::Usage;
-    }
-    if (parsed.help) {
-        io.out << Usage;
-        return ExitCode::Done;
-    }
-    CliPayerList payers(parsed.folder);
-    if (parsed.action == u"list"_s)
-        return list(payers.live(), io);
-    if (parsed.action == u"export"_s)
-        return exportList(payers.live(), parsed.file, io);
-    return importList(payers.live(), parsed, io);
+    static const CliCommand command{
+        .name = u"payers"_s,
+        .summary = u"list, export or import the live payer list"_s,
+        .usage = u"list [--folder DIR]\n"
+                 u"export FILE.mpl [--folder DIR]\n"
+                 u"import FILE.mpl [--replace-duplicates yes|no] [--folder DIR]"_s,
+        .about =
+            u"Works on the live payer list, %1 in the payer list folder (the\n"
+            u"\"Path PayerList File\" preference unless --folder is given), which several\n"
+            u"copies of the program may share: a change waits a few seconds for another copy\n"
+            u"that is changing the list, then gives up (exit 3).\n"
+            u"  list     print every payer: key, ref, legal name, trading name and ABN/WPN\n"
+            u"  export   write the whole list to FILE.mpl\n"
+            u"  import   merge the payers of FILE.mpl into the list and save it; a payer whose\n"
+            u"           ABN/Branch key is already listed is replaced only with\n"
+            u"           --replace-duplicates yes (asked for each one on a terminal, kept\n"
+            u"           otherwise)"_s.arg(PayerListFile::LiveFileName),
+        .options = {{u"folder"_s, u"DIR"_s, u"the payer list folder"_s},
+                    {u"replace-duplicates"_s, u"ANSWER"_s,
+                     u"yes or no: the answer for every payer already listed"_s}},
+        .footnote = u"Exit codes: 0 done, 1 refused by a rule, 2 usage error, 3 file error."_s,
+        .run = run,
+    };
+    return command;
 }

@@ -1,6 +1,5 @@
 #include "cli/cliio.h"
 #include "cli/clireport.h"
-#include "core/model/reportfile.h"
 #include "core/validation/payeerules.h"
 #include "core/validation/screencheck.h"
 #include "pdf/declarationimport.h"
@@ -11,7 +10,6 @@
 
 #include <QDateTime>
 #include <QFileInfo>
-#include <QMap>
 
 using namespace Qt::StringLiterals;
 
@@ -19,96 +17,13 @@ using namespace Qt::StringLiterals;
 // completed declarations into it.
 namespace {
 
-void printUsage(QTextStream& stream)
+// Prints the form's message: on success to stdout, on failure as every failure is.
+int finish(const Result<QString>& saved, CliIo& io)
 {
-    stream << "Usage: parvane-cli pdf blank --report REPORT.tfnr --output OUT.pdf\n"
-              "       parvane-cli pdf prefill --report REPORT.tfnr --payee ID --output OUT.pdf\n"
-              "       parvane-cli pdf media --report REPORT.tfnr --output OUT.pdf\n"
-              "       parvane-cli pdf import --into REPORT.tfnr FILE.pdf...\n\n"
-              "  blank    write a blank TFN declaration showing the report payer's name and ABN\n"
-              "  prefill  write a TFN declaration filled in with one payee's details\n"
-              "  media    write the media form for a lodgement file posted on physical media\n"
-              "  import   add one payee to the report for each completed declaration, and save\n"
-              "           the report (created when it does not exist)\n\n"
-              "A payee is pre-filled only when it passes the payee checks, as in the payee\n"
-              "details dialog. An existing output file is replaced.\n"
-              "Exit codes: 0 done, 1 refused by a rule, 2 usage error, 3 file error.\n";
-}
-
-int usageError(CliIo& io, const QString& problem)
-{
-    io.err << "parvane-cli pdf: " << problem << "\n\n";
-    printUsage(io.err);
-    return ExitCode::Usage;
-}
-
-// The options of one subcommand ("--name value" or "--name=value") and what follows them.
-struct Arguments {
-    QMap<QString, QString> options;
-    QStringList files;
-    QString problem; // empty when the arguments could be parsed
-};
-
-Arguments parse(const QStringList& args, const QStringList& known)
-{
-    Arguments parsed;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& arg = args[i];
-        if (!arg.startsWith(u"--"_s)) {
-            parsed.files.append(arg);
-            continue;
-        }
-        QString name = arg.mid(2);
-        QString value;
-        const qsizetype equals = name.indexOf(u'=');
-        if (equals >= 0) {
-            value = name.mid(equals + 1);
-            name.truncate(equals);
-        } else if (i + 1 < args.size()) {
-            value = args[++i];
-        } else {
-            parsed.problem = u"option --%1 needs a value"_s.arg(name);
-            return parsed;
-        }
-        if (!known.contains(name)) {
-            parsed.problem = u"unknown option --%1"_s.arg(name);
-            return parsed;
-        }
-        parsed.options.insert(name, value);
-    }
-    for (const QString& name : known) {
-        if (parsed.options.value(name).isEmpty()) {
-            parsed.problem = u"option --%1 is required"_s.arg(name);
-            return parsed;
-        }
-    }
-    return parsed;
-}
-
-// Prints the form's message: on success to stdout, on failure to stderr with the diagnosis.
-int finish(const Result<QString>& saved, CliIo& io, int failureCode)
-{
-    if (saved) {
-        io.out << *saved << '\n';
-        return ExitCode::Done;
-    }
-    io.err << saved.message() << '\n';
-    if (!saved.failure().detail.isEmpty())
-        io.err << "(" << saved.failure().detail << ")\n";
-    return failureCode;
-}
-
-void printFailure(const Failure& failure, CliIo& io)
-{
-    io.err << failure.message << '\n';
-    if (!failure.detail.isEmpty())
-        io.err << "(" << failure.detail << ")\n";
-}
-
-int printLoadFailure(const Failure& failure, CliIo& io)
-{
-    printFailure(failure, io);
-    return ExitCode::FileError;
+    if (!saved)
+        return io.fail(saved.failure());
+    io.out << *saved << '\n';
+    return ExitCode::Done;
 }
 
 // The payee details dialog checks the payee before it writes a declaration for it, so that a
@@ -131,37 +46,39 @@ bool passesPayeeChecks(const CCards& payee, CliIo& io)
     return false;
 }
 
-int runForm(const QString& kind, const QStringList& args, CliIo& io)
+int runForm(const QString& kind, const CliArgs& args, CliIo& io)
 {
-    QStringList known{u"report"_s, u"output"_s};
-    if (kind == u"prefill")
-        known.append(u"payee"_s);
-    const Arguments parsed = parse(args, known);
-    if (!parsed.problem.isEmpty())
-        return usageError(io, parsed.problem);
-    if (!parsed.files.isEmpty())
-        return usageError(io, u"unexpected argument '%1'"_s.arg(parsed.files.first()));
+    const QString reportPath = args.value(u"report"_s);
+    const QString output = args.value(u"output"_s);
+    if (reportPath.isEmpty() || output.isEmpty())
+        return io.usage(u"%1 needs --report and --output"_s.arg(kind));
+    if (kind == u"prefill" && !args.isSet(u"payee"_s))
+        return io.usage(u"prefill needs --payee ID"_s);
+    if (args.isSet(u"into"_s) || (kind != u"prefill" && args.isSet(u"payee"_s)))
+        return io.usage(u"%1 takes --report and --output%2"_s.arg(
+            kind, kind == u"prefill" ? u" and --payee"_s : QString()));
+    if (args.positional().size() > 1)
+        return io.usage(u"unexpected argument '%1'"_s.arg(args.positional().at(1)));
+    if (const auto overlap = io.refuseOverlap(
+            {{u"--report"_s, reportPath}, {u"the password file"_s, io.passwordFile}},
+            {{u"--output"_s, output}}))
+        return *overlap;
 
-    const Result<Report> report = readCliReport(parsed.options.value(u"report"_s), io);
+    const Result<Report> report = readCliReport(reportPath, io);
     if (!report)
-        return printLoadFailure(report.failure(), io);
-    const QString output = parsed.options.value(u"output"_s);
+        return io.fail(report.failure());
     const PayerOnForm payer = PayerOnForm::fromReport(*report);
-
-    if (kind == u"blank") {
-        const Result<QString> saved = PdfFormSaver::saveBlankDeclaration(payer, output);
-        // Without a payer there is nothing to write: a refusal, not a file error.
-        return finish(saved, io, payer.name.isEmpty() ? ExitCode::Refused : ExitCode::FileError);
-    }
+    if (kind == u"blank")
+        return finish(PdfFormSaver::saveBlankDeclaration(payer, output), io);
     if (kind == u"media")
         return finish(PdfFormSaver::saveMediaForm(MediaFormDetails::fromReport(*report), output),
-                      io, ExitCode::FileError);
+                      io);
 
     bool isNumber = false;
-    const QString idText = parsed.options.value(u"payee"_s);
+    const QString idText = args.value(u"payee"_s);
     const int payeeId = idText.toInt(&isNumber);
     if (!isNumber)
-        return usageError(io, u"the payee ID '%1' is not a number"_s.arg(idText));
+        return io.usage(u"the payee ID '%1' is not a number"_s.arg(idText));
     const CCards* payee = report->FindPayee(payeeId);
     if (!payee) {
         io.err << "parvane-cli pdf: the report has no payee with ID " << payeeId << ".\n";
@@ -174,61 +91,90 @@ int runForm(const QString& kind, const QStringList& args, CliIo& io)
     const CCards cleaned = PayeeRules::CleanPayee(EntryAsRecord(PayeeEntryFromRecord(*payee)));
     return finish(PdfFormSaver::savePrefilledDeclaration(
                       payer, DeclarationSnapshot::fromPayee(cleaned), output),
-                  io, ExitCode::FileError);
+                  io);
 }
 
-int runImportDeclarations(const QStringList& args, CliIo& io)
+int runImportDeclarations(const CliArgs& args, CliIo& io)
 {
-    const Arguments parsed = parse(args, {u"into"_s});
-    if (!parsed.problem.isEmpty())
-        return usageError(io, parsed.problem);
-    if (parsed.files.isEmpty())
-        return usageError(io, u"name at least one completed declaration to import"_s);
+    const QString reportPath = args.value(u"into"_s);
+    const QStringList files = args.positional().mid(1);
+    if (reportPath.isEmpty())
+        return io.usage(u"import needs --into REPORT.tfnr"_s);
+    if (args.isSet(u"report"_s) || args.isSet(u"output"_s) || args.isSet(u"payee"_s))
+        return io.usage(u"import takes --into and the declarations"_s);
+    if (files.isEmpty())
+        return io.usage(u"name at least one completed declaration to import"_s);
+    std::vector<CliFile> inputs{{u"the password file"_s, io.passwordFile}};
+    for (const QString& file : files)
+        inputs.push_back({u"the declaration"_s, file});
+    if (const auto overlap = io.refuseOverlap(inputs, {{u"--into"_s, reportPath}}))
+        return *overlap;
 
     // As the tab-delimited import does, a report that does not exist yet is started afresh.
-    const QString reportPath = parsed.options.value(u"into"_s);
-    Result<CliReport> loaded = QFileInfo::exists(reportPath) ? loadCliReport(reportPath, io)
-                                                             : Result<CliReport>(CliReport{});
+    Result<CliReport> loaded = openCliReportForChange(reportPath, io, true);
     if (!loaded)
-        return printLoadFailure(loaded.failure(), io);
-    Report* const report = &loaded->report;
-
+        return io.fail(loaded.failure());
+    Report& report = loaded->report;
     bool anyFailed = false;
-    for (const QString& file : parsed.files) {
-        const Result<int> imported = DeclarationImport::importFile(*report, file);
+    for (const QString& file : files) {
+        const Result<int> imported = DeclarationImport::importFile(report, file);
         if (imported) {
             io.out << "Added payee " << *imported << " from " << QFileInfo(file).fileName()
                    << ".\n";
         } else {
             anyFailed = true;
-            printFailure(imported.failure(), io);
+            io.fail(imported.failure());
         }
     }
-    if (report->IsModified()) {
-        const Status saved = saveCliReport(*report, reportPath, loaded->password);
-        if (!saved) {
-            io.err << saved.message() << '\n';
-            return ExitCode::FileError;
-        }
+    if (report.IsModified()) {
+        if (const Status saved = saveCliReport(*loaded, reportPath); !saved)
+            return io.fail(saved.failure());
     }
     return anyFailed ? ExitCode::FileError : ExitCode::Done;
 }
 
-} // namespace
-
-int runPdf(const QStringList& args, CliIo& io)
+int run(const CliArgs& args, CliIo& io)
 {
-    if (args.isEmpty())
-        return usageError(io, u"name what to do: blank, prefill, media or import"_s);
-    const QString action = args.first();
-    const QStringList rest = args.mid(1);
-    if (action == u"--help" || action == u"-h" || action == u"help" || rest.contains(u"--help"_s)) {
-        printUsage(io.out);
+    const QStringList positional = args.positional();
+    if (positional.isEmpty())
+        return io.usage(u"name what to do: blank, prefill, media or import"_s);
+    const QString action = positional.first();
+    if (action == u"help") {
+        io.out << PdfCommand().help();
         return ExitCode::Done;
     }
     if (action == u"blank" || action == u"prefill" || action == u"media")
-        return runForm(action, rest, io);
+        return runForm(action, args, io);
     if (action == u"import")
-        return runImportDeclarations(rest, io);
-    return usageError(io, u"unknown action '%1'"_s.arg(action));
+        return runImportDeclarations(args, io);
+    return io.usage(u"unknown action '%1'"_s.arg(action));
+}
+
+} // namespace
+
+const CliCommand& PdfCommand()
+{
+    static const CliCommand command{
+        .name = u"pdf"_s,
+        .summary = u"write blank, pre-filled or media PDF forms, or import completed ones"_s,
+        .usage = u"blank --report REPORT.tfnr --output OUT.pdf\n"
+                 u"prefill --report REPORT.tfnr --payee ID --output OUT.pdf\n"
+                 u"media --report REPORT.tfnr --output OUT.pdf\n"
+                 u"import --into REPORT.tfnr FILE.pdf..."_s,
+        .about =
+            u"  blank    write a blank TFN declaration showing the report payer's name and ABN\n"
+            u"  prefill  write a TFN declaration filled in with one payee's details\n"
+            u"  media    write the media form for a lodgement file posted on physical media\n"
+            u"  import   add one payee to the report for each completed declaration, and save\n"
+            u"           the report (created when it does not exist)"_s,
+        .options = {{u"report"_s, u"REPORT"_s, u"the report the form is made from"_s},
+                    {u"output"_s, u"FILE"_s, u"the PDF file to write"_s},
+                    {u"payee"_s, u"ID"_s, u"the payee whose declaration is pre-filled"_s},
+                    {u"into"_s, u"REPORT"_s, u"the report the declarations are added to"_s}},
+        .footnote = u"A payee is pre-filled only when it passes the payee checks, as in the payee\n"
+                    u"details dialog. An existing output file is replaced.\n"
+                    u"Exit codes: 0 done, 1 refused by a rule, 2 usage error, 3 file error."_s,
+        .run = run,
+    };
+    return command;
 }

@@ -1,102 +1,112 @@
+#include "cli/cliio.h"
 #include "cli/clireport.h"
 #include "core/io/atomicfile.h"
 #include "core/model/reportfile.h"
+#include "core/model/reportmessages.h"
 #include "core/model/sealedreport.h"
 
+#include <chrono>
+
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
 
 namespace {
 
-struct Direction {
-    const char* name;
-    bool sealing;
-};
-
-void printUsage(QTextStream& stream, const Direction& direction)
+int seal(const CliArgs& args, CliIo& io, bool sealing)
 {
-    if (direction.sealing)
-        stream << "Usage: parvane-cli protect REPORT.tfnr [--password-file FILE]\n\n"
-                  "Seals the report in place with a password: it then opens only with that\n"
-                  "password, in the program and here. Without --password-file the password is\n"
-                  "asked twice on the terminal.\n\n";
-    else
-        stream << "Usage: parvane-cli unprotect REPORT.tfnr [--password-file FILE]\n\n"
-                  "Turns a report protected with a password back into the plain report, byte\n"
-                  "for byte as it was before it was protected.\n\n";
-    stream << "Exit codes: 0 done, 1 the report already is (or is not) protected, 2 usage\n"
-              "error, 3 the report could not be read or written.\n";
-}
+    const QStringList reports = args.positional();
+    if (reports.size() != 1)
+        return io.usage(u"give exactly one report"_s);
+    const QString& path = reports.first();
+    if (const auto overlap = io.refuseOverlap({{u"the password file"_s, io.passwordFile}},
+                                              {{u"the report"_s, path}}))
+        return *overlap;
 
-int fail(CliIo& io, const Direction& direction, const QString& path, const Failure& failure,
-         int code)
-{
-    io.err << "parvane-cli " << direction.name << ": " << path << ": " << failure.message;
-    if (!failure.detail.isEmpty())
-        io.err << " (" << failure.detail << ')';
-    io.err << '\n';
-    return code;
-}
-
-int run(const QStringList& args, CliIo& io, const Direction& direction)
-{
-    if (args.contains(u"--help"_s) || args.contains(u"-h"_s)) {
-        printUsage(io.out, direction);
-        return ExitCode::Done;
-    }
-    if (args.size() != 1 || args.constFirst().startsWith(u'-')) {
-        io.err << "parvane-cli " << direction.name << ": give exactly one report\n\n";
-        printUsage(io.err, direction);
-        return ExitCode::Usage;
-    }
-    const QString& path = args.constFirst();
+    FileLock lock(path, FileLock::Staleness::WhileOpen);
+    if (const Status locked = lock.acquire(5s, ReportMessages::InUse); !locked)
+        return io.fail(locked.failure());
     const auto bytes = AtomicFile::read(path, ReportFile::OpenFailedMessage);
     if (!bytes)
-        return fail(io, direction, path, bytes.failure(), ExitCode::FileError);
-    const bool sealed = SealedReport::isSealed(*bytes);
-    if (direction.sealing == sealed) {
-        const QString why = sealed ? u"the report is already protected with a password"_s
-                                   : u"the report has no password"_s;
-        return fail(io, direction, path, Failure{why}, ExitCode::Refused);
-    }
+        return io.fail(bytes.failure());
+    if (sealing == SealedReport::isSealed(*bytes))
+        return io.fail({sealing ? u"the report is already protected with a password"_s
+                                : u"the report has no password"_s,
+                        path});
 
     QByteArray result;
-    if (direction.sealing) {
+    if (sealing) {
         // Only a report the program can read is sealed.
         if (const auto report = ReportFile::read(*bytes); !report)
-            return fail(io, direction, path, report.failure(), ExitCode::FileError);
+            return io.fail(report.failure());
         const auto password = cliPassword(io, path, true);
         if (!password)
-            return fail(io, direction, path, password.failure(), ExitCode::FileError);
+            return io.fail(password.failure());
         auto sealedBytes = SealedFile::seal(*bytes, *password);
         if (!sealedBytes)
-            return fail(io, direction, path, sealedBytes.failure(), ExitCode::FileError);
+            return io.fail(sealedBytes.failure());
         result = std::move(*sealedBytes);
     } else {
         if (const auto checked = SealedFile::inspect(*bytes);
             checked.outcome != SealedFile::Outcome::Opened)
-            return fail(io, direction, path, SealedReport::failureOf(checked), ExitCode::FileError);
+            return io.fail(SealedReport::failureOf(checked));
         const auto password = cliPassword(io, path);
         if (!password)
-            return fail(io, direction, path, password.failure(), ExitCode::FileError);
+            return io.fail(password.failure());
         auto plain = SealedReport::unseal(*bytes, *password);
         if (!plain)
-            return fail(io, direction, path, plain.failure(), ExitCode::FileError);
+            return io.fail(plain.failure());
         result = std::move(*plain);
     }
     if (const Status saved = SealedReport::saveBytes(result, path); !saved)
-        return fail(io, direction, path, saved.failure(), ExitCode::FileError);
-    io.out << (direction.sealing ? "Protected " : "Removed the password of ") << path << ".\n";
+        return io.fail(saved.failure());
+    io.out << (sealing ? "Protected " : "Removed the password of ") << path << ".\n";
     return ExitCode::Done;
 }
 
-} // namespace
-
-int runProtect(const QStringList& args, CliIo& io)
+int protect(const CliArgs& args, CliIo& io)
 {
-    return run(args, io, {"protect", true});
+    return seal(args, io, true);
 }
 
-int runUnprotect(const QStringList& args, CliIo& io)
+int unprotect(const CliArgs& args, CliIo& io)
 {
-    return run(args, io, {"unprotect", false});
+    return seal(args, io, false);
+}
+
+const QString ExitCodes =
+    u"Exit codes: 0 done, 1 the report already is (or is not) protected, 2 usage\n"
+    u"error, 3 the report could not be read or written."_s;
+
+} // namespace
+
+const CliCommand& ProtectCommand()
+{
+    static const CliCommand command{
+        .name = u"protect"_s,
+        .summary = u"protect a report with a password, in place"_s,
+        .usage = u"REPORT.tfnr [--password-file FILE]"_s,
+        .about = u"Seals the report in place with a password: it then opens only with that\n"
+                 u"password, in the program and here. Without --password-file the password is\n"
+                 u"asked twice on the terminal."_s,
+        .options = {},
+        .footnote = ExitCodes,
+        .run = protect,
+    };
+    return command;
+}
+
+const CliCommand& UnprotectCommand()
+{
+    static const CliCommand command{
+        .name = u"unprotect"_s,
+        .summary = u"remove a report's password, in place"_s,
+        .usage = u"REPORT.tfnr [--password-file FILE]"_s,
+        .about = u"Turns a report protected with a password back into the plain report, byte\n"
+                 u"for byte as it was before it was protected. The plain report is readable by\n"
+                 u"its owner only."_s,
+        .options = {},
+        .footnote = ExitCodes,
+        .run = unprotect,
+    };
+    return command;
 }

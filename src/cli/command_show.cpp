@@ -1,9 +1,7 @@
 #include "cli/cliio.h"
 #include "cli/clireport.h"
-#include "core/model/reportfile.h"
 #include "core/validation/fieldchecks.h"
 
-#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -13,41 +11,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-void printUsage(QTextStream& stream)
-{
-    stream << "Usage: parvane-cli show REPORT.tfnr [--json]\n\n"
-              "Prints the report's payer, supplier, dates and file reference, then one line per\n"
-              "payee in ascending ID order: ID, surname, first name, TFN and Checked.\n\n"
-              "  --json  print the same as one JSON object\n\n"
-              "Exit codes: 0 done, 2 usage error, 3 the report could not be read.\n";
-}
-
-struct ShowOptions {
-    QString report;
-    bool json = false;
-    bool help = false;
-};
-
-QString parseArguments(const QStringList& args, ShowOptions& options)
-{
-    for (const QString& arg : args) {
-        if (arg == u"--json") {
-            options.json = true;
-        } else if (arg == u"--help" || arg == u"-h") {
-            options.help = true;
-        } else if (arg.startsWith(u'-') && arg.size() > 1) {
-            return u"unknown option '%1'"_s.arg(arg);
-        } else if (options.report.isEmpty()) {
-            options.report = arg;
-        } else {
-            return u"only one report can be shown at a time ('%1')"_s.arg(arg);
-        }
-    }
-    if (!options.help && options.report.isEmpty())
-        return u"no report file given"_s;
-    return {};
-}
 
 struct PayeeRow {
     QString id;
@@ -150,32 +113,37 @@ void printText(const Report& report, QTextStream& out)
     out << '\n';
 }
 
-} // namespace
-
-int runShow(const QStringList& args, CliIo& io)
+int run(const CliArgs& args, CliIo& io)
 {
-    ShowOptions options;
-    if (const QString problem = parseArguments(args, options); !problem.isEmpty()) {
-        io.err << "parvane-cli show: " << problem << "\n\n";
-        printUsage(io.err);
-        return ExitCode::Usage;
-    }
-    if (options.help) {
-        printUsage(io.out);
-        return ExitCode::Done;
-    }
-    const auto report = readCliReport(options.report, io);
-    if (!report) {
-        io.err << "parvane-cli show: cannot read the report "
-               << QDir::toNativeSeparators(options.report) << ":\n"
-               << report.message() << '\n';
-        if (!report.failure().detail.isEmpty())
-            io.err << '(' << report.failure().detail << ")\n";
-        return ExitCode::FileError;
-    }
-    if (options.json)
+    const QStringList reports = args.positional();
+    if (reports.isEmpty())
+        return io.usage(u"no report file given"_s);
+    if (reports.size() > 1)
+        return io.usage(u"only one report can be shown at a time ('%1')"_s.arg(reports[1]));
+    const auto report = readCliReport(reports.first(), io);
+    if (!report)
+        return io.fail(report.failure());
+    if (args.isSet(u"json"_s))
         io.out << QJsonDocument(toJson(*report)).toJson(QJsonDocument::Indented);
     else
         printText(*report, io.out);
     return ExitCode::Done;
+}
+
+} // namespace
+
+const CliCommand& ShowCommand()
+{
+    static const CliCommand command{
+        .name = u"show"_s,
+        .summary = u"print a report's payer, supplier, dates and payees"_s,
+        .usage = u"REPORT.tfnr [--json]"_s,
+        .about =
+            u"Prints the report's payer, supplier, dates and file reference, then one line per\n"
+            u"payee in ascending ID order: ID, surname, first name, TFN and Checked."_s,
+        .options = {{u"json"_s, {}, u"print the same as one JSON object"_s}},
+        .footnote = u"Exit codes: 0 done, 2 usage error, 3 the report could not be read."_s,
+        .run = run,
+    };
+    return command;
 }

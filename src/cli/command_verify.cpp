@@ -3,60 +3,22 @@
 #include "core/lodgement/lodgementverifier.h"
 
 #include <QDate>
-#include <QDir>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-void printUsage(QTextStream& stream)
+int run(const CliArgs& args, CliIo& io)
 {
-    stream << "Usage: parvane-cli verify FILE [--json]\n\n"
-              "Checks a lodgement file (TFNDEC.N01), written by this program or any other,\n"
-              "against the tax office's record layout and payee rules, and prints one line per\n"
-              "problem: record, record type, field, byte columns, value and rule.\n\n"
-              "  --json  print the same as one JSON object, for tools\n\n"
-              "Exit codes: 0 clean, 1 problems found, 2 usage error, 3 file cannot be read.\n";
-}
-
-} // namespace
-
-int runVerify(const QStringList& args, CliIo& io)
-{
-    QString path;
-    bool json = false;
-    for (const QString& arg : args) {
-        if (arg == u"--help" || arg == u"-h") {
-            printUsage(io.out);
-            return ExitCode::Done;
-        }
-        if (arg == u"--json") {
-            json = true;
-        } else if (arg.startsWith(u'-') && arg.size() > 1) {
-            io.err << "parvane-cli verify: unknown option '" << arg << "'\n\n";
-            printUsage(io.err);
-            return ExitCode::Usage;
-        } else if (path.isEmpty()) {
-            path = arg;
-        } else {
-            io.err << "parvane-cli verify: only one file can be verified at a time\n\n";
-            printUsage(io.err);
-            return ExitCode::Usage;
-        }
-    }
-    if (path.isEmpty()) {
-        io.err << "parvane-cli verify: no lodgement file given\n\n";
-        printUsage(io.err);
-        return ExitCode::Usage;
-    }
-
-    const auto verified = LodgementVerifier::verifyFile(path, QDate::currentDate());
-    if (!verified) {
-        io.err << "parvane-cli verify: cannot read " << QDir::toNativeSeparators(path) << ":\n"
-               << verified.message() << "\n(" << verified.failure().detail << ")\n";
-        return ExitCode::FileError;
-    }
-    if (json) {
+    const QStringList files = args.positional();
+    if (files.isEmpty())
+        return io.usage(u"no lodgement file given"_s);
+    if (files.size() > 1)
+        return io.usage(u"only one file can be verified at a time"_s);
+    const auto verified = LodgementVerifier::verifyFile(files.first(), QDate::currentDate());
+    if (!verified)
+        return io.fail(verified.failure());
+    if (args.isSet(u"json"_s)) {
         io.out << QString::fromUtf8(LodgementProblemText::json(*verified)) << '\n';
     } else {
         for (const LodgementProblem& problem : verified->problems)
@@ -64,4 +26,24 @@ int runVerify(const QStringList& args, CliIo& io)
         io.out << LodgementProblemText::summary(*verified) << '\n';
     }
     return verified->clean() ? ExitCode::Done : ExitCode::Refused;
+}
+
+} // namespace
+
+const CliCommand& VerifyCommand()
+{
+    static const CliCommand command{
+        .name = u"verify"_s,
+        .summary = u"check any lodgement file against the tax office's layout and rules"_s,
+        .usage = u"FILE [--json]"_s,
+        .about =
+            u"Checks a lodgement file (TFNDEC.N01), written by this program or any other,\n"
+            u"against the tax office's record layout and payee rules, and prints one line per\n"
+            u"problem: record, record type, field, byte columns, value and rule."_s,
+        .options = {{u"json"_s, {}, u"print the same as one JSON object, for tools"_s}},
+        .footnote =
+            u"Exit codes: 0 clean, 1 problems found, 2 usage error, 3 file cannot be read."_s,
+        .run = run,
+    };
+    return command;
 }

@@ -50,14 +50,13 @@ private:
 namespace Progress {
 
 // The failure of an operation the user cancelled: there is nothing to tell them.
-inline const QString CancelledDetail = QStringLiteral("cancelled by the user");
 inline Failure cancelled()
 {
-    return {QString(), CancelledDetail};
+    return {QString(), QStringLiteral("cancelled by the user"), FailureKind::Cancelled};
 }
 inline bool wasCancelled(const Failure& failure)
 {
-    return failure.message.isEmpty() && failure.detail == CancelledDetail;
+    return failure.kind == FailureKind::Cancelled;
 }
 
 } // namespace Progress

@@ -5,11 +5,31 @@
 #include <utility>
 #include <variant>
 
+// What kind of failure it is. The command line's exit code, the icon of the message and whether
+// anything is said at all are decided from the kind, never from the message's words.
+enum class FailureKind {
+    Refused,      // a rule of the program said no; nothing was changed
+    Cancelled,    // the user cancelled; there is nothing to tell them
+    NotFound,     // a file or folder that is not there
+    AccessDenied, // the system (or a wrong password) denied access
+    Damaged,      // the file is there but is not what it should be: cut short, malformed
+    DiskFull,     // the disk, or a limit on file sizes, took no more
+    InUse,        // another copy of the program holds the file
+    FileError,    // any other failure to read or write a file
+};
+
 // What went wrong, in two voices: the exact text the user is shown, and a note for diagnosis
-// (what was wrong and where: offset, record, line) that never reaches a message box.
+// (what was wrong and where: the file, offset, record, line) that never reaches a message box.
 struct Failure {
     QString message;
     QString detail = {};
+    FailureKind kind = FailureKind::Refused;
+
+    // A file could not be read or written, rather than a rule refusing or the user cancelling.
+    bool isFileFailure() const
+    {
+        return kind != FailureKind::Refused && kind != FailureKind::Cancelled;
+    }
 };
 
 // A value or the failure that prevented it. Small stand-in for std::expected, which g++ 12

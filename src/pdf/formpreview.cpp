@@ -54,7 +54,7 @@ Result<Page> blankDeclaration(const PayerOnForm& payer, double dotsPerInch)
         return Failure{QString(), templatePath + u": "_s + templateFile.errorString()};
     templateFile.close();
 
-    const Status filled =
+    const auto filled =
         PdfFormWriter::fill(templatePath, FormFieldPlan::blankDeclaration(payer), filledPath);
     if (!filled)
         return filled.failure();

@@ -31,22 +31,26 @@ Result<QString> save(FormTemplate which, const FormFieldValues& values, const QS
     const QString folder = QFileInfo(outputPath).absolutePath();
     QTemporaryFile temporary(QDir(folder).filePath(messages.temporaryPrefix + u"-XXXXXX.pdf"_s));
     if (!temporary.open())
-        return Failure{messages.notSaved, folder + u": "_s + temporary.errorString()};
+        return Failure{messages.notSaved, folder + u": "_s + temporary.errorString(),
+                       QFileInfo(folder).isWritable() ? FailureKind::FileError
+                                                      : FailureKind::AccessDenied};
 
     const QByteArray bytes = FormTemplates::bytes(which);
     if (bytes.isEmpty())
-        return Failure{messages.unknownError, u"The form template is missing from the program."_s};
+        return Failure{messages.unknownError, u"The form template is missing from the program."_s,
+                       FailureKind::FileError};
     if (temporary.write(bytes) != bytes.size() || !temporary.flush())
         return Failure{messages.unknownError,
-                       temporary.fileName() + u": "_s + temporary.errorString()};
+                       temporary.fileName() + u": "_s + temporary.errorString(),
+                       FailureKind::FileError};
     temporary.close(); // the file stays until `temporary` goes out of scope
 
-    FormFieldValues leftEmpty;
-    const Status filled = PdfFormWriter::fill(temporary.fileName(), values, outputPath, &leftEmpty);
-    if (!filled)
-        return Failure{messages.failed, filled.failure().detail};
-    if (!leftEmpty.isEmpty())
-        return messages.saved + PdfTexts::leftEmptyNote(leftEmpty);
+    const Result<FormFieldValues> leftEmpty =
+        PdfFormWriter::fill(temporary.fileName(), values, outputPath);
+    if (!leftEmpty)
+        return Failure{messages.failed, leftEmpty.failure().detail, leftEmpty.failure().kind};
+    if (!leftEmpty->isEmpty())
+        return messages.saved + PdfTexts::leftEmptyNote(*leftEmpty);
     return messages.saved;
 }
 

@@ -3,7 +3,6 @@
 #include "core/io/atomicfile.h"
 #include "pdf/popplerlog.h"
 
-#include <QSaveFile>
 #include <map>
 #include <memory>
 #include <poppler-form.h>
@@ -16,10 +15,10 @@ namespace PdfFormWriter {
 
 namespace {
 
-Failure failure(const QString& what)
+Failure failure(const QString& what, FailureKind kind = FailureKind::FileError)
 {
     const QString said = PopplerLog::recent();
-    return Failure{QString(), said.isEmpty() ? what : what + u"\n"_s + said};
+    return Failure{QString(), said.isEmpty() ? what : what + u"\n"_s + said, kind};
 }
 
 // A drop-down list only takes one of its options: find the one whose export value or shown
@@ -65,8 +64,8 @@ bool setValue(Poppler::FormField& field, const QString& value)
 
 } // namespace
 
-Status fill(const QString& templatePath, const FormFieldValues& values, const QString& outputPath,
-            FormFieldValues* leftEmpty)
+Result<FormFieldValues> fill(const QString& templatePath, const FormFieldValues& values,
+                             const QString& outputPath)
 {
     PopplerLog::install();
     PopplerLog::clear();
@@ -107,27 +106,22 @@ Status fill(const QString& templatePath, const FormFieldValues& values, const QS
             notTaken.append(value);
     }
 
-    QSaveFile output(outputPath);
-    if (!AtomicFile::openOwnerOnly(output))
-        return failure(outputPath + u": "_s + output.errorString());
+    AtomicStream output(outputPath);
+    if (const Status opened = output.open(); !opened)
+        return failure(opened.failure().detail, opened.failure().kind);
     std::unique_ptr<Poppler::PDFConverter> converter = document->pdfConverter();
     // Given a device, poppler writes to it and leaves it open; given a file name it would
     // truncate the file before knowing whether the save can succeed.
-    converter->setOutputDevice(&output);
+    converter->setOutputDevice(&output.device());
     converter->setPDFOptions(Poppler::PDFConverter::WithChanges);
-    if (!converter->convert() || output.error() != QFileDevice::NoError) {
-        const QString reason = output.error() != QFileDevice::NoError
-                                   ? output.errorString()
-                                   : u"poppler could not save the document (error %1)"_s.arg(
-                                         int(converter->lastError()));
-        output.cancelWriting();
-        return failure(outputPath + u": "_s + reason);
+    if (!converter->convert()) {
+        return failure(
+            outputPath + u": "_s +
+            u"poppler could not save the document (error %1)"_s.arg(int(converter->lastError())));
     }
-    if (!output.commit())
-        return failure(outputPath + u": "_s + output.errorString());
-    if (leftEmpty != nullptr)
-        *leftEmpty = std::move(notTaken);
-    return Status::success();
+    if (const Status committed = output.commit(); !committed)
+        return failure(committed.failure().detail, committed.failure().kind);
+    return notTaken;
 }
 
 } // namespace PdfFormWriter

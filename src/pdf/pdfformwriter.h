@@ -13,10 +13,10 @@ namespace PdfFormWriter {
 // Writes each value into every field of that fully qualified name, in order. A name the form
 // does not have is passed over. A drop-down list takes one of the values it offers, or, when it
 // accepts typed text, any value; a value it can take neither way leaves the field empty and is
-// added to leftEmpty (when given), so that the caller can say so. The output is replaced
-// whole, and only once it is complete; on failure it is left as it was. The failure carries no
-// message of its own (the caller knows which form it was), only the diagnosis.
-Status fill(const QString& templatePath, const FormFieldValues& values, const QString& outputPath,
-            FormFieldValues* leftEmpty = nullptr);
+// handed back, so that the caller can say so. The output is replaced whole, and only once it is
+// complete; on failure it is left as it was. The failure carries no message of its own (the
+// caller knows which form it was), only the diagnosis.
+Result<FormFieldValues> fill(const QString& templatePath, const FormFieldValues& values,
+                             const QString& outputPath);
 
 } // namespace PdfFormWriter

@@ -96,8 +96,9 @@ TEST(ExportCommand, UnwritableOutputIsAFileErrorNamingIt)
     const QString output = dir.filePath(u"no such folder/e.txt"_s);
     const CliRun run = runCli({u"export"_s, savedReport(dir, twoPayees()), u"--output"_s, output});
     EXPECT_EQ(run.exitCode, 3);
-    EXPECT_TRUE(run.err.contains(output + u": An unknown error has occurred during \nthe file "
-                                          u"save process - Ref #2005a."_s));
+    EXPECT_TRUE(run.err.startsWith(u"An unknown error has occurred during \nthe file "
+                                   u"save process - Ref #2005a.\n("_s +
+                                   output));
 }
 
 TEST(ExportCommand, UsageErrors)

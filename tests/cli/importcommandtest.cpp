@@ -96,7 +96,8 @@ TEST(ImportCommand, MissingFileIsAFileErrorNamingIt)
     const QString file = dir.filePath(u"missing.txt"_s);
     const CliRun run = runCli({u"import"_s, file, u"--into"_s, dir.filePath(u"r.tfnr"_s)});
     EXPECT_EQ(run.exitCode, 3);
-    EXPECT_TRUE(run.err.contains(file + u": ERROR: Cannot open file"_s));
+    EXPECT_TRUE(run.err.startsWith(u"ERROR: Cannot open file"_s)) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(file));
 }
 
 TEST(ImportCommand, UnreadableReportIsAFileErrorAndStaysAsItWas)

@@ -256,14 +256,20 @@ TEST_F(LodgeCommand, OutputInAMissingFolderIsAFileError)
     EXPECT_FALSE(QFile::exists(path(u"s.txt"_s))) << "no summary without a lodgement file";
 }
 
-TEST_F(LodgeCommand, SummaryInAMissingFolderIsAFileError)
+// The lodgement file and its summary are written together or not at all.
+TEST_F(LodgeCommand, SummaryInAMissingFolderLeavesTheLodgementFileAsItWas)
 {
+    QFile old(path(u"TFNDEC.N01"_s));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly) && old.write("previous") == 8);
+    old.close();
     const auto result =
         run({u"lodge"_s, samplePath(u"sample.tfnr"_s), u"--output"_s, path(u"TFNDEC.N01"_s),
              u"--summary"_s, path(u"missing/s.txt"_s), u"--folder"_s, samplePath({})});
     EXPECT_EQ(result.exitCode, 3);
     EXPECT_TRUE(result.err.contains(LodgementMessages::SummaryNotCreated));
-    EXPECT_TRUE(result.out.contains(LodgementMessages::LodgementSaved));
+    EXPECT_TRUE(result.err.contains(LodgementMessages::LodgementNotWrittenWithoutSummary));
+    EXPECT_FALSE(result.out.contains(LodgementMessages::LodgementSaved));
+    EXPECT_EQ(contents(path(u"TFNDEC.N01"_s)), "previous");
 }
 
 TEST_F(LodgeCommand, MissingPayerListFolderIsAFileError)

@@ -229,7 +229,7 @@ TEST_F(PdfFormSaverTest, EveryDeclarationFieldTakesAValueAndGivesItBack)
     const QString templatePath = path(u"template.pdf"_s);
     ASSERT_TRUE(writeAll(templatePath, FormTemplates::bytes(FormTemplate::Declaration)));
     const QString output = path(u"all.pdf"_s);
-    const Status filled = PdfFormWriter::fill(templatePath, values, output);
+    const auto filled = PdfFormWriter::fill(templatePath, values, output);
     ASSERT_TRUE(filled.ok()) << filled.failure().detail.toStdString();
 
     const DeclarationRead read = DeclarationReader::read(output);
@@ -349,7 +349,7 @@ TEST_F(PdfFormSaverTest, WriterRefusesATemplateThatIsNotAPdf)
     const QString templatePath = path(u"template.pdf"_s);
     ASSERT_TRUE(writeAll(templatePath, "not a pdf at all"));
     const QString output = path(u"out.pdf"_s);
-    const Status filled = PdfFormWriter::fill(templatePath, {{u"Payer"_s, u"x"_s}}, output);
+    const auto filled = PdfFormWriter::fill(templatePath, {{u"Payer"_s, u"x"_s}}, output);
     EXPECT_FALSE(filled.ok());
     EXPECT_FALSE(QFileInfo::exists(output));
 }
@@ -357,7 +357,7 @@ TEST_F(PdfFormSaverTest, WriterRefusesATemplateThatIsNotAPdf)
 TEST_F(PdfFormSaverTest, WriterRefusesAPasswordProtectedTemplate)
 {
     const QString output = path(u"out.pdf"_s);
-    const Status filled =
+    const auto filled =
         PdfFormWriter::fill(fixture(u"password.pdf"_s), {{u"Payer"_s, u"x"_s}}, output);
     ASSERT_FALSE(filled.ok());
     EXPECT_TRUE(filled.failure().detail.contains(u"password"_s));

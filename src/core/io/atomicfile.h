@@ -1,40 +1,26 @@
 #pragma once
 
+#include "core/io/atomicstream.h"
 #include "core/result.h"
 
 #include <QByteArray>
-#include <QFileDevice>
+#include <QByteArrayView>
 #include <QString>
 
-class QSaveFile;
-
-// Writes whole user files so that a failed write never destroys the file that was there.
+// Whole user files, written so that a failed write never destroys the file that was there, and
+// read with the checks a file from anywhere needs.
 namespace AtomicFile {
 
-enum class Problem { None, AccessDenied, Other };
+// Larger than any report, payer list or lodgement file the program writes: a larger "file" is
+// refused before anything is read into memory.
+inline constexpr qint64 MaxReadBytes = qint64(1) << 30;
 
-struct WriteOutcome {
-    Problem problem = Problem::None;
-    QString detail; // the system's own words, for diagnosis
-    // The file could be created and the failure came while writing or committing it: callers
-    // that tell "cannot create" from "failed while writing" need this.
-    bool created = false;
-    bool ok() const { return problem == Problem::None; }
-};
+// Writes the bytes in one go through AtomicStream.
+Status write(const QString& path, QByteArrayView bytes, FileSecrecy secrecy = FileSecrecy::Private);
 
-// A file that did not exist is created readable and writable by its owner only: the program's
-// files carry tax file numbers. A file that is replaced keeps the permissions it had.
-WriteOutcome write(const QString& path, const QByteArray& bytes);
-
-// For writers that stream into a QSaveFile themselves: opens it for writing under the same
-// permission rule. False when it cannot be opened (the file's error says why).
-bool openOwnerOnly(QSaveFile& file);
-
-// Whether a failed write was the system denying access, from the device's error, the system's
-// error number and the state of the file and its folder.
-Problem classify(QFileDevice::FileError error, const QString& path, int systemError = 0);
-
-// Reads a whole file; the failure's detail names the file and the system's reason.
+// Reads a whole file. A name that is not a regular file (a folder, a device, a pipe) or a file
+// over MaxReadBytes is refused; the failure carries `failureMessage`, and its detail names the
+// file and the reason.
 Result<QByteArray> read(const QString& path, const QString& failureMessage);
 
 } // namespace AtomicFile

@@ -29,6 +29,10 @@ inline const QString LodgementWriteFailed =
 
 inline const QString NoSummary =
     QStringLiteral("No Summary to Print. \n\nPlease generate the TFNDEC for the ATO first.");
+// The lodgement file and its summary written together (the command line's --summary): one
+// is never replaced without the other.
+inline const QString LodgementNotWrittenWithoutSummary = QStringLiteral(
+    "The lodgement file was not written either: it is written only together with its summary.");
 inline const QString SummaryNotCreated = QStringLiteral("File was not Saved.");
 inline const QString SummarySaved = QStringLiteral("Summary file saved.");
 inline const QString SummaryWriteFailed =

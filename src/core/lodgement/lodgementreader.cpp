@@ -17,7 +17,7 @@ using namespace LodgementRecords;
 
 Failure refusal(const QString& detail)
 {
-    return Failure{NotALodgementFileMessage, detail};
+    return Failure{NotALodgementFileMessage, detail, FailureKind::Damaged};
 }
 
 QString identifier(RecordType type)

@@ -1,48 +1,36 @@
 #include "core/lodgement/lodgementsave.h"
 
-#include "core/io/atomicfile.h"
 #include "core/lodgement/lodgementmessages.h"
 
 namespace LodgementSave {
 
-namespace {
+const Messages LodgementFile{LodgementMessages::LodgementSaved,
+                             LodgementMessages::LodgementNotCreated,
+                             LodgementMessages::LodgementWriteFailed};
+const Messages SummaryFile{LodgementMessages::SummarySaved, LodgementMessages::SummaryNotCreated,
+                           LodgementMessages::SummaryWriteFailed};
 
-struct Messages {
-    const QString& saved;
-    const QString& notCreated;
-    const QString& writeFailed;
-};
-
-Outcome told(const QString& path, const AtomicFile::WriteOutcome& written, const Messages& messages)
+Result<QString> told(const AtomicStream& stream, const Status& written, const Messages& messages)
 {
-    const QString detail =
-        written.detail.isEmpty() ? path : QStringLiteral("%1: %2").arg(path, written.detail);
-    if (written.ok())
-        return {true, messages.saved, path};
-    if (written.created)
-        return {false, messages.writeFailed, detail};
-    if (written.problem == AtomicFile::Problem::AccessDenied)
-        return {false, LodgementMessages::AccessDenied, detail};
-    return {false, messages.notCreated, detail};
+    if (written)
+        return messages.saved;
+    const Failure& failure = written.failure();
+    if (stream.created())
+        return Failure{messages.writeFailed, failure.detail, failure.kind};
+    if (failure.kind == FailureKind::AccessDenied)
+        return Failure{LodgementMessages::AccessDenied, failure.detail, failure.kind};
+    return Failure{messages.notCreated, failure.detail, failure.kind};
 }
 
-const Messages LodgementFileMessages{LodgementMessages::LodgementSaved,
-                                     LodgementMessages::LodgementNotCreated,
-                                     LodgementMessages::LodgementWriteFailed};
-const Messages SummaryFileMessages{LodgementMessages::SummarySaved,
-                                   LodgementMessages::SummaryNotCreated,
-                                   LodgementMessages::SummaryWriteFailed};
-
-Outcome save(const QString& path, const QByteArray& bytes, const Messages& messages)
+Result<QString> saveSummaryBytes(const QString& path, const QByteArray& summaryUtf8)
 {
-    return told(path, AtomicFile::write(path, bytes), messages);
-}
-
-} // namespace
-
-Outcome saveLodgementFile(const QString& path, const QByteArray& bytes)
-{
-    return save(path, bytes, LodgementFileMessages);
+    AtomicStream stream(path);
+    Status written = stream.open();
+    if (written) {
+        stream.write(summaryUtf8);
+        written = stream.commit();
+    }
+    return told(stream, written, SummaryFile);
 }
 
 Status checkSummaryAvailable(const QString& lastSummary, bool lodgementFileWritten)
@@ -52,26 +40,6 @@ Status checkSummaryAvailable(const QString& lastSummary, bool lodgementFileWritt
                        lastSummary.isEmpty() ? QStringLiteral("the report has no summary")
                                              : QStringLiteral("no lodgement file written yet")};
     return {};
-}
-
-Outcome saveSummaryFile(const QString& path, const QString& summary)
-{
-    return save(path, summary.toUtf8(), SummaryFileMessages);
-}
-
-Outcome saveSummaryBytes(const QString& path, const QByteArray& summaryUtf8)
-{
-    return save(path, summaryUtf8, SummaryFileMessages);
-}
-
-Outcome lodgementFileOutcome(const QString& path, const AtomicFile::WriteOutcome& written)
-{
-    return told(path, written, LodgementFileMessages);
-}
-
-Outcome summaryFileOutcome(const QString& path, const AtomicFile::WriteOutcome& written)
-{
-    return told(path, written, SummaryFileMessages);
 }
 
 } // namespace LodgementSave

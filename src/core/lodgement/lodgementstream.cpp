@@ -3,6 +3,7 @@
 #include "core/io/atomicstream.h"
 #include "core/lodgement/lodgementfile.h"
 #include "core/lodgement/lodgementgenerator.h"
+#include "core/lodgement/lodgementmessages.h"
 #include "core/lodgement/lodgementwalk.h"
 
 #include <memory>
@@ -60,10 +61,10 @@ Written write(const Report& report, const Plan& plan, const Request& request,
         return written;
     }
     AtomicStream lodgement(request.lodgementPath);
-    const AtomicFile::WriteOutcome opened = lodgement.open();
-    bool lodgementOpen = opened.ok();
+    const Status opened = lodgement.open();
+    const bool lodgementOpen = opened.ok();
     if (!lodgementOpen) {
-        written.lodgement = LodgementSave::lodgementFileOutcome(request.lodgementPath, opened);
+        written.lodgement = LodgementSave::told(lodgement, opened, LodgementSave::LodgementFile);
         if (!request.keepSummary)
             return written;
     }
@@ -71,11 +72,14 @@ Written write(const Report& report, const Plan& plan, const Request& request,
     std::unique_ptr<AtomicStream> summaryFile;
     if (lodgementOpen && !request.summaryPath.isEmpty()) {
         summaryFile = std::make_unique<AtomicStream>(request.summaryPath);
-        const AtomicFile::WriteOutcome summaryOpened = summaryFile->open();
-        if (!summaryOpened.ok()) {
+        if (const Status summaryOpened = summaryFile->open(); !summaryOpened) {
+            // Both files or neither: the lodgement file is not written without its summary.
             written.summaryFile =
-                LodgementSave::summaryFileOutcome(request.summaryPath, summaryOpened);
-            summaryFile.reset();
+                LodgementSave::told(*summaryFile, summaryOpened, LodgementSave::SummaryFile);
+            written.lodgement =
+                Failure{LodgementMessages::LodgementNotWrittenWithoutSummary,
+                        summaryOpened.failure().detail, summaryOpened.failure().kind};
+            return written;
         }
     }
     if (request.keepSummary)
@@ -111,24 +115,39 @@ Written write(const Report& report, const Plan& plan, const Request& request,
         if (summaryFile)
             summaryFile->cancel();
         written.summary.clear();
-        written.cancelled = Progress::wasCancelled(walked.failure());
+        written.cancelled = walked.failure().kind == FailureKind::Cancelled;
         if (!written.cancelled)
-            written.lodgement = {false, walked.message(), walked.failure().detail};
+            written.lodgement = walked.failure();
         return written;
     }
     putSummary(summary.piece());
+    if (!lodgementOpen)
+        return written;
 
-    if (lodgementOpen) {
+    if (!summaryFile) {
         written.lodgement =
-            LodgementSave::lodgementFileOutcome(request.lodgementPath, lodgement.commit());
+            LodgementSave::told(lodgement, lodgement.commit(), LodgementSave::LodgementFile);
+        return written;
     }
-    if (summaryFile) {
-        if (written.lodgement.saved) {
-            written.summaryFile =
-                LodgementSave::summaryFileOutcome(request.summaryPath, summaryFile->commit());
-        } else {
-            summaryFile->cancel();
-        }
+    // Both files are complete on the disk before either is put in place, and put in place
+    // together: a summary that cannot be written leaves the old lodgement file too.
+    const Status lodgementDone = lodgement.finish();
+    const Status summaryDone = lodgementDone ? summaryFile->finish() : Status();
+    const Status placed =
+        lodgementDone && summaryDone ? placeTogether({&lodgement, summaryFile.get()}) : Status();
+    if (!lodgementDone) {
+        written.lodgement =
+            LodgementSave::told(lodgement, lodgementDone, LodgementSave::LodgementFile);
+        summaryFile->cancel();
+    } else if (!summaryDone || !placed) {
+        const Status& failed = summaryDone ? placed : summaryDone;
+        written.summaryFile = LodgementSave::told(*summaryFile, failed, LodgementSave::SummaryFile);
+        written.lodgement = Failure{LodgementMessages::LodgementNotWrittenWithoutSummary,
+                                    failed.failure().detail, failed.failure().kind};
+        lodgement.cancel();
+    } else {
+        written.lodgement = LodgementMessages::LodgementSaved;
+        written.summaryFile = LodgementMessages::SummarySaved;
     }
     return written;
 }

@@ -43,11 +43,11 @@ struct Request {
 
 struct Written {
     bool cancelled = false;
-    // "TFNDEC lodgement file saved." or why not, as LodgementSave tells it.
-    LodgementSave::Outcome lodgement;
-    // Only when a summary path was given and the summary file was tried: it is not tried once
-    // the lodgement file has failed.
-    std::optional<LodgementSave::Outcome> summaryFile;
+    // "TFNDEC lodgement file saved." or why not, as LodgementSave tells it. With a summary
+    // path, the lodgement file is put in place only together with its summary.
+    Result<QString> lodgement = Progress::cancelled();
+    // Only when a summary path was given and the summary file was tried.
+    std::optional<Result<QString>> summaryFile;
     // With keepSummary: the whole summary, also when the lodgement file could not be written
     // (the summary names the file chosen either way). Empty after a cancel.
     QByteArray summary;

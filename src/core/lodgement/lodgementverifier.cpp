@@ -1,5 +1,6 @@
 #include "core/lodgement/lodgementverifier.h"
 
+#include "core/io/filesystemerror.h"
 #include "core/lodgement/lodgementfields.h"
 #include "core/lodgement/lodgementlayout.h"
 #include "core/lodgement/lodgementrecords.h"
@@ -10,6 +11,7 @@
 #include "core/validation/tfncodes.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <bitset>
 
@@ -559,19 +561,27 @@ LodgementVerification verify(QByteArrayView bytes, QDate today)
 
 Result<QByteArray> readFile(const QString& path)
 {
+    const QFileInfo info(path);
+    // A device or a pipe is no lodgement file, and reading one might never end.
+    if (info.exists() && !info.isFile()) {
+        return Failure{u"The lodgement file cannot be read."_s,
+                       u"%1: %2"_s.arg(path, FileSystemError::NotRegularFile),
+                       FailureKind::FileError};
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         return Failure{u"The lodgement file cannot be opened."_s,
-                       u"%1: %2"_s.arg(path, file.errorString())};
+                       u"%1: %2"_s.arg(path, file.errorString()),
+                       info.exists() ? FailureKind::FileError : FailureKind::NotFound};
     }
     if (file.size() > MaxFileSize) {
         return Failure{u"The file is far too large to be a lodgement file."_s,
-                       u"%1 bytes"_s.arg(file.size())};
+                       u"%1 bytes"_s.arg(file.size()), FailureKind::FileError};
     }
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError || bytes.size() > MaxFileSize) {
         return Failure{u"The lodgement file cannot be read."_s,
-                       u"%1: %2"_s.arg(path, file.errorString())};
+                       u"%1: %2"_s.arg(path, file.errorString()), FailureKind::FileError};
     }
     return bytes;
 }

@@ -135,7 +135,7 @@ bool readPayee(ArchiveReader& in, int textCount, RepeatedTexts& repeated, CCards
 
 Failure formatFailure(const ArchiveReader& in)
 {
-    return {BadFormatMessage, in.failureDetail()};
+    return {BadFormatMessage, in.failureDetail(), FailureKind::Damaged};
 }
 
 } // namespace
@@ -172,7 +172,8 @@ QByteArray write(const Report& report)
 Result<Report> read(QByteArrayView bytes)
 {
     if (SealedFile::looksSealed(bytes))
-        return Failure{PasswordNeededMessage, QStringLiteral("the report is sealed")};
+        return Failure{PasswordNeededMessage, QStringLiteral("the report is sealed"),
+                       FailureKind::AccessDenied};
     ArchiveReader in(bytes);
     const auto version = in.readString();
     if (!version)
@@ -183,7 +184,8 @@ Result<Report> read(QByteArrayView bytes)
     else if (*version == CurrentVersion)
         payeeTexts = CCards::TextCount;
     else
-        return Failure{WrongFormatMessage, QStringLiteral("version marker \"%1\"").arg(*version)};
+        return Failure{WrongFormatMessage, QStringLiteral("version marker \"%1\"").arg(*version),
+                       FailureKind::Damaged};
 
     Report report;
     for (qint32& value : report.ints()) {
@@ -217,7 +219,8 @@ Result<Report> read(QByteArrayView bytes)
                        QStringLiteral("payee count %1 at offset %2 does not fit the %3 bytes left")
                            .arg(*count)
                            .arg(in.offset() - 4)
-                           .arg(in.bytesLeft())};
+                           .arg(in.bytesLeft()),
+                       FailureKind::Damaged};
     }
     RepeatedTexts repeated;
     for (qint32 i = 0; i < *count; ++i) {
@@ -248,9 +251,10 @@ Result<Report> load(const QString& path)
 
 Status save(const Report& report, const QString& path)
 {
-    const auto outcome = AtomicFile::write(path, write(report));
-    if (!outcome.ok())
-        return Failure{QStringLiteral("%1 could not be saved.").arg(path), outcome.detail};
+    const Status written = AtomicFile::write(path, write(report));
+    if (!written)
+        return Failure{QStringLiteral("%1 could not be saved.").arg(path), written.failure().detail,
+                       written.failure().kind};
     return {};
 }
 

@@ -3,6 +3,9 @@
 #include "core/io/atomicfile.h"
 #include "core/model/reportfile.h"
 
+#include <QFile>
+#include <QFileInfo>
+
 using namespace Qt::StringLiterals;
 
 namespace SealedReport {
@@ -31,7 +34,11 @@ QString messageFor(SealedFile::Outcome outcome)
 
 Failure failureOf(const SealedFile::Opened& opened)
 {
-    return Failure{messageFor(opened.outcome), opened.detail};
+    const FailureKind kind =
+        opened.outcome == SealedFile::Outcome::WrongPassword ? FailureKind::AccessDenied
+        : opened.outcome == SealedFile::Outcome::KdfFailed   ? FailureKind::FileError
+                                                             : FailureKind::Damaged;
+    return Failure{messageFor(opened.outcome), opened.detail, kind};
 }
 
 QString newPasswordProblem(const QString& password, const QString& repeated)
@@ -89,9 +96,16 @@ Result<QByteArray> bytesToSave(const Report& report, const QString& password,
 
 Status saveBytes(const QByteArray& bytes, const QString& path)
 {
-    const auto outcome = AtomicFile::write(path, bytes);
-    if (!outcome.ok())
-        return Failure{u"%1 could not be saved."_s.arg(path), outcome.detail};
+    // A report written plain over one protected with a password may have been shared while it
+    // was sealed; plain, it is its owner's only.
+    QFile old(path);
+    const bool plainOverSealed = !isSealed(bytes) && QFileInfo(path).isFile() &&
+                                 old.open(QIODevice::ReadOnly) && isSealed(old.read(64));
+    const FileSecrecy secrecy = plainOverSealed ? FileSecrecy::OwnerOnly : FileSecrecy::Private;
+    const Status written = AtomicFile::write(path, bytes, secrecy);
+    if (!written)
+        return Failure{u"%1 could not be saved."_s.arg(path), written.failure().detail,
+                       written.failure().kind};
     return {};
 }
 

@@ -83,15 +83,20 @@ Status save(const Report& report, const QString& path)
 {
     if (Status checked = checkReport(report); !checked)
         return checked;
-    const AtomicFile::WriteOutcome written = AtomicFile::write(path, encode(report));
-    if (written.ok())
+    AtomicStream stream(path);
+    Status written = stream.open();
+    if (written) {
+        stream.write(encode(report));
+        written = stream.commit();
+    }
+    if (written)
         return {};
-    const QString detail = u"%1: %2"_s.arg(path, written.detail);
-    if (written.problem == AtomicFile::Problem::AccessDenied)
-        return Failure{AccessDeniedMessage, detail};
-    if (!written.created)
-        return Failure{CannotCreateMessage, detail};
-    return Failure{WriteFailedMessage, detail};
+    const Failure& failure = written.failure();
+    if (stream.created())
+        return Failure{WriteFailedMessage, failure.detail, failure.kind};
+    if (failure.kind == FailureKind::AccessDenied)
+        return Failure{AccessDeniedMessage, failure.detail, failure.kind};
+    return Failure{CannotCreateMessage, failure.detail, failure.kind};
 }
 
 } // namespace TabExport

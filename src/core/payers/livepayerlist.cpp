@@ -1,9 +1,12 @@
 #include "core/payers/livepayerlist.h"
 
 #include "core/io/atomicfile.h"
+#include "core/io/filelock.h"
+#include "core/io/filesystemerror.h"
 #include "core/io/writeprobe.h"
 #include "core/payers/payerlistfile.h"
 #include "core/payers/payermessages.h"
+#include "core/platform/filesystem.h"
 #include "core/settings/settingsstore.h"
 
 #include <QDateTime>
@@ -11,47 +14,50 @@
 #include <QFile>
 #include <QFileInfo>
 #include <exception>
+#include <vector>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
-// Copies the damaged live file to a new name beside it, never over an existing file. A file
-// that cannot even be read is moved there instead: the save is about to replace it.
-Status keepDamagedFile(const QString& path)
+// Copies the damaged live file to a new name beside it, never over an existing file, and says
+// where. The live file itself stays where it is until its replacement is safely written.
+Result<QString> keepDamagedFile(const QString& path)
 {
-    if (!QFileInfo::exists(path))
-        return {};
     const QFileInfo live(path);
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QString stamp = QDateTime::currentDateTime().toString(u"yyyyMMdd-HHmmss"_s);
+    const Result<QByteArray> damaged = AtomicFile::read(path, PayerMessages::SaveFailed);
+    if (!damaged)
+        return damaged.failure();
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QString suffix = attempt == 0 ? QString() : QStringLiteral("-%1").arg(attempt);
-        const QString copy =
-            live.dir().filePath(QStringLiteral("%1-damaged-%2%3.%4")
-                                    .arg(live.completeBaseName(), stamp, suffix, live.suffix()));
+        const QString suffix = attempt == 0 ? QString() : u"-%1"_s.arg(attempt);
+        const QString copy = live.dir().filePath(
+            u"%1-damaged-%2%3.%4"_s.arg(live.completeBaseName(), stamp, suffix, live.suffix()));
         if (QFileInfo::exists(copy))
             continue;
-        // Copied through the atomic writer, so the copy is readable by its owner only; a file
-        // that cannot be read is moved aside instead.
-        QFile damaged(path);
-        const bool copied =
-            damaged.open(QIODevice::ReadOnly) && AtomicFile::write(copy, damaged.readAll()).ok();
-        if (copied || QFile::rename(path, copy))
-            return {};
-        break;
+        const Status kept = AtomicFile::write(copy, *damaged, FileSecrecy::Shared);
+        if (!kept)
+            return Failure{PayerMessages::SaveFailed,
+                           u"could not keep a copy of the damaged file: "_s + kept.failure().detail,
+                           kept.failure().kind};
+        return copy;
     }
     return Failure{PayerMessages::SaveFailed,
-                   QStringLiteral("%1: could not keep a copy of the damaged file").arg(path)};
+                   u"%1: no free name to keep a copy of the damaged file"_s.arg(path)};
 }
 
 Failure withPath(Failure failure, const QString& path)
 {
-    failure.detail = QStringLiteral("%1: %2").arg(path, failure.detail);
+    failure.detail = u"%1: %2"_s.arg(path, failure.detail);
     return failure;
 }
 
-QString systemReason(const QString& path, const QFile& file)
-{
-    return QStringLiteral("%1: %2").arg(path, file.errorString());
-}
+// A record of an import file and the answer given about it.
+struct Imported {
+    QString key;
+    CPayers record;
+    std::optional<DuplicateAnswer> answer; // asked only when the key was listed then
+};
 
 } // namespace
 
@@ -64,6 +70,8 @@ LivePayerList::LivePayerList(QString folder, SettingsStore* settings)
     : m_settings(settings), m_folder(std::move(folder))
 {
 }
+
+LivePayerList::~LivePayerList() = default;
 
 QString LivePayerList::folder() const
 {
@@ -80,53 +88,81 @@ Status LivePayerList::load(PayerListLoadCaller caller)
     const QString path = filePath();
     QFile file(path);
     // No file yet is the normal state before the first payer is added, and is not reported.
-    // A file that is there but cannot be opened is not reported either, but it holds payers
-    // the list has never seen: the next save must keep it, not replace it.
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_fileDamaged = file.exists();
+    if (!QFileInfo::exists(path))
         return {};
+    // A file that is there but cannot be read holds payers the list has never seen: the list
+    // is not taken for empty, and nothing may be saved over it.
+    if (QFileInfo(path).isDir())
+        return Failure{PayerMessages::CannotRead.arg(FileSystemError::IsFolder), path,
+                       FailureKind::FileError};
+    if (!file.open(QIODevice::ReadOnly)) {
+        const FailureKind kind = FileSystemError::kindOf(Platform::lastSystemError());
+        return Failure{PayerMessages::CannotRead.arg(file.errorString()), path,
+                       kind == FailureKind::AccessDenied ? kind : FailureKind::FileError};
     }
-    // Until the whole file has been read, whatever stops the load leaves payers unread.
-    m_fileDamaged = true;
     try {
-        m_list.clear();
         const QByteArray bytes = file.readAll();
         if (file.error() != QFileDevice::NoError)
-            return Failure{PayerMessages::UnableToLoad, systemReason(path, file)};
-        const Status read = PayerListFile::readInto(bytes, m_list);
-        if (!read)
-            return withPath(read.failure(), path);
-        m_fileDamaged = false;
+            return Failure{PayerMessages::CannotRead.arg(file.errorString()), path,
+                           FailureKind::FileError};
+        PayerList read;
+        const Status parsed = PayerListFile::readInto(bytes, read);
+        m_list = std::move(read);
+        // Until the whole file has been read, a save would drop the payers after the break.
+        m_fileDamaged = !parsed;
+        if (!parsed)
+            return withPath(parsed.failure(), path);
         return {};
     } catch (const std::exception& error) {
         const QString& message = caller == PayerListLoadCaller::ReportOpen
                                      ? PayerMessages::LoadFailedAtReportOpen
                                      : PayerMessages::LoadFailedInListDialog;
-        return Failure{message,
-                       QStringLiteral("%1: %2").arg(path, QString::fromLocal8Bit(error.what()))};
+        return Failure{message, u"%1: %2"_s.arg(path, QString::fromLocal8Bit(error.what())),
+                       FailureKind::FileError};
     }
 }
 
 Status LivePayerList::save()
 {
     const QString path = filePath();
-    if (m_fileDamaged) {
-        if (const Status kept = keepDamagedFile(path); !kept)
-            return kept;
-    }
-    const AtomicFile::WriteOutcome outcome = AtomicFile::write(path, PayerListFile::write(m_list));
-    if (!outcome.ok()) {
-        const QString& message = outcome.problem == AtomicFile::Problem::AccessDenied
+    const Status written =
+        AtomicFile::write(path, PayerListFile::write(m_list), FileSecrecy::Shared);
+    if (!written) {
+        const QString& message = written.failure().kind == FailureKind::AccessDenied
                                      ? PayerMessages::NoWriteAccess
                                      : PayerMessages::SaveFailed;
-        return Failure{message, QStringLiteral("%1: %2").arg(path, outcome.detail)};
+        return Failure{message, written.failure().detail, written.failure().kind};
     }
     // Tells the Preferences dialog that a payer list file now exists, so that it warns before
     // the payer list folder is changed.
     if (m_settings != nullptr)
-        m_settings->setValue(SettingsKey::Set1, QStringLiteral("1"));
+        m_settings->setValue(SettingsKey::Set1, u"1"_s);
     m_fileDamaged = false;
     return {};
+}
+
+Result<QString> LivePayerList::change(const Edit& edit)
+{
+    FileLock lock(filePath(), FileLock::Staleness::Brief);
+    if (const Status locked = lock.acquire(m_lockWait, PayerMessages::InUse); !locked)
+        return locked.failure();
+    // The change is made to the list as it is on disk now, not as this copy last read it.
+    const Status loaded = load();
+    if (!loaded && !m_fileDamaged)
+        return loaded.failure();
+    if (!edit(m_list))
+        return QString();
+    // The payers after a break in a damaged file are not ours to destroy by saving over them.
+    QString keptAside;
+    if (m_fileDamaged) {
+        Result<QString> kept = keepDamagedFile(filePath());
+        if (!kept)
+            return kept.failure();
+        keptAside = std::move(*kept);
+    }
+    if (const Status saved = save(); !saved)
+        return saved.failure();
+    return keptAside;
 }
 
 bool LivePayerList::canWrite() const
@@ -138,24 +174,25 @@ Status LivePayerList::checkWriteAccess() const
 {
     if (canWrite())
         return {};
-    return Failure{PayerMessages::NoWriteAccess,
-                   QStringLiteral("no file can be created in %1").arg(folder())};
+    return Failure{PayerMessages::NoWriteAccess, u"no file can be created in %1"_s.arg(folder()),
+                   FailureKind::AccessDenied};
 }
 
-Result<QString> LivePayerList::exportTo(const QString& path) const
+Result<QString> LivePayerList::exportTo(const QString& path)
 {
     try {
-        const AtomicFile::WriteOutcome outcome =
-            AtomicFile::write(path, PayerListFile::write(m_list));
-        if (!outcome.ok()) {
-            const QString& message = outcome.problem == AtomicFile::Problem::AccessDenied
+        const Status written =
+            AtomicFile::write(path, PayerListFile::write(m_list), FileSecrecy::Private);
+        if (!written) {
+            const QString& message = written.failure().kind == FailureKind::AccessDenied
                                          ? PayerMessages::ExportAccessDenied
                                          : PayerMessages::ExportCannotOpen;
-            return Failure{message, QStringLiteral("%1: %2").arg(path, outcome.detail)};
+            return Failure{message, written.failure().detail, written.failure().kind};
         }
     } catch (const std::exception& error) {
         return Failure{PayerMessages::ExportFailed,
-                       QStringLiteral("%1: %2").arg(path, QString::fromLocal8Bit(error.what()))};
+                       u"%1: %2"_s.arg(path, QString::fromLocal8Bit(error.what())),
+                       FailureKind::FileError};
     }
     return PayerMessages::ExportComplete;
 }
@@ -163,39 +200,57 @@ Result<QString> LivePayerList::exportTo(const QString& path) const
 Result<PayerImportSummary> LivePayerList::importFrom(const QString& path,
                                                      const DuplicateQuestion& ask)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return Failure{PayerMessages::ImportOpenFailed, systemReason(path, file)};
-    PayerImportSummary summary;
+    const Result<QByteArray> bytes = AtomicFile::read(path, PayerMessages::ImportOpenFailed);
+    if (!bytes)
+        return bytes.failure();
+    // The questions are asked before the lock is taken: another copy is never kept waiting
+    // while someone thinks about an answer.
+    if (const Status loaded = load(); !loaded && !m_fileDamaged)
+        return loaded.failure();
+    std::vector<Imported> records;
+    Status read;
     try {
-        const QByteArray bytes = file.readAll();
-        if (file.error() != QFileDevice::NoError)
-            return Failure{PayerMessages::UnableToLoad, systemReason(path, file)};
-        const Status read = PayerListFile::read(bytes, [&](QString key, CPayers imported) {
-            if (!m_list.contains(key)) {
-                m_list.insertOrReplace(key, std::move(imported));
-                ++summary.added;
-                return;
+        read = PayerListFile::read(*bytes, [&](QString key, CPayers record) {
+            Imported imported{std::move(key), std::move(record), std::nullopt};
+            if (m_list.contains(imported.key)) {
+                const QString question = PayerMessages::ImportDuplicateQuestion(
+                    imported.key, imported.record.GetLegalName());
+                imported.answer =
+                    ask ? ask(question, imported.key, imported.record) : DuplicateAnswer::No;
             }
-            const QString question =
-                PayerMessages::ImportDuplicateQuestion(key, imported.GetLegalName());
-            const DuplicateAnswer answer = ask ? ask(question, key, imported) : DuplicateAnswer::No;
-            if (answer == DuplicateAnswer::Yes) {
-                m_list.insertOrReplace(key, std::move(imported));
-                ++summary.replaced;
-            } else {
-                ++summary.kept; // Cancel, like No, goes on with the next record
-            }
+            records.push_back(std::move(imported));
         });
-        if (!read)
-            return withPath(read.failure(), path);
     } catch (const std::exception& error) {
         return Failure{PayerMessages::ImportFailed,
-                       QStringLiteral("%1: %2").arg(path, QString::fromLocal8Bit(error.what()))};
+                       u"%1: %2"_s.arg(path, QString::fromLocal8Bit(error.what())),
+                       FailureKind::FileError};
     }
-    file.close();
-    const Status saved = save();
-    if (!saved)
-        return saved.failure();
+
+    PayerImportSummary summary;
+    const auto merge = [&](PayerList& list) {
+        summary = {};
+        for (const Imported& imported : records) {
+            if (!list.contains(imported.key)) {
+                list.insertOrReplace(imported.key, imported.record);
+                ++summary.added;
+            } else if (imported.answer == DuplicateAnswer::Yes) {
+                list.insertOrReplace(imported.key, imported.record);
+                ++summary.replaced;
+            } else {
+                // No, Cancel, or listed meanwhile by another copy: the listed payer stays.
+                ++summary.kept;
+            }
+        }
+        return summary.added + summary.replaced > 0;
+    };
+    if (!read) {
+        // The records before the break are shown, but a file that broke off is not saved.
+        merge(m_list);
+        return withPath(read.failure(), path);
+    }
+    Result<QString> changed = change(merge);
+    if (!changed)
+        return changed.failure();
+    summary.keptDamagedFile = std::move(*changed);
     return summary;
 }

@@ -57,15 +57,18 @@ Status read(QByteArrayView bytes, const RecordSink& sink)
     const auto count = in.readUInt32();
     if (!count)
         return Failure{PayerMessages::UnableToLoad,
-                       in.failureDetail() + QStringLiteral(" (record count)")};
+                       in.failureDetail() + QStringLiteral(" (record count)"),
+                       FailureKind::Damaged};
     for (quint32 i = 0; i < *count; ++i) {
         QString key;
         CPayers record;
         if (!readRecord(in, key, record)) {
-            return Failure{PayerMessages::UnableToLoad, QStringLiteral("%1 (record %2 of %3)")
-                                                            .arg(in.failureDetail())
-                                                            .arg(i + 1)
-                                                            .arg(*count)};
+            return Failure{PayerMessages::UnableToLoad,
+                           QStringLiteral("%1 (record %2 of %3)")
+                               .arg(in.failureDetail())
+                               .arg(i + 1)
+                               .arg(*count),
+                           FailureKind::Damaged};
         }
         sink(std::move(key), std::move(record));
     }

@@ -19,6 +19,17 @@ inline const QString ImportFailed =
 inline const QString ImportOpenFailed =
     u"An error has occurred while trying to load \nPayer List data from file - Ref #1016b."_s;
 
+// A live file that is there but cannot be read (%1: the system's reason): the list is not
+// taken for empty, and nothing is saved over it until it can be read.
+inline const QString CannotRead = u"cannot read the payer list: %1"_s;
+// Another copy of the program is changing the list (%1: who, and since when).
+inline const QString InUse =
+    u"The payer list is being changed by another copy of Parvane: %1.\n\nPlease try again in a "
+    u"moment."_s;
+// The live file was damaged: it was kept under another name (%1) before the list was saved.
+inline const QString DamagedFileKept =
+    u"The payer list file was damaged. A copy of it as it was has been kept as %1."_s;
+
 // Saving the live list. Earlier releases reported nothing here; telling the user keeps a
 // change that did not reach the disk from passing for a saved one.
 inline const QString SaveFailed =

@@ -17,7 +17,7 @@ ReportPayerCheck CheckReportPayer(Report& report, LivePayerList& payers)
     if (!loaded) {
         report.SetPayerStatus(2);
         check.messages.append(loaded.message());
-        check.loadFailureDetail = loaded.failure().detail;
+        check.loadFailure = loaded.failure();
     }
 
     // A list that broke off part-way still holds the records before the break; the payer may

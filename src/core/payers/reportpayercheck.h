@@ -1,7 +1,10 @@
 #pragma once
 
+#include "core/result.h"
+
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class LivePayerList;
 class Report;
@@ -11,8 +14,9 @@ struct ReportPayerCheck {
     bool hasPayer = false;
     // The messages to show, in order (information boxes).
     QStringList messages;
-    // For diagnosis: why loading the payer list failed, empty when it did not.
-    QString loadFailureDetail;
+    // Why loading the payer list failed, when it did. A list that is there but cannot be read
+    // says nothing about the payer; one that breaks off part-way still holds the payers read.
+    std::optional<Failure> loadFailure;
 };
 
 // The check that runs after a report has been opened: reloads the live payer list, looks the

@@ -81,7 +81,8 @@ void LodgementCommands::generateLodgementFile()
             written = LodgementStream::write(report, plan, request, progress);
         });
     } catch (const std::exception&) {
-        written.lodgement = {false, LodgementMessages::LodgementWriteFailed, {}};
+        written.lodgement =
+            Failure{LodgementMessages::LodgementWriteFailed, {}, FailureKind::FileError};
     }
     // Cancel changes nothing: the old file stays, and so does the last summary.
     if (written.cancelled)
@@ -89,11 +90,12 @@ void LodgementCommands::generateLodgementFile()
     // The summary names the file chosen, whether or not the write succeeded.
     if (!written.summary.isEmpty())
         report.SetLastSummaryUtf8(std::move(written.summary));
-    if (written.lodgement.saved)
+    if (written.lodgement) {
         m_run.setLodgementFileWritten(true);
-    prompter.message(written.lodgement.message, written.lodgement.saved
-                                                    ? Prompter::Icon::Information
-                                                    : Prompter::Icon::Exclamation);
+        prompter.message(*written.lodgement, Prompter::Icon::Information);
+    } else {
+        prompter.message(written.lodgement.message(), Prompter::Icon::Exclamation);
+    }
 }
 
 void LodgementCommands::saveSummary()
@@ -110,13 +112,15 @@ void LodgementCommands::saveSummary()
         prompter.saveFileName(summaryFileRequest(m_context.session.lodgementFolder()));
     if (path.isEmpty())
         return;
-    LodgementSave::Outcome saved;
+    Result<QString> saved = QString();
     try {
         WaitCursor writing;
         saved = LodgementSave::saveSummaryBytes(path, summary);
     } catch (const std::exception&) {
-        saved = {false, LodgementMessages::SummaryWriteFailed, {}};
+        saved = Failure{LodgementMessages::SummaryWriteFailed, {}, FailureKind::FileError};
     }
-    prompter.message(saved.message,
-                     saved.saved ? Prompter::Icon::Information : Prompter::Icon::Exclamation);
+    if (saved)
+        prompter.message(*saved, Prompter::Icon::Information);
+    else
+        prompter.message(saved.message(), Prompter::Icon::Exclamation);
 }

@@ -166,7 +166,7 @@ void PayerEntryDialog::display(const PayerEntry& entry)
     m_ui->firstReportDateEdit->setDate(date.date());
 }
 
-// Whatever went wrong, the list as it stands is kept on disk and the dialog closes.
+// An unexpected failure while the change was made: nothing is written, and the dialog closes.
 void PayerEntryDialog::saveFailed(bool standardFailure)
 {
     const bool add = m_mode == Mode::Add;
@@ -175,23 +175,37 @@ void PayerEntryDialog::saveFailed(bool standardFailure)
             ? (add ? PayerMessages::AddSaveFailed : PayerMessages::EditSaveFailed)
             : (add ? PayerMessages::AddSaveFailedOther : PayerMessages::EditSaveFailedOther);
     m_context.prompter.message(message, Prompter::Icon::Exclamation);
-    (void)m_payers.save(m_context);
     reject();
 }
 
 void PayerEntryDialog::save()
 {
     ErrorMarker::hideAll(this);
-    LivePayerList& live = m_payers.live(m_context);
+    // The payer is checked against, and stored in, the list as it is on disk now: another copy
+    // of the program may have changed it since this dialog opened.
     PayerEntryCheck check;
-    try {
-        check = m_mode == Mode::Add ? AddPayer(entered(), live.list())
-                                    : EditPayer(m_key, entered(), live.list(), m_context.report);
-    } catch (const std::exception&) {
-        saveFailed(true);
+    enum class Thrown { Nothing, Standard, Other } thrown = Thrown::Nothing;
+    bool checked = false;
+    const Status changed = m_payers.change(m_context, [&](PayerList& list) {
+        checked = true;
+        try {
+            check = m_mode == Mode::Add ? AddPayer(entered(), list)
+                                        : EditPayer(m_key, entered(), list, m_context.report);
+        } catch (const std::exception&) {
+            thrown = Thrown::Standard;
+        } catch (...) {
+            thrown = Thrown::Other;
+        }
+        return thrown == Thrown::Nothing && check.accepted();
+    });
+    if (thrown != Thrown::Nothing) {
+        saveFailed(thrown == Thrown::Standard);
         return;
-    } catch (...) {
-        saveFailed(false);
+    }
+    if (!checked) {
+        // The list could not be had (another copy holds it, or it cannot be read): nothing
+        // was checked or written, and what was typed stays for another try.
+        m_context.prompter.message(changed.message(), Prompter::Icon::Exclamation);
         return;
     }
 
@@ -214,9 +228,11 @@ void PayerEntryDialog::save()
         return;
     }
 
-    const Status saved = m_payers.save(m_context);
-    if (!saved)
-        m_context.prompter.message(saved.message(), Prompter::Icon::Exclamation);
+    if (!changed) {
+        // Checked but not written: the dialog stays open, so that Save can be pressed again.
+        m_context.prompter.message(changed.message(), Prompter::Icon::Exclamation);
+        return;
+    }
     if (m_mode == Mode::Add)
         setProperty(DialogOutcomeProperty, check.key);
     accept();

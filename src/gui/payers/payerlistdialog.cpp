@@ -178,13 +178,6 @@ bool PayerListDialog::canChangeList()
     return access.ok();
 }
 
-void PayerListDialog::saveList()
-{
-    const Status saved = m_payers.save(m_context);
-    if (!saved)
-        tell(saved.failure());
-}
-
 void PayerListDialog::tell(const Failure& failure)
 {
     m_context.prompter.message(failure.message, Prompter::Icon::Information);
@@ -205,8 +198,8 @@ void PayerListDialog::removePayer()
 {
     if (!canChangeList())
         return;
-    PayerList& list = m_payers.live(m_context).list();
-    const Result<QString> key = TickedPayerKey(list, tickedKeys(), PayerListAction::Remove);
+    const Result<QString> key =
+        TickedPayerKey(m_payers.live(m_context).list(), tickedKeys(), PayerListAction::Remove);
     if (!key) {
         tell(key.failure());
         return;
@@ -215,8 +208,15 @@ void PayerListDialog::removePayer()
         PayerMessages::ConfirmRemove, Prompter::Icon::Question, Prompter::Buttons::YesNoCancel);
     if (answer != Prompter::Answer::Yes)
         return;
-    list.remove(*key);
-    saveList();
+    // Removed from the list as it is on disk now; one another copy removed already is gone.
+    const Status removed = m_payers.change(m_context, [&](PayerList& list) {
+        if (!list.contains(*key))
+            return false;
+        list.remove(*key);
+        return true;
+    });
+    if (!removed)
+        tell(removed.failure());
     refresh();
 }
 
@@ -230,13 +230,21 @@ void PayerListDialog::editPayer()
         tell(key.failure());
         return;
     }
+    // The edit starts from the payer as another copy of the program may have left it.
+    if (const Status loaded = m_payers.live(m_context).load(); !loaded) {
+        tell(loaded.failure());
+        if (loaded.failure().kind != FailureKind::Damaged) {
+            refresh();
+            return;
+        }
+    }
     (void)m_context.open(DialogKind::EditPayer, this, *key);
     refresh();
 }
 
 void PayerListDialog::exportList()
 {
-    const LivePayerList& live = m_payers.live(m_context);
+    LivePayerList& live = m_payers.live(m_context);
     const Prompter::FileRequest request{
         .title = PayerFileDialogs::ExportTitle,
         .filter = PayerFileDialogs::NameFilter,
@@ -278,10 +286,10 @@ void PayerListDialog::importList()
             prompter.message(question, Prompter::Icon::Question, Prompter::Buttons::YesNoCancel));
     };
     const Result<PayerImportSummary> imported = m_payers.live(m_context).importFrom(path, ask);
-    if (imported)
-        SharedPayerList::noteSaved(m_context);
-    else
+    if (!imported)
         tell(imported.failure());
+    else if (imported->added + imported->replaced > 0)
+        SharedPayerList::noteSaved(m_context, imported->keptDamagedFile);
     // A file that broke off part-way still leaves the payers read before the break.
     refresh();
 }

@@ -46,7 +46,6 @@ private:
     void keepOneTick(int row, bool ticked);
     // Changes to the list need a payer list folder that takes files; says so when it does not.
     bool canChangeList();
-    void saveList();
     void tell(const Failure& failure);
 
     DialogContext m_context;

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/payers/livepayerlist.h"
 #include "core/result.h"
 
 #include <memory>
 
-class LivePayerList;
 struct DialogContext;
 
 // The program's one payer list for the whole run, shared by the payer list, add and edit
@@ -20,11 +20,12 @@ public:
 
     LivePayerList& live(const DialogContext& context);
 
-    // Writes the whole list to the live file. On success also notes for this run that a
-    // payer list file exists (Preferences warns before that folder is changed).
-    Status save(const DialogContext& context);
-    // Notes the same after an operation that saved the list by itself (an import).
-    static void noteSaved(const DialogContext& context);
+    // One change to the list as it is on disk now (LivePayerList::change). When the list was
+    // saved, also notes for this run that a payer list file exists (Preferences warns before
+    // that folder is changed), and says where a damaged file was kept.
+    Status change(const DialogContext& context, const LivePayerList::Edit& edit);
+    // The same notes after an operation that saved the list by itself (an import).
+    static void noteSaved(const DialogContext& context, const QString& keptDamagedFile);
 
 private:
     std::unique_ptr<LivePayerList> m_live;

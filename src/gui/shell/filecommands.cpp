@@ -1,7 +1,10 @@
 #include "gui/shell/filecommands.h"
 
 #include "core/io/atomicfile.h"
+#include "core/io/fileidentity.h"
+#include "core/io/filelock.h"
 #include "core/model/reportfile.h"
+#include "core/model/reportmessages.h"
 #include "core/model/sealedreport.h"
 #include "core/settings/settingsstore.h"
 #include "gui/shell/offguithread.h"
@@ -122,6 +125,22 @@ std::optional<QByteArray> FileCommands::unseal(const QString& path, const QByteA
 
 FileCommands::Read FileCommands::readInto(const QString& path)
 {
+    // Held before the file is read, so that no other copy changes it between reading and
+    // saving. When another copy has it open, the user may still read it, but not save over it.
+    // The report open now may be read again: its lock is this copy's already.
+    const bool openHere = m_document.holdsLock() && FileIdentity::same(path, m_document.openFile());
+    std::unique_ptr<FileLock> lock;
+    if (!openHere) {
+        lock = std::make_unique<FileLock>(path, FileLock::Staleness::WhileOpen);
+        if (const Status locked = lock->acquire({}, ReportMessages::InUse); !locked) {
+            const Prompter::Answer answer =
+                m_context.prompter.message(ReportMessages::OpenReadOnlyQuestion.arg(lock->holder()),
+                                           Prompter::Icon::Question, Prompter::Buttons::YesNo);
+            if (answer != Prompter::Answer::Yes)
+                return Read::Untouched;
+            lock.reset();
+        }
+    }
     WaitCursor wait;
     Result<QByteArray> bytes = AtomicFile::read(path, ReportFile::OpenFailedMessage);
     QString password;
@@ -132,6 +151,8 @@ FileCommands::Read FileCommands::readInto(const QString& path)
             return Read::Untouched;
         bytes = std::move(*plain);
     }
+    if (openHere)
+        lock = m_document.takeOpenFileLock();
     startNew();
     auto loaded = bytes ? ReportFile::read(*bytes) : Result<Report>(bytes.failure());
     if (!loaded) {
@@ -142,6 +163,7 @@ FileCommands::Read FileCommands::readInto(const QString& path)
     m_document.report() = std::move(*loaded);
     m_document.report().SetModified(false);
     m_document.setPassword(password);
+    m_document.holdOpenFile(path, std::move(lock));
     return Read::Done;
 }
 
@@ -179,7 +201,7 @@ void FileCommands::openRecent(const QString& path)
 
 bool FileCommands::save()
 {
-    if (m_document.path().isEmpty())
+    if (m_document.path().isEmpty() || m_document.isReadOnly())
         return saveAs();
     return writeTo(m_document.path(), m_document.password());
 }
@@ -226,6 +248,25 @@ void FileCommands::removePassword()
 
 bool FileCommands::writeTo(const QString& path, const QString& password)
 {
+    Prompter& prompter = m_context.prompter;
+    const bool openFile =
+        !m_document.isReadOnly() && FileIdentity::same(path, m_document.openFile());
+    std::unique_ptr<FileLock> lock;
+    if (openFile) {
+        // Another program may have changed the file all the same (one that knows nothing of
+        // the lock, or an older release): its work is not replaced without asking.
+        if (QFileInfo::exists(path) && FileStamp::of(path) != m_document.openFileStamp() &&
+            prompter.message(ReportMessages::ChangedElsewhere, Prompter::Icon::Question,
+                             Prompter::Buttons::YesNo) != Prompter::Answer::Yes)
+            return false;
+    } else {
+        // A file another copy has open is not saved over.
+        lock = std::make_unique<FileLock>(path, FileLock::Staleness::WhileOpen);
+        if (const Status locked = lock->acquire({}, ReportMessages::InUse); !locked) {
+            prompter.message(locked.message(), Prompter::Icon::Exclamation);
+            return false;
+        }
+    }
     WaitCursor wait;
     const Report& report = m_document.report();
     // Sealing runs the slow key derivation: off the window's thread.
@@ -240,5 +281,9 @@ bool FileCommands::writeTo(const QString& path, const QString& password)
         return false;
     }
     m_document.report().SetModified(false);
+    if (openFile)
+        m_document.stampOpenFile();
+    else
+        m_document.holdOpenFile(path, std::move(lock));
     return true;
 }

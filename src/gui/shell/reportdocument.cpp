@@ -6,12 +6,24 @@
 
 using namespace Qt::StringLiterals;
 
+ReportDocument::ReportDocument() = default;
+
+ReportDocument::~ReportDocument() = default;
+
 void ReportDocument::startNew()
 {
     m_report.reset();
     m_path.clear();
     m_password.clear();
     m_title = untitled();
+    holdOpenFile({}, nullptr);
+}
+
+void ReportDocument::holdOpenFile(const QString& path, std::unique_ptr<FileLock> lock)
+{
+    m_openFile = path;
+    m_lock = std::move(lock); // the lock held so far, if any, is let go
+    stampOpenFile();
 }
 
 void ReportDocument::setPath(const QString& path)
@@ -22,7 +34,8 @@ void ReportDocument::setPath(const QString& path)
 
 QString ReportDocument::windowTitle() const
 {
-    return m_title + u" - "_s + ProductInfo::applicationTitle();
+    const QString readOnly = isReadOnly() ? u" (read-only)"_s : QString();
+    return m_title + readOnly + u" - "_s + ProductInfo::applicationTitle();
 }
 
 QString ReportDocument::untitled()

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -24,7 +25,8 @@ protected:
     {
         QFile file(m_path);
         EXPECT_EQ(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(), expected);
-        EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{u"out.bin"_s});
+        EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{u"out.bin"_s});
     }
 
     QTemporaryDir m_dir;
@@ -73,9 +75,10 @@ TEST_F(AtomicStreamTest, CancelOrDestructionKeepsTheOldFile)
     expectFile("old");
 }
 
-TEST_F(AtomicStreamTest, FailureWhileWritingKeepsTheOldFile)
+TEST_F(AtomicStreamTest, FullDiskIsSaidSoAndKeepsTheOldFile)
 {
-    AtomicFile::WriteOutcome committed;
+    Status committed;
+    bool created = false;
     {
         const FileSizeLimit limit(100'000);
         AtomicStream stream(m_path);
@@ -84,20 +87,83 @@ TEST_F(AtomicStreamTest, FailureWhileWritingKeepsTheOldFile)
             stream.write(QByteArray(100'000, 'z'));
         EXPECT_TRUE(stream.failed());
         committed = stream.commit();
+        created = stream.created();
     }
-    EXPECT_FALSE(committed.ok());
-    EXPECT_TRUE(committed.created);
+    ASSERT_FALSE(committed.ok());
+    EXPECT_EQ(committed.failure().kind, FailureKind::DiskFull);
+    EXPECT_TRUE(committed.failure().detail.endsWith(u"the disk is full"_s));
+    EXPECT_TRUE(created);
     expectFile("old");
 }
 
-TEST_F(AtomicStreamTest, FolderThatDoesNotExistCannotBeOpened)
+// A target that cannot be written says why, and nothing is made.
+TEST_F(AtomicStreamTest, TargetsThatCannotBeOpenedSayWhy)
 {
-    AtomicStream stream(m_dir.filePath(u"missing/out.bin"_s));
-    const AtomicFile::WriteOutcome opened = stream.open();
-    EXPECT_FALSE(opened.ok());
-    EXPECT_FALSE(opened.created);
-    EXPECT_FALSE(stream.write("x"));
-    EXPECT_FALSE(stream.commit().ok());
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir(u"folder"_s));
+    // clang-format off
+    const struct {
+        QString path;
+        FailureKind kind;
+        QString reason;
+    } cases[] = {
+        {m_dir.filePath(u"missing/out.bin"_s), FailureKind::NotFound, u"its folder does not exist"_s},
+        {m_dir.filePath(u"folder"_s),          FailureKind::FileError, u"it is a folder, not a file"_s},
+    };
+    // clang-format on
+    for (const auto& target : cases) {
+        AtomicStream stream(target.path);
+        const Status opened = stream.open();
+        ASSERT_FALSE(opened.ok());
+        EXPECT_EQ(opened.failure().kind, target.kind);
+        EXPECT_TRUE(opened.failure().detail.endsWith(target.reason))
+            << opened.failure().detail.toStdString();
+        EXPECT_FALSE(stream.created());
+        EXPECT_FALSE(stream.write("x"));
+        EXPECT_FALSE(stream.commit().ok());
+    }
+    expectFile("old");
+}
+
+// Writing through a symbolic link writes the file it points to; the link stays a link.
+TEST_F(AtomicStreamTest, ALinkIsFollowedAndKept)
+{
+    const QString link = m_dir.filePath(u"link.bin"_s);
+    ASSERT_TRUE(QFile::link(m_path, link));
+    AtomicStream stream(link);
+    ASSERT_TRUE(stream.open().ok());
+    stream.write("new");
+    ASSERT_TRUE(stream.commit().ok());
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    QFile file(m_path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "new");
+}
+
+// Two files put in place together: when the second cannot be, the first is its old self again.
+TEST_F(AtomicStreamTest, FilesPlacedTogetherAreAllOrNothing)
+{
+    const QString second = m_dir.filePath(u"second.bin"_s);
+    AtomicStream first(m_path);
+    AtomicStream other(second);
+    ASSERT_TRUE(first.open().ok() && other.open().ok());
+    first.write("first");
+    other.write("second");
+    ASSERT_TRUE(first.finish().ok() && other.finish().ok());
+    // A folder where the second file goes: it cannot be put in place.
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir(u"second.bin"_s));
+    EXPECT_FALSE(placeTogether({&first, &other}).ok());
+    ASSERT_TRUE(QDir(m_dir.path()).rmdir(u"second.bin"_s));
+    expectFile("old");
+
+    AtomicStream again(m_path);
+    AtomicStream otherAgain(second);
+    ASSERT_TRUE(again.open().ok() && otherAgain.open().ok());
+    again.write("first");
+    otherAgain.write("second");
+    ASSERT_TRUE(placeTogether({&again, &otherAgain}).ok());
+    QFile file(m_path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "first");
 }
 
 } // namespace

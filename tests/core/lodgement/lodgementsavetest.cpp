@@ -1,5 +1,6 @@
 #include "core/lodgement/lodgementsave.h"
 
+#include "core/io/atomicstream.h"
 #include "core/lodgement/filesizelimit.h"
 #include "core/lodgement/lodgementmessages.h"
 
@@ -32,7 +33,7 @@ void put(const QString& path, const QByteArray& bytes)
 
 struct SaveKind {
     const char* name;
-    LodgementSave::Outcome (*save)(const QString& path, const QByteArray& bytes);
+    Result<QString> (*save)(const QString& path, const QByteArray& bytes);
     QString saved;
     QString notCreated;
     QString writeFailed;
@@ -43,9 +44,21 @@ void PrintTo(const SaveKind& c, std::ostream* os)
     *os << c.name;
 }
 
-LodgementSave::Outcome saveSummaryBytes(const QString& path, const QByteArray& bytes)
+// The lodgement file as Generate Files writes it: through a stream, told in its own words.
+Result<QString> saveLodgementBytes(const QString& path, const QByteArray& bytes)
 {
-    return LodgementSave::saveSummaryFile(path, QString::fromUtf8(bytes));
+    AtomicStream stream(path);
+    Status written = stream.open();
+    if (written) {
+        stream.write(bytes);
+        written = stream.commit();
+    }
+    return LodgementSave::told(stream, written, LodgementSave::LodgementFile);
+}
+
+QString said(const Result<QString>& outcome)
+{
+    return outcome ? *outcome : outcome.message();
 }
 
 class FileSaves : public testing::TestWithParam<SaveKind> {
@@ -58,8 +71,8 @@ TEST_P(FileSaves, WriteTheBytesAndSaySo)
 {
     const QByteArray bytes = "996IDENTREGISTER1 caf\xc3\xa9";
     const auto outcome = GetParam().save(path(u"out.N01"_s), bytes);
-    EXPECT_TRUE(outcome.saved);
-    EXPECT_EQ(outcome.message, GetParam().saved);
+    EXPECT_TRUE(outcome.ok());
+    EXPECT_EQ(said(outcome), GetParam().saved);
     EXPECT_EQ(contents(path(u"out.N01"_s)), bytes);
 }
 
@@ -67,7 +80,7 @@ TEST_P(FileSaves, ReplaceAnExistingFileWhole)
 {
     put(path(u"out.N01"_s), QByteArray(5000, 'x'));
     const auto outcome = GetParam().save(path(u"out.N01"_s), "short");
-    EXPECT_TRUE(outcome.saved);
+    EXPECT_TRUE(outcome.ok());
     EXPECT_EQ(contents(path(u"out.N01"_s)), "short");
 }
 
@@ -75,9 +88,9 @@ TEST_P(FileSaves, MissingFolderMeansTheFileCannotBeCreated)
 {
     const QString target = path(u"no such folder/out.N01"_s);
     const auto outcome = GetParam().save(target, "data");
-    EXPECT_FALSE(outcome.saved);
-    EXPECT_EQ(outcome.message, GetParam().notCreated);
-    EXPECT_TRUE(outcome.detail.contains(target));
+    EXPECT_FALSE(outcome.ok());
+    EXPECT_EQ(said(outcome), GetParam().notCreated);
+    EXPECT_TRUE(outcome.failure().detail.contains(target));
     EXPECT_FALSE(QFile::exists(target));
 }
 
@@ -85,8 +98,8 @@ TEST_P(FileSaves, FolderInPlaceOfTheFileCannotBeReplaced)
 {
     ASSERT_TRUE(QDir().mkdir(path(u"TFNDEC.N01"_s)));
     const auto outcome = GetParam().save(path(u"TFNDEC.N01"_s), "data");
-    EXPECT_FALSE(outcome.saved);
-    EXPECT_EQ(outcome.message, GetParam().notCreated);
+    EXPECT_FALSE(outcome.ok());
+    EXPECT_EQ(said(outcome), GetParam().notCreated);
     EXPECT_TRUE(QFileInfo(path(u"TFNDEC.N01"_s)).isDir());
 }
 
@@ -94,8 +107,8 @@ TEST_P(FileSaves, FolderTheSystemRefusesGivesSorry1)
 {
     // No one may create files among a process's own entries, whatever their account.
     const auto outcome = GetParam().save(u"/proc/self/TFNDEC.N01"_s, "data");
-    EXPECT_FALSE(outcome.saved);
-    EXPECT_EQ(outcome.message, LodgementMessages::AccessDenied) << outcome.detail.toStdString();
+    EXPECT_FALSE(outcome.ok());
+    EXPECT_EQ(said(outcome), LodgementMessages::AccessDenied) << said(outcome).toStdString();
 }
 
 TEST_P(FileSaves, FolderWithoutWriteAccessGivesSorry1AndNoFile)
@@ -107,42 +120,43 @@ TEST_P(FileSaves, FolderWithoutWriteAccessGivesSorry1AndNoFile)
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
     const auto outcome = GetParam().save(folder + u"/out.N01"_s, "data");
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    EXPECT_FALSE(outcome.saved);
-    EXPECT_EQ(outcome.message, LodgementMessages::AccessDenied);
+    EXPECT_FALSE(outcome.ok());
+    EXPECT_EQ(said(outcome), LodgementMessages::AccessDenied);
     EXPECT_FALSE(QFile::exists(folder + u"/out.N01"_s));
 }
 
 TEST_P(FileSaves, FailureWhileWritingKeepsThePreviousFile)
 {
     put(path(u"out.N01"_s), "previous lodgement");
-    LodgementSave::Outcome outcome;
+    Result<QString> outcome = QString();
     {
         const FileSizeLimit limit(1024);
         outcome = GetParam().save(path(u"out.N01"_s), QByteArray(8192, 'D'));
     }
-    EXPECT_FALSE(outcome.saved);
-    EXPECT_EQ(outcome.message, GetParam().writeFailed);
+    EXPECT_FALSE(outcome.ok());
+    EXPECT_EQ(said(outcome), GetParam().writeFailed);
     EXPECT_EQ(contents(path(u"out.N01"_s)), "previous lodgement");
-    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{u"out.N01"_s})
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"out.N01"_s})
         << "no temporary file may be left behind";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     LodgementSave, FileSaves,
-    testing::Values(
-        SaveKind{"Lodgement", LodgementSave::saveLodgementFile, LodgementMessages::LodgementSaved,
-                 LodgementMessages::LodgementNotCreated, LodgementMessages::LodgementWriteFailed},
-        SaveKind{"Summary", saveSummaryBytes, LodgementMessages::SummarySaved,
-                 LodgementMessages::SummaryNotCreated, LodgementMessages::SummaryWriteFailed}),
+    testing::Values(SaveKind{"Lodgement", saveLodgementBytes, LodgementMessages::LodgementSaved,
+                             LodgementMessages::LodgementNotCreated,
+                             LodgementMessages::LodgementWriteFailed},
+                    SaveKind{"Summary", LodgementSave::saveSummaryBytes,
+                             LodgementMessages::SummarySaved, LodgementMessages::SummaryNotCreated,
+                             LodgementMessages::SummaryWriteFailed}),
     [](const testing::TestParamInfo<SaveKind>& test) { return std::string(test.param.name); });
 
 TEST(LodgementSave, SummaryIsUtf8WithoutByteOrderMarkAndKeepsCrLf)
 {
     QTemporaryDir dir;
     const QString target = dir.filePath(u"TFNDECSummary.txt"_s);
-    const auto outcome = LodgementSave::saveSummaryFile(
-        target, u"Summary of TFNDEC Report.\r\n\r\nPayee surname = \tMüller"_s);
-    ASSERT_TRUE(outcome.saved);
+    const auto outcome = LodgementSave::saveSummaryBytes(
+        target, u"Summary of TFNDEC Report.\r\n\r\nPayee surname = \tMüller"_s.toUtf8());
+    ASSERT_TRUE(outcome.ok());
     EXPECT_EQ(contents(target), "Summary of TFNDEC Report.\r\n\r\nPayee surname = \tM\xc3\xbcller");
 }
 

@@ -22,6 +22,11 @@ QByteArray contents(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+QString said(const Result<QString>& outcome)
+{
+    return outcome ? *outcome : outcome.message();
+}
+
 Report withPayees(int count, const std::function<void(Report&)>& change = {})
 {
     Report report = LodgementTestData::report();
@@ -67,7 +72,7 @@ protected:
     {
         EXPECT_EQ(contents(m_lodgement), "previous " + m_lodgement.toUtf8());
         EXPECT_EQ(contents(m_summary), "previous " + m_summary.toUtf8());
-        EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files),
+        EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden),
                   QStringList({u"Summary.txt"_s, u"TFNDEC.N01"_s}));
     }
 
@@ -105,9 +110,9 @@ TEST_F(LodgementStreamTest, SameBytesSameMessagesAsTheFileBuiltWhole)
 
         const auto written = LodgementStream::write(report, *plan, m_both);
         EXPECT_FALSE(written.cancelled);
-        EXPECT_EQ(written.lodgement.message, LodgementMessages::LodgementSaved);
+        EXPECT_EQ(said(written.lodgement), LodgementMessages::LodgementSaved);
         ASSERT_TRUE(written.summaryFile.has_value());
-        EXPECT_EQ(written.summaryFile->message, LodgementMessages::SummarySaved);
+        EXPECT_EQ(said(*written.summaryFile), LodgementMessages::SummarySaved);
         EXPECT_EQ(contents(m_lodgement), whole->bytes());
         EXPECT_EQ(contents(m_summary), summary);
         EXPECT_EQ(written.summary, summary);
@@ -155,7 +160,7 @@ TEST_F(LodgementStreamTest, CancelOrFailureLeavesTheOldFilesAndNoOthers)
         const auto written = write(report, m_both, cancel.callback());
         EXPECT_TRUE(written.cancelled) << at;
         EXPECT_EQ(cancel.lastDone, at);
-        EXPECT_FALSE(written.lodgement.saved);
+        EXPECT_FALSE(written.lodgement.ok());
         EXPECT_FALSE(written.summaryFile.has_value());
         EXPECT_TRUE(written.summary.isEmpty());
         expectOldFilesKept();
@@ -165,7 +170,8 @@ TEST_F(LodgementStreamTest, CancelOrFailureLeavesTheOldFilesAndNoOthers)
         const FileSizeLimit diskFull(100'000);
         written = write(report, m_both);
     }
-    EXPECT_EQ(written.lodgement.message, LodgementMessages::LodgementWriteFailed);
+    EXPECT_EQ(said(written.lodgement), LodgementMessages::LodgementWriteFailed);
+    EXPECT_EQ(written.lodgement.failure().kind, FailureKind::DiskFull);
     EXPECT_FALSE(written.summaryFile.has_value());
     expectOldFilesKept();
 }
@@ -176,27 +182,29 @@ TEST_F(LodgementStreamTest, FileThatCannotBeCreatedWritesNoSummaryButGivesTheOne
     const Report report = LodgementTestData::report({1});
     auto written = write(report, {missing, missing, {}, true});
     EXPECT_FALSE(written.cancelled);
-    EXPECT_EQ(written.lodgement.message, LodgementMessages::LodgementNotCreated);
+    EXPECT_EQ(said(written.lodgement), LodgementMessages::LodgementNotCreated);
     EXPECT_EQ(
         written.summary,
         LodgementGenerator::generate(report, GenerationTime)->completeSummary(missing).toUtf8());
 
     written = write(report, {missing, missing, m_summary});
-    EXPECT_FALSE(written.lodgement.saved);
+    EXPECT_FALSE(written.lodgement.ok());
     EXPECT_FALSE(written.summaryFile.has_value());
     EXPECT_TRUE(written.summary.isEmpty());
     expectOldFilesKept();
 }
 
-TEST_F(LodgementStreamTest, SummaryThatCannotBeCreatedLeavesTheLodgementWritten)
+// The two files are written together or not at all: a summary that cannot be written leaves the
+// old lodgement file too.
+TEST_F(LodgementStreamTest, SummaryThatCannotBeWrittenLeavesBothFilesAsTheyWere)
 {
-    const auto written =
-        write(LodgementTestData::report({1}),
-              {m_lodgement, m_lodgement, m_dir.filePath(u"missing/Summary.txt"_s)});
-    EXPECT_TRUE(written.lodgement.saved);
-    ASSERT_TRUE(written.summaryFile.has_value());
-    EXPECT_EQ(written.summaryFile->message, LodgementMessages::SummaryNotCreated);
-    EXPECT_EQ(contents(m_lodgement).size(), 7 * 996);
+    const Report report = LodgementTestData::report({1});
+    const auto unwritable =
+        write(report, {m_lodgement, m_lodgement, m_dir.filePath(u"missing/Summary.txt"_s)});
+    ASSERT_TRUE(unwritable.summaryFile.has_value());
+    EXPECT_EQ(said(*unwritable.summaryFile), LodgementMessages::SummaryNotCreated);
+    EXPECT_EQ(said(unwritable.lodgement), LodgementMessages::LodgementNotWrittenWithoutSummary);
+    expectOldFilesKept();
 }
 
 TEST(ProgressTicker, ReportsEveryStepAndRemembersACancel)

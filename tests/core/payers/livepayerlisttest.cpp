@@ -1,11 +1,13 @@
 #include "core/payers/livepayerlist.h"
 
+#include "core/io/filelock.h"
 #include "core/payers/payerlistfile.h"
 #include "core/payers/payermessages.h"
 #include "core/settings/settingsstore.h"
 #include "payertestdata.h"
 #include "support/filemode.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -33,6 +35,17 @@ void writeFile(const QString& path, const QByteArray& bytes)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// Writes the list as one change, as the dialogs do.
+bool store(LivePayerList& live, const PayerList& list)
+{
+    return live
+        .change([&](PayerList& changed) {
+            changed = list;
+            return true;
+        })
+        .ok();
 }
 
 class LivePayerListTest : public ::testing::Test {
@@ -67,7 +80,7 @@ TEST_F(LivePayerListTest, LivePathIsTheFolderAndTheFixedFileName)
 TEST_F(LivePayerListTest, MissingFileLoadsSilentlyAndKeepsTheList)
 {
     LivePayerList live(*m_settings);
-    live.list() = listOf({{u"K1"_s, u"Kept"_s}});
+    live.carryOver(listOf({{u"K1"_s, u"Kept"_s}}));
     EXPECT_TRUE(live.load().ok());
     EXPECT_EQ(live.list().size(), 1);
 }
@@ -76,7 +89,7 @@ TEST_F(LivePayerListTest, LoadReplacesTheListWithTheFile)
 {
     writeFile(livePath(), PayerListFile::write(listOf({{u"K2"_s, u"From file"_s}})));
     LivePayerList live(*m_settings);
-    live.list() = listOf({{u"K1"_s, u"Dropped"_s}});
+    live.carryOver(listOf({{u"K1"_s, u"Dropped"_s}}));
     ASSERT_TRUE(live.load().ok());
     EXPECT_TRUE(live.list() == listOf({{u"K2"_s, u"From file"_s}}));
 }
@@ -97,67 +110,72 @@ TEST_F(LivePayerListTest, TruncatedFileReportsAndKeepsCompleteRecords)
     }
 }
 
-TEST_F(LivePayerListTest, SavingAfterADamagedLoadKeepsTheDamagedFileAside)
+TEST_F(LivePayerListTest, ChangingADamagedFileKeepsItAsideAndSaysWhere)
 {
     const QByteArray bytes =
         PayerListFile::write(listOf({{u"K1"_s, u"One"_s}, {u"K2"_s, u"Two"_s}}));
     const QByteArray damaged = bytes.left(bytes.size() - 1);
     writeFile(livePath(), damaged);
     LivePayerList live(*m_settings);
-    ASSERT_FALSE(live.load().ok());
-    const UsualUmask umask;
 
-    live.list().insertOrReplace(u"K3"_s, *listOf({{u"K3"_s, u"Three"_s}}).find(u"K3"_s));
-    ASSERT_TRUE(live.save().ok());
+    const Result<QString> changed = live.change([](PayerList& list) {
+        list.insertOrReplace(u"K3"_s, *listOf({{u"K3"_s, u"Three"_s}}).find(u"K3"_s));
+        return true;
+    });
+    ASSERT_TRUE(changed.ok()) << changed.failure().detail.toStdString();
     const QStringList kept =
         QDir(folder()).entryList({u"LiveTFNPayerList-damaged-*.mpl"_s}, QDir::Files);
     ASSERT_EQ(kept.size(), 1);
-    EXPECT_EQ(readFile(QDir(folder()).filePath(kept.first())), damaged);
-    EXPECT_EQ(fileMode(QDir(folder()).filePath(kept.first())), OwnerOnly);
+    EXPECT_EQ(*changed, QDir(folder()).filePath(kept.first()));
+    EXPECT_EQ(readFile(*changed), damaged);
     EXPECT_TRUE(live.load().ok());
     EXPECT_EQ(live.list().size(), 2);
 
-    // Once saved whole, the next save has nothing more to keep.
-    ASSERT_TRUE(live.save().ok());
+    // Once saved whole, the next change has nothing more to keep.
+    ASSERT_TRUE(store(live, live.list()));
     EXPECT_EQ(QDir(folder()).entryList({u"*-damaged-*"_s}, QDir::Files).size(), 1);
 }
 
-TEST_F(LivePayerListTest, UnreadableLiveFileIsKeptAsideAtTheNextSave)
+// A file that is there but cannot be read holds payers the list never saw: it is a load failure
+// with the system's reason, never an empty list, and no change is written over it.
+TEST_F(LivePayerListTest, UnreadableLiveFileFailsToLoadAndRefusesChanges)
 {
-    // Not only a record cut off part-way: a file that cannot be opened also holds payers the
-    // list never saw, and saving must not destroy them.
-    const std::function<bool(const QString&)> unreadableFiles[] = {
-        [](const QString& live) { return QDir().mkdir(live); }, // a folder in its place
-        [](const QString& live) {
-            QFile file(live);
-            return geteuid() != 0 && file.open(QIODevice::WriteOnly) &&
-                   file.write(QByteArray(4, '\0')) == 4 &&
-                   file.setPermissions(QFileDevice::WriteOwner);
-        }, // no permission to read: scripts/test-permissions-as-user runs it, as root cannot
+    // clang-format off
+    const struct {
+        const char* kind;
+        std::function<bool(const QString&)> make;
+        const char16_t* reason;
+    } unreadable[] = {
+        {"folder", [](const QString& live) { return QDir().mkdir(live); }, u"it is a folder, not a file"},
+        // Root may read anything: scripts/test-permissions-as-user runs this as another user.
+        {"no permission", [](const QString& live) {
+             QFile file(live);
+             return geteuid() != 0 && file.open(QIODevice::WriteOnly) &&
+                    file.write(QByteArray(4, '\0')) == 4 &&
+                    file.setPermissions(QFileDevice::WriteOwner);
+         }, u"Permission denied"},
     };
-    for (const auto& make : unreadableFiles) {
-        QTemporaryDir folder;
-        LivePayerList live(folder.path(), nullptr);
-        if (!make(live.filePath()))
+    // clang-format on
+    for (const auto& file : unreadable) {
+        QTemporaryDir dir;
+        LivePayerList live(dir.path(), nullptr);
+        if (!file.make(live.filePath()))
             continue;
-        EXPECT_TRUE(live.load().ok()) << "a file that cannot be opened is passed over silently";
-        live.list() = listOf({{u"K1"_s, u"One"_s}});
-        const Status saved = live.save();
-        ASSERT_TRUE(saved.ok()) << saved.failure().detail.toStdString();
-        EXPECT_EQ(QDir(folder.path())
-                      .entryList({u"LiveTFNPayerList-damaged-*"_s}, QDir::AllEntries)
-                      .size(),
-                  1);
-        EXPECT_EQ(readFile(live.filePath()), PayerListFile::write(live.list()));
+        const Status loaded = live.load();
+        ASSERT_FALSE(loaded.ok()) << file.kind;
+        EXPECT_EQ(loaded.message(),
+                  u"cannot read the payer list: "_s + QString::fromUtf16(file.reason));
+        EXPECT_NE(loaded.failure().kind, FailureKind::Damaged);
+        EXPECT_FALSE(store(live, listOf({{u"K1"_s, u"One"_s}}))) << file.kind;
+        EXPECT_TRUE(QDir(dir.path()).entryList({u"*-damaged-*"_s}, QDir::AllEntries).isEmpty());
     }
 }
 
-TEST_F(LivePayerListTest, SaveWritesTheListAndRecordsThatAFileExists)
+TEST_F(LivePayerListTest, ChangeWritesTheListAndRecordsThatAFileExists)
 {
     LivePayerList live(*m_settings);
-    live.list() = listOf({{u"K2"_s, u"Two"_s}, {u"K1"_s, u"One"_s}});
     ASSERT_EQ(m_settings->value(SettingsKey::Set1), u"0"_s);
-    ASSERT_TRUE(live.save().ok());
+    ASSERT_TRUE(store(live, listOf({{u"K2"_s, u"Two"_s}, {u"K1"_s, u"One"_s}})));
     EXPECT_EQ(readFile(livePath()), PayerListFile::write(live.list()));
     EXPECT_EQ(m_settings->value(SettingsKey::Set1), u"1"_s);
 }
@@ -165,26 +183,71 @@ TEST_F(LivePayerListTest, SaveWritesTheListAndRecordsThatAFileExists)
 TEST_F(LivePayerListTest, EmptyListSavesAsFourZeroBytes)
 {
     LivePayerList live(folder(), nullptr);
-    ASSERT_TRUE(live.save().ok());
+    ASSERT_TRUE(store(live, PayerList()));
     EXPECT_EQ(readFile(livePath()), QByteArray(4, '\0'));
     EXPECT_EQ(m_settings->value(SettingsKey::Set1), u"0"_s); // no settings given
+}
+
+TEST_F(LivePayerListTest, AChangeThatChangesNothingWritesNothing)
+{
+    LivePayerList live(folder(), nullptr);
+    const Result<QString> changed = live.change([](PayerList&) { return false; });
+    EXPECT_TRUE(changed.ok());
+    EXPECT_FALSE(QFile::exists(livePath()));
 }
 
 TEST_F(LivePayerListTest, FailedSaveIsReportedAndLeavesTheFlag)
 {
     LivePayerList live(path(u"missing/folder"_s), m_settings.get());
-    live.list() = listOf({{u"K1"_s, u"One"_s}});
-    const Status saved = live.save();
-    ASSERT_FALSE(saved.ok());
-    EXPECT_EQ(saved.message(), PayerMessages::SaveFailed);
+    const Result<QString> changed = live.change([](PayerList& list) {
+        list = listOf({{u"K1"_s, u"One"_s}});
+        return true;
+    });
+    ASSERT_FALSE(changed.ok());
+    EXPECT_EQ(changed.message(), PayerMessages::SaveFailed);
     EXPECT_EQ(m_settings->value(SettingsKey::Set1), u"0"_s);
+}
+
+// Another copy of the program holds the list: a change waits, then gives up naming it.
+TEST_F(LivePayerListTest, AChangeWhileAnotherCopyHoldsTheListIsRefusedNamingIt)
+{
+    LivePayerList live(*m_settings);
+    ASSERT_TRUE(store(live, listOf({{u"K1"_s, u"One"_s}})));
+    FileLock other(livePath(), FileLock::Staleness::Brief);
+    ASSERT_TRUE(other.acquire({}, {}).ok());
+    live.setLockWait(std::chrono::milliseconds(50));
+    const Result<QString> changed = live.change([](PayerList& list) {
+        list.remove(u"K1"_s);
+        return true;
+    });
+    ASSERT_FALSE(changed.ok());
+    EXPECT_EQ(changed.failure().kind, FailureKind::InUse);
+    EXPECT_TRUE(changed.message().startsWith(
+        u"The payer list is being changed by another copy of Parvane: "_s));
+    EXPECT_TRUE(changed.message().contains(QString::number(QCoreApplication::applicationPid())));
+    other.release();
+    EXPECT_TRUE(store(live, PayerList()));
+}
+
+// Every change is made to the file as it is now, not as this copy read it before.
+TEST_F(LivePayerListTest, AChangeIsMadeToTheListAsItIsOnDiskNow)
+{
+    LivePayerList mine(*m_settings);
+    ASSERT_TRUE(store(mine, listOf({{u"K1"_s, u"One"_s}})));
+    LivePayerList theirs(folder(), nullptr);
+    ASSERT_TRUE(store(theirs, listOf({{u"K1"_s, u"One"_s}, {u"K2"_s, u"Two"_s}})));
+    ASSERT_TRUE(mine.change([](PayerList& list) {
+        list.insertOrReplace(u"K3"_s, *listOf({{u"K3"_s, u"Three"_s}}).find(u"K3"_s));
+        return true;
+    }));
+    ASSERT_TRUE(mine.load().ok());
+    EXPECT_EQ(mine.list().size(), 3);
 }
 
 TEST_F(LivePayerListTest, ExportedAndLiveFilesAreByteForByteIdentical)
 {
     LivePayerList live(*m_settings);
-    live.list() = listOf({{u"K2"_s, u"Two"_s}, {u"K1"_s, u"One"_s}});
-    ASSERT_TRUE(live.save().ok());
+    ASSERT_TRUE(store(live, listOf({{u"K2"_s, u"Two"_s}, {u"K1"_s, u"One"_s}})));
     const auto exported = live.exportTo(path(u"PayerListExport.mpl"_s));
     ASSERT_TRUE(exported.ok());
     EXPECT_EQ(*exported, u"Export complete."_s);
@@ -218,9 +281,9 @@ TEST_F(LivePayerListTest, ExportIntoAReadOnlyFolderIsSorry1)
 TEST_F(LivePayerListTest, ImportAsksOncePerDuplicateAndCancelGoesOn)
 {
     LivePayerList live(*m_settings);
-    live.list() =
-        listOf({{u"K1"_s, u"Old one"_s}, {u"K3"_s, u"Old three"_s}, {u"K4"_s, u"Old four"_s}});
-    ASSERT_TRUE(live.save().ok());
+    ASSERT_TRUE(store(
+        live,
+        listOf({{u"K1"_s, u"Old one"_s}, {u"K3"_s, u"Old three"_s}, {u"K4"_s, u"Old four"_s}})));
     m_settings->setValue(SettingsKey::Set1, u"0"_s);
     writeFile(path(u"import.mpl"_s), PayerListFile::write(listOf({{u"K1"_s, u"New one"_s},
                                                                   {u"K2"_s, u"New two"_s},
@@ -258,7 +321,7 @@ TEST_F(LivePayerListTest, ImportAsksOncePerDuplicateAndCancelGoesOn)
 TEST_F(LivePayerListTest, ImportWithoutAQuestionKeepsExistingPayers)
 {
     LivePayerList live(*m_settings);
-    live.list() = listOf({{u"K1"_s, u"Old one"_s}});
+    live.carryOver(listOf({{u"K1"_s, u"Old one"_s}}));
     writeFile(path(u"import.mpl"_s), PayerListFile::write(listOf({{u"K1"_s, u"New one"_s}})));
     const auto imported = live.importFrom(path(u"import.mpl"_s), nullptr);
     ASSERT_TRUE(imported.ok());
@@ -268,7 +331,7 @@ TEST_F(LivePayerListTest, ImportWithoutAQuestionKeepsExistingPayers)
 TEST_F(LivePayerListTest, ImportOfAFileThatCannotBeOpenedChangesNothing)
 {
     LivePayerList live(*m_settings);
-    live.list() = listOf({{u"K1"_s, u"One"_s}});
+    live.carryOver(listOf({{u"K1"_s, u"One"_s}}));
     const auto imported = live.importFrom(path(u"absent.mpl"_s), nullptr);
     ASSERT_FALSE(imported.ok());
     EXPECT_EQ(imported.message(), u"An error has occurred while trying to load \nPayer List "
@@ -280,8 +343,7 @@ TEST_F(LivePayerListTest, ImportOfAFileThatCannotBeOpenedChangesNothing)
 TEST_F(LivePayerListTest, BrokenImportKeepsRecordsBeforeTheBreakButDoesNotSave)
 {
     LivePayerList live(*m_settings);
-    live.list() = listOf({{u"K1"_s, u"One"_s}});
-    ASSERT_TRUE(live.save().ok());
+    ASSERT_TRUE(store(live, listOf({{u"K1"_s, u"One"_s}})));
     const QByteArray liveBefore = readFile(livePath());
     const QByteArray bytes =
         PayerListFile::write(listOf({{u"K2"_s, u"Two"_s}, {u"K3"_s, u"Three"_s}}));
@@ -297,8 +359,7 @@ TEST_F(LivePayerListTest, BrokenImportKeepsRecordsBeforeTheBreakButDoesNotSave)
 TEST_F(LivePayerListTest, ImportingTheLiveFileItselfAsksForEveryPayer)
 {
     LivePayerList live(*m_settings);
-    live.list() = listOf({{u"K1"_s, u"One"_s}, {u"K2"_s, u"Two"_s}});
-    ASSERT_TRUE(live.save().ok());
+    ASSERT_TRUE(store(live, listOf({{u"K1"_s, u"One"_s}, {u"K2"_s, u"Two"_s}})));
     int asked = 0;
     const auto imported = live.importFrom(livePath(), [&](const auto&, const auto&, const auto&) {
         ++asked;

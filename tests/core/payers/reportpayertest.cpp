@@ -195,7 +195,8 @@ TEST_F(ReportPayerCheckTest, BrokenPayerListSetsStatus2EvenWhenThePayerWasRead)
     Report report = openedReport(fullPayer());
     const ReportPayerCheck check = CheckReportPayerInFolder(report, m_dir.path());
     EXPECT_EQ(check.messages, QStringList{u"Unable to load Payer data from file"_s});
-    EXPECT_FALSE(check.loadFailureDetail.isEmpty());
+    ASSERT_TRUE(check.loadFailure.has_value());
+    EXPECT_FALSE(check.loadFailure->detail.isEmpty());
     EXPECT_EQ(report.GetPayerStatus(), 2);
 }
 
@@ -216,7 +217,9 @@ TEST_F(ReportPayerCheckTest, BrokenPayerListWithoutThePayerGivesBothMessages)
 TEST_F(ReportPayerCheckTest, CheckReloadsTheProgramsOwnList)
 {
     LivePayerList live(m_dir.path(), nullptr);
-    live.list().insertOrReplace(u"stale"_s, CPayers());
+    PayerList stale;
+    stale.insertOrReplace(u"stale"_s, CPayers());
+    live.carryOver(stale);
     PayerList onDisk;
     onDisk.insertOrReplace(Key, fullPayer());
     writeLiveList(onDisk);

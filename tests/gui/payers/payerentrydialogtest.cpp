@@ -33,7 +33,7 @@ protected:
         (void)payers.live(ctx.context).load();
         return std::make_unique<PayerEntryDialog>(ctx.context, payers, key);
     }
-    PayerList& list() { return payers.live(ctx.context).list(); }
+    const PayerList& list() { return payers.live(ctx.context).list(); }
 
     static QString shown(const PayerEntryDialog& dialog, F field)
     {
@@ -262,7 +262,9 @@ TEST_F(PayerEntryDialogTest, CleanedValuesAreWrittenBackIntoTheFields)
 
 TEST_F(PayerEntryDialogTest, ADuplicateKeyIsRefusedBeforeTheOtherFaultsAreLookedAt)
 {
-    list().insertOrReplace(keyOf(payer(u"Existing"_s)), payer(u"Existing"_s));
+    PayerList existing;
+    existing.insertOrReplace(keyOf(payer(u"Existing"_s)), payer(u"Existing"_s));
+    payers.live(ctx.context).carryOver(existing);
     const auto dialog = addDialog();
     typeValidPayer(*dialog, u"Orrindale"_s, u"51 824 753 556"_s, u"001"_s);
     type(*dialog, F::Email, u"no at sign"_s);

@@ -1,0 +1,19 @@
+#pragma once
+
+// The terminal the command line runs in.
+namespace Platform {
+
+// Whether standard input is a terminal someone types at (not a file or a pipe).
+bool stdinIsTerminal();
+
+// Turns the echo of typed characters off while it lives, for a password. The echo comes back
+// when it is destroyed, and also when the program is stopped with Ctrl-C meanwhile.
+class EchoOff {
+public:
+    EchoOff();
+    ~EchoOff();
+    EchoOff(const EchoOff&) = delete;
+    EchoOff& operator=(const EchoOff&) = delete;
+};
+
+} // namespace Platform
