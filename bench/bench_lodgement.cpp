@@ -4,7 +4,7 @@
 //
 // Peak memory: /usr/bin/time -v build/default/bench/bench_lodgement
 
-#include "core/lodgement/lodgementgenerator.h"
+#include "reference/lodgementgenerator.h"
 #include "core/lodgement/lodgementstream.h"
 #include "largereport.h"
 

@@ -10,7 +10,7 @@
 // have a TFN that fails its check digit (the large report of the other benchmarks), the worst
 // case for the problem list.
 
-#include "core/lodgement/lodgementgenerator.h"
+#include "reference/lodgementgenerator.h"
 #include "core/lodgement/lodgementreader.h"
 #include "core/lodgement/lodgementverifier.h"
 #include "core/model/reportfile.h"

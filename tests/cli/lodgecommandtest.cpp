@@ -1,4 +1,4 @@
-#include "core/lodgement/lodgementgenerator.h"
+#include "reference/lodgementgenerator.h"
 #include "core/lodgement/lodgementmessages.h"
 #include "reportcli.h"
 

@@ -7,8 +7,6 @@ namespace LodgementRecords {
 
 namespace {
 
-const QString EmptyAbn = QStringLiteral("00000000000");
-
 QStringView abnOrZeros(const QString& abn)
 {
     return abn.isEmpty() ? QStringView(EmptyAbn) : QStringView(abn);

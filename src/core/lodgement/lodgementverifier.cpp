@@ -27,20 +27,8 @@ using Scanned = LodgementScanner::Record;
 
 constexpr int RecordLength = LodgementLayout::RecordLength;
 
-// The records every file has, in order, before the DATA records.
-constexpr std::array<RecordType, 5> Headers = {
-    RecordType::IdentRegister1, RecordType::IdentRegister2, RecordType::IdentRegister3,
-    RecordType::Identity, RecordType::Software};
-
-QString identifier(RecordType type)
-{
-    return QString::fromUtf16(LodgementLayout::record(type).identifier);
-}
-
-QString quoted(QStringView text)
-{
-    return u'"' + text.toString() + u'"';
-}
+using LodgementLayout::identifier;
+constexpr const auto& Headers = LodgementLayout::HeaderRecords;
 
 bool isBlank(QStringView text)
 {
@@ -127,7 +115,7 @@ QString fieldFault(const Field& field, QStringView raw)
     switch (field.fill) {
     case Fill::Constant:
         if (raw != QStringView(field.constant))
-            return u"must be %1"_s.arg(quoted(QStringView(field.constant)));
+            return u"must be %1"_s.arg(Quoted(field.constant));
         return {};
     case Fill::Spaces:
         if (!isBlank(raw))
@@ -170,7 +158,7 @@ QString fieldFault(const Field& field, QStringView raw)
     case Content::RecordCount:
         return {};
     case Content::AbnOrWpn:
-        if (raw == u"00000000000")
+        if (raw == LodgementRecords::EmptyAbn)
             return u"is missing: eleven zeros stand for no ABN or WPN"_s;
         if (!IsAllDigits(raw))
             return u"must be the 11 digits of an ABN or WPN"_s;
@@ -184,7 +172,7 @@ QString fieldFault(const Field& field, QStringView raw)
     case Content::Country:
         if (const int at = CheckAddressChars(value); at > 0)
             return u"contains %1, which the tax office does not accept in a name or address"_s.arg(
-                quoted(value.mid(at - 1, 1)));
+                Quoted(value.mid(at - 1, 1)));
         return {};
     case Content::State:
         if (!value.isEmpty() && !AustralianStates().contains(value))
@@ -225,7 +213,7 @@ QString fieldFault(const Field& field, QStringView raw)
             return u"must be nine digits: a TFN or one of the codes that stand for none"_s;
         if (!TfnCodes::IsSubstitute(raw.toString()) && !IsValidTFN(raw.toString()))
             return u"is not a valid tax file number (its check digit does not match) nor one of "
-                   u"the codes 000000000, 111111111, 333333333, 444444444, 987654321"_s;
+                   u"the codes %1"_s.arg(TfnCodes::Substitutes().join(u", "_s));
         return {};
     case Content::ResidencyLetter:
         if (LodgementFields::residency(raw).isEmpty())

@@ -59,7 +59,18 @@ inline constexpr int MaxEmailLength = 76;
 const QStringList& AustralianStates();
 // The state, upper-cased, is one of the accepted states.
 bool IsValidState(const QString& state);
-// Spaces removed, exactly four digits.
+// Exactly four digits, as typed: the payer's and the supplier's postcode. A sign would pass
+// TextToInt but is no postcode ("+800" would be lodged as such).
+bool IsFourDigitPostcode(QStringView postcode);
+// The payee's postcode: spaces removed, then exactly four digits.
 bool IsValidPostcode(const QString& postcode);
+// A telephone or fax number as typed: 12 characters laid out as "NN NNNN NNNN" (landline) or
+// "NNNN NNN NNN" (mobile), ten digits once the spaces are gone.
+bool IsValidTelephone(const QString& text);
 // The ABN display form: an 11-character value as NN NNN NNN NNN, anything else as it is.
 QString FormatAbn(const QString& abn);
+// The four groups of that form (NN, NNN, NNN, NNN) of an 11-character value; none of another.
+QStringList AbnGroups(const QString& abn);
+
+// The text in double quotes, as a reason shows a value: "Smith, J".
+QString Quoted(QStringView text);

@@ -100,16 +100,11 @@ bool isOverseasCountryName(const QString& country, Side side)
     return side == Side::OnScreen || (country != u"AU" && country != u"AUS" && country != u"AUST");
 }
 
-QString quoted(const QString& text)
-{
-    return u'"' + text + u'"';
-}
-
 // "Surname "Smith, J" contains ",", which a name may not contain"
 QString badCharacter(PayeeField field, const QString& value, int position, const QString& kind)
 {
     return u"%1 %2 contains %3, which %4 may not contain"_s.arg(
-        PayeeFieldName(field), quoted(value), quoted(value.mid(position - 1, 1)), kind);
+        PayeeFieldName(field), Quoted(value), Quoted(value.mid(position - 1, 1)), kind);
 }
 
 QString nameCharacters(PayeeField field, const QString& value)
@@ -124,12 +119,12 @@ QString addressCharacters(PayeeField field, const QString& value)
 
 QString oneCharacter(PayeeField field, const QString& value)
 {
-    return u"%1 %2 has only one character"_s.arg(PayeeFieldName(field), quoted(value));
+    return u"%1 %2 has only one character"_s.arg(PayeeFieldName(field), Quoted(value));
 }
 
 QString ampersand(PayeeField field, const QString& value)
 {
-    return u"%1 %2 contains \"&\""_s.arg(PayeeFieldName(field), quoted(value));
+    return u"%1 %2 contains \"&\""_s.arg(PayeeFieldName(field), Quoted(value));
 }
 
 QString isEmpty(PayeeField field)
@@ -146,14 +141,14 @@ QString answerReason(PayeeField field, const QString& answer)
 {
     if (answer.isEmpty())
         return u"%1 is not chosen (Yes or No)"_s.arg(PayeeFieldName(field));
-    return u"%1 %2 is neither Yes (1) nor No (0)"_s.arg(PayeeFieldName(field), quoted(answer));
+    return u"%1 %2 is neither Yes (1) nor No (0)"_s.arg(PayeeFieldName(field), Quoted(answer));
 }
 
 QString choiceReason(PayeeField field, const QString& value)
 {
     if (value.isEmpty())
         return u"%1 is not chosen"_s.arg(PayeeFieldName(field));
-    return u"%1 %2 is not one of the accepted choices"_s.arg(PayeeFieldName(field), quoted(value));
+    return u"%1 %2 is not one of the accepted choices"_s.arg(PayeeFieldName(field), Quoted(value));
 }
 
 QString tfnReason(int number, const QString& cleanedTfn, const QString& tfn)
@@ -162,12 +157,12 @@ QString tfnReason(int number, const QString& cleanedTfn, const QString& tfn)
     case 1:
         if (cleanedTfn.isEmpty())
             return u"TFN is empty"_s;
-        return u"TFN %1 is not a TFN or a declaration choice"_s.arg(quoted(cleanedTfn));
+        return u"TFN %1 is not a TFN or a declaration choice"_s.arg(Quoted(cleanedTfn));
     case 2:
         if (IsAllDigits(tfn))
             return u"TFN %1 is not a valid tax file number (its check digit does not match)"_s.arg(
                 tfn);
-        return u"TFN %1 must be nine digits"_s.arg(quoted(tfn));
+        return u"TFN %1 must be nine digits"_s.arg(Quoted(tfn));
     case 3:
         if (tfn == TfnCodes::NotProvided)
             return u"TFN 000000000 means the payee has not provided a TFN"_s;
@@ -175,7 +170,7 @@ QString tfnReason(int number, const QString& cleanedTfn, const QString& tfn)
     default:
         if (IsAllDigits(tfn))
             return u"TFN %1 has %2 digits; a TFN has 9"_s.arg(tfn).arg(tfn.size());
-        return u"TFN %1 is neither nine digits nor a declaration choice"_s.arg(quoted(cleanedTfn));
+        return u"TFN %1 is neither nine digits nor a declaration choice"_s.arg(Quoted(cleanedTfn));
     }
 }
 
@@ -205,7 +200,7 @@ QString signedReason(const PayeeDates::DateParts& date, SignedFault fault)
     case SignedFault::NotANumber:
         return u"Date Signed %1 is not a date (each part must be a number)"_s.arg(dateText(date));
     case SignedFault::YearLength:
-        return u"Date Signed year %1 must have four digits"_s.arg(quoted(date.year));
+        return u"Date Signed year %1 must have four digits"_s.arg(Quoted(date.year));
     case SignedFault::YearRange:
         return u"Date Signed year %1 is outside 2001 to 2032"_s.arg(date.year);
     case SignedFault::DayZero:
@@ -481,7 +476,7 @@ QString Reason(const Rule& rule, const PreparedPayee& p)
         return nameCharacters(P::FirstName, value(F::FirstName));
     case 14:
         return u"2nd Given Name %1 is given but First Given Name is empty"_s.arg(
-            quoted(value(F::SecondName)));
+            Quoted(value(F::SecondName)));
     case 15:
         return nameCharacters(P::SecondName, value(F::SecondName));
     case 16:
@@ -498,7 +493,7 @@ QString Reason(const Rule& rule, const PreparedPayee& p)
         const bool second = !value(F::PrevSecondName).isEmpty();
         const PayeeField given = second ? P::PrevSecondName : P::PrevSurname;
         return u"Previous First Given Name is empty but %1 %2 is given"_s.arg(
-            PayeeFieldName(given), quoted(value(second ? F::PrevSecondName : F::PrevSurname)));
+            PayeeFieldName(given), Quoted(value(second ? F::PrevSecondName : F::PrevSurname)));
     }
     case 22:
         return nameCharacters(P::PrevSecondName, value(F::PrevSecondName));
@@ -513,7 +508,7 @@ QString Reason(const Rule& rule, const PreparedPayee& p)
             stored = first ? F::PrevFirstName : F::PrevSecondName;
         }
         return u"%1 %2 is given but the name-changed answer is No"_s.arg(PayeeFieldName(field),
-                                                                         quoted(value(stored)));
+                                                                         Quoted(value(stored)));
     }
     case 25:
     case 26:
@@ -535,40 +530,40 @@ QString Reason(const Rule& rule, const PreparedPayee& p)
     case 32:
         if (p.postcode().isEmpty())
             return isEmpty(P::Postcode);
-        return u"Postcode %1 must be four digits"_s.arg(quoted(p.postcode()));
+        return u"Postcode %1 must be four digits"_s.arg(Quoted(p.postcode()));
     case 33:
         return u"Postcode %1 is only valid in the Northern Territory"_s.arg(p.postcode());
     case 34:
         if (value(F::State).isEmpty())
             return isEmpty(P::State);
         return u"State %1 is not one of ACT, NSW, NT, QLD, SA, TAS, VIC, WA or OTH"_s.arg(
-            quoted(value(F::State)));
+            Quoted(value(F::State)));
     case 35:
         if (p.postcode() == u"9999")
             return u"Postcode 9999 is for overseas addresses, which need State OTH, not %1"_s.arg(
-                quoted(value(F::State)));
+                Quoted(value(F::State)));
         return u"State OTH is for overseas addresses, which need Postcode 9999, not %1"_s.arg(
-            quoted(p.postcode()));
+            Quoted(p.postcode()));
     case 36:
         if (value(F::Country).isEmpty())
             return u"Country is empty, but State OTH needs the overseas country"_s;
         return u"Country %1 is not an overseas country, but State is OTH"_s.arg(
-            quoted(value(F::Country)));
+            Quoted(value(F::Country)));
     case 37:
         return u"Country %1 must be empty or AUSTRALIA for State %2"_s.arg(
-            quoted(value(F::Country)), value(F::State));
+            Quoted(value(F::Country)), value(F::State));
     case 38:
         return addressCharacters(P::Country, value(F::Country));
     case 39:
         if (p.email().size() > MaxEmailLength)
-            return u"Email %1 has %2 characters; at most 76 are allowed"_s.arg(quoted(p.email()))
+            return u"Email %1 has %2 characters; at most 76 are allowed"_s.arg(Quoted(p.email()))
                 .arg(p.email().size());
-        return u"Email %1 is not a valid e-mail address"_s.arg(quoted(p.email()));
+        return u"Email %1 is not a valid e-mail address"_s.arg(Quoted(p.email()));
     case 40:
         return choiceReason(P::BasisOfPayment, value(F::BasisOfPayment));
     case 41:
         return u"Payee Signature Present %1 is neither 1 (signed) nor 0"_s.arg(
-            quoted(value(F::SignaturePresent)));
+            Quoted(value(F::SignaturePresent)));
     case 42:
         return signedReason(p.dateSigned(), p.signedFault());
     case 43:

@@ -56,7 +56,7 @@ void checkBlock(const Block& block, Marks& marks)
     const QString& postcode = marks[block.postcode];
     const QString& state = marks[block.state];
     const QString& country = marks[block.country];
-    if (postcode.size() != 4 || TextToInt(postcode) == NotANumber)
+    if (!IsFourDigitPostcode(postcode))
         marks.mark(block.postcode);
     if (!AustralianStates().contains(state))
         marks.mark(block.state);
@@ -84,18 +84,6 @@ void checkBlock(const Block& block, Marks& marks)
 bool Outcome::isMarked(Field field) const
 {
     return std::find(marked.begin(), marked.end(), field) != marked.end();
-}
-
-bool IsValidTelephone(const QString& text)
-{
-    if (text.size() != 12)
-        return false;
-    const bool landline = text[2] == u' ' && text[7] == u' ';
-    const bool mobile = text[4] == u' ' && text[8] == u' ';
-    if (!landline && !mobile)
-        return false;
-    const QString digits = RemoveSpaces(text);
-    return digits.size() == 10 && TextToInt(digits) != NotANumber;
 }
 
 Details clean(const Details& entered)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/lodgement/lodgementgenerator.h"
+#include "reference/lodgementgenerator.h"
 #include "core/model/reportfile.h"
 
 #include <QByteArray>

@@ -1,7 +1,7 @@
 #include "core/lodgement/lodgementstream.h"
 
 #include "core/lodgement/filesizelimit.h"
-#include "core/lodgement/lodgementgenerator.h"
+#include "reference/lodgementgenerator.h"
 #include "core/lodgement/lodgementmessages.h"
 #include "lodgementtestdata.h"
 

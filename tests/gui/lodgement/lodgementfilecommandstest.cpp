@@ -1,6 +1,6 @@
 #include "gui/lodgement/lodgementfilecommands.h"
 
-#include "core/lodgement/lodgementgenerator.h"
+#include "reference/lodgementgenerator.h"
 #include "core/lodgement/lodgementreader.h"
 #include "core/model/reportfile.h"
 #include "gui/controls/sortlistmodel.h"

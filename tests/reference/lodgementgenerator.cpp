@@ -1,7 +1,7 @@
-#include "core/lodgement/lodgementgenerator.h"
+#include "reference/lodgementgenerator.h"
 
-#include "core/lodgement/lodgementmessages.h"
 #include "core/lodgement/lodgementrecords.h"
+#include "core/lodgement/lodgementstream.h"
 #include "core/lodgement/lodgementsummary.h"
 #include "core/lodgement/lodgementwalk.h"
 
@@ -9,29 +9,9 @@
 
 namespace LodgementGenerator {
 
-QString formatGenerationTime(const QDateTime& time)
-{
-    return time.toString(QStringLiteral("dd/MM/yyyy HH:mm"));
-}
-
-Status checkReport(const Report& report)
-{
-    if (report.GetPayerStatus() == 2) {
-        return Failure{
-            LodgementMessages::PayerNotInList,
-            QStringLiteral("payer %1 is not in the payer list").arg(report.GetPayerKey())};
-    }
-    const QString email = report.GetPayerEmail();
-    if (email.isEmpty() || !email.contains(u'@')) {
-        return Failure{LodgementMessages::PayerEmailMissing,
-                       QStringLiteral("payer e-mail \"%1\"").arg(email)};
-    }
-    return {};
-}
-
 Result<LodgementFile> generate(const Report& report, const QDateTime& generatedAt)
 {
-    if (const Status refusal = checkReport(report); !refusal)
+    if (const Status refusal = LodgementStream::checkReport(report); !refusal)
         return refusal.failure();
 
     const int payeeCount = report.PayeeCount();
@@ -48,7 +28,7 @@ Result<LodgementFile> generate(const Report& report, const QDateTime& generatedA
         return walked.failure();
 
     return LodgementFile(std::move(bytes), characters, payeeCount,
-                         formatGenerationTime(generatedAt), summary.takeBody());
+                         LodgementStream::formatGenerationTime(generatedAt), summary.takeBody());
 }
 
 } // namespace LodgementGenerator
