@@ -19,8 +19,7 @@ const QString& LodgementFile::completeSummary(const QString& lodgementPath)
     // Dropping an old heading from the front moves the start of the text, not the text.
     m_summary.remove(0, m_headingLength);
     const qsizetype bodyLength = m_summary.size();
-    m_summary =
-        LodgementSummary::complete(std::move(m_summary), lodgementPath, m_plan.generatedAt);
+    m_summary = LodgementSummary::complete(std::move(m_summary), lodgementPath, m_plan.generatedAt);
     m_headingLength = m_summary.size() - bodyLength;
     return m_summary;
 }

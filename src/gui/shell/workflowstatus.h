@@ -12,7 +12,7 @@ struct WorkflowStatus {
     bool payerTextIsLong = false;
     bool supplierTextIsLong = false;
     QString payerName; // the large name under "Payer Name:" (the payer's label text)
-    QString abn; // grouped NN NNN NNN NNN when it has 11 characters
+    QString abn;       // grouped NN NNN NNN NNN when it has 11 characters
     QString endDate;
     QString payeesIncluded; // the payee count as the payee list or data review last showed it
     QString fileReference;

@@ -1,5 +1,5 @@
-#include "reference/lodgementgenerator.h"
 #include "lodgementtestdata.h"
+#include "reference/lodgementgenerator.h"
 
 #include <gtest/gtest.h>
 
