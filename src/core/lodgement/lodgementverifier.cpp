@@ -96,15 +96,6 @@ int dataFieldOf(PayeeField field)
     return 0;
 }
 
-// Payee rules a DATA record cannot show, or that the TFN field check already covers: the TFN
-// rules (the lodged TFN is always nine characters), the title and the name-changed answer.
-bool ruleApplies(const PayeeRules::Rule& rule)
-{
-    if (rule.number <= 5 || rule.number == 23 || rule.number == 24)
-        return false;
-    return rule.checkAll != PayeeRules::Severity::NotChecked && dataFieldOf(rule.field) != 0;
-}
-
 // Why a field's filling or content is wrong, or an empty text when it is right.
 QString fieldFault(const Field& field, QStringView raw)
 {
@@ -461,9 +452,10 @@ void Verification::checkPayee(const Scanned& record)
     const CCards payee = LodgementFields::payee(m_text, ++m_payeeNumber);
     const PayeeRules::PreparedPayee prepared(payee, m_today);
     for (const PayeeRules::Rule& rule : PayeeRules::Table()) {
-        if (!ruleApplies(rule))
+        if (!rule.inLodgementFile)
             continue;
         const int number = dataFieldOf(rule.field);
+        Q_ASSERT(number > 0); // a rule judged from the file is about a field the file has
         if (m_faultyFields.test(std::size_t(number - 1)))
             continue;
         if (!PayeeRules::Fails(rule, prepared, PayeeRules::Side::CheckAll))

@@ -775,6 +775,36 @@ TEST(RuleBookTable, NumberedInCheckAllOrder)
     EXPECT_EQ(PayeeRules::RuleNumber(33).onScreen, PayeeRules::Severity::NotChecked);
 }
 
+// The verifier judges a DATA record by the rules whose rows say the file shows what they look
+// at: every rule Check All applies but those of the TFN (the file's TFN check covers it), the
+// title and the name-changed answer (the file has neither).
+TEST(RuleBookTable, JudgedFromALodgementFileWhereTheFileShowsTheField)
+{
+    for (const PayeeRules::Rule& rule : PayeeRules::Table()) {
+        const bool fileHasField =
+            rule.field != P::Tfn && rule.field != P::Title && rule.field != P::NameChanged;
+        const bool checkAllApplies = rule.checkAll != PayeeRules::Severity::NotChecked;
+        EXPECT_EQ(rule.inLodgementFile, checkAllApplies && fileHasField) << "rule " << rule.number;
+    }
+}
+
+// Only an error takes warnings back, and only warnings that the dialog counts.
+TEST(RuleBookTable, EveryRowCarriesItsBehaviour)
+{
+    for (const PayeeRules::Rule& rule : PayeeRules::Table()) {
+        EXPECT_NE(rule.fails, nullptr) << "rule " << rule.number;
+        EXPECT_NE(rule.reason, nullptr) << "rule " << rule.number;
+        for (const PayeeRules::WarningGroup group : rule.withdraws) {
+            if (group != PayeeRules::WarningGroup::None) {
+                EXPECT_EQ(rule.onScreen, PayeeRules::Severity::Error) << "rule " << rule.number;
+            }
+        }
+        EXPECT_EQ(rule.onScreen == PayeeRules::Severity::Warning,
+                  rule.group != PayeeRules::WarningGroup::None)
+            << "rule " << rule.number;
+    }
+}
+
 TEST(RuleBookTable, SamplePayeePassesBothSides)
 {
     const ScreenCheck check = CheckPayeeOnScreen(PayeeEntryFromRecord(SamplePayee()), SampleNow());
