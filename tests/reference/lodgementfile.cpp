@@ -16,7 +16,6 @@ QString LodgementFile::records() const
 
 const QString& LodgementFile::completeSummary(const QString& lodgementPath)
 {
-    // Dropping an old heading from the front moves the start of the text, not the text.
     m_summary.remove(0, m_headingLength);
     const qsizetype bodyLength = m_summary.size();
     m_summary = LodgementSummary::complete(std::move(m_summary), lodgementPath, m_plan.generatedAt);

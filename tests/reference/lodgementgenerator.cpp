@@ -19,16 +19,26 @@ Result<LodgementFile> generate(const Report& report, const QDateTime& generatedA
     QByteArray bytes;
     bytes.reserve(recordCount * LodgementRecords::RecordLength);
     qsizetype characters = 0;
-    LodgementSummary summary(payeeCount);
-    const Status walked = LodgementWalk::run(report, &summary, [&](QStringView record) {
-        LodgementWalk::appendUtf8(bytes, record);
-        characters += record.size();
-    });
+    LodgementSummary summary;
+    QString body;
+    const auto takePiece = [&] {
+        body += summary.piece();
+        summary.clearPiece();
+        return true;
+    };
+    const Status walked = LodgementWalk::run(
+        report, &summary,
+        [&](QStringView record) {
+            LodgementWalk::appendUtf8(bytes, record);
+            characters += record.size();
+        },
+        takePiece);
     if (!walked)
         return walked.failure();
+    takePiece();
 
     return LodgementFile(std::move(bytes), characters, payeeCount,
-                         LodgementStream::formatGenerationTime(generatedAt), summary.takeBody());
+                         LodgementStream::formatGenerationTime(generatedAt), std::move(body));
 }
 
 } // namespace LodgementGenerator

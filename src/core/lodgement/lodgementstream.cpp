@@ -117,7 +117,7 @@ Written write(const Report& report, const Plan& plan, const Request& request,
     };
     putSummary(LodgementSummary::complete(QString(), request.summaryFileName, plan.generatedAt));
 
-    LodgementSummary summary{LodgementSummary::InPieces{}};
+    LodgementSummary summary;
     const Status walked = LodgementWalk::run(
         report, &summary,
         [&](QStringView record) {

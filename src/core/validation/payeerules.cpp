@@ -604,12 +604,6 @@ const std::array<Rule, RuleCount>& Table()
     return Rules;
 }
 
-const Rule& RuleNumber(int number)
-{
-    Q_ASSERT(number >= 1 && number <= RuleCount);
-    return Rules[std::size_t(number - 1)];
-}
-
 const QStringList& BasisOfPaymentValues()
 {
     return PayeeAnswers::BasisOfPaymentValues;

@@ -59,8 +59,8 @@ struct Rule {
 };
 inline constexpr int RuleCount = 48;
 
+// Rule n is entry n - 1.
 const std::array<Rule, RuleCount>& Table();
-const Rule& RuleNumber(int number);
 
 // The accepted texts of the two drop-down lists, in the dialog's order.
 const QStringList& BasisOfPaymentValues();

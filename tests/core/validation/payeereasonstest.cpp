@@ -35,7 +35,8 @@ TEST_P(Reasons, SayWhatFailedInTheClerksWords)
     CCards payee = SamplePayee();
     c.change(payee);
     const PayeeRules::PreparedPayee prepared(payee, SampleNow().date());
-    const PayeeRules::Rule& rule = PayeeRules::RuleNumber(c.rule);
+    const PayeeRules::Rule& rule = PayeeRules::Table()[std::size_t(c.rule - 1)];
+    ASSERT_EQ(rule.number, c.rule);
     ASSERT_TRUE(PayeeRules::Fails(rule, prepared, c.side));
     EXPECT_EQ(PayeeRules::Reason(rule, prepared).toStdString(),
               QString::fromUtf16(c.reason).toStdString());
