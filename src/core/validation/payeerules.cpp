@@ -115,33 +115,6 @@ bool isOverseasCountryName(const QString& country, Side side)
 
 // The rules that several fields share, as predicates and reasons of a field.
 
-template <P Field> bool isEmptyText(const Payee& p, Side)
-{
-    return textIn<Field>(p).isEmpty();
-}
-template <P Field> QString emptyReason(const Payee&)
-{
-    return u"%1 is empty"_s.arg(PayeeFieldName(Field));
-}
-
-template <P Field> bool hasOneCharacter(const Payee& p, Side)
-{
-    return textIn<Field>(p).size() == 1;
-}
-template <P Field> QString oneCharacterReason(const Payee& p)
-{
-    return u"%1 %2 has only one character"_s.arg(PayeeFieldName(Field), Quoted(textIn<Field>(p)));
-}
-
-template <P Field> bool hasAmpersand(const Payee& p, Side)
-{
-    return textIn<Field>(p).contains(u'&');
-}
-template <P Field> QString ampersandReason(const Payee& p)
-{
-    return u"%1 %2 contains \"&\""_s.arg(PayeeFieldName(Field), Quoted(textIn<Field>(p)));
-}
-
 // "Surname "Smith, J" contains ",", which a name may not contain"
 QString badCharacter(PayeeField field, const QString& value, int position, const QString& kind)
 {
@@ -149,46 +122,107 @@ QString badCharacter(PayeeField field, const QString& value, int position, const
         PayeeFieldName(field), Quoted(value), Quoted(value.mid(position - 1, 1)), kind);
 }
 
-template <P Field> bool hasBadNameChars(const Payee& p, Side)
-{
-    return CheckNameChars(textIn<Field>(p)) > 0;
-}
-template <P Field> QString nameCharsReason(const Payee& p)
-{
-    const QString& value = textIn<Field>(p);
-    return badCharacter(Field, value, CheckNameChars(value), u"a name"_s);
-}
+// The kinds of rule that several fields share: how one field's text fails, and what is said.
 
-template <P Field> bool hasBadAddressChars(const Payee& p, Side)
-{
-    return CheckAddressChars(textIn<Field>(p)) > 0;
-}
-template <P Field> QString addressCharsReason(const Payee& p)
-{
-    const QString& value = textIn<Field>(p);
-    return badCharacter(Field, value, CheckAddressChars(value), u"an address"_s);
-}
+struct Empty {
+    template <P Field> static bool fails(const Payee& p, Side)
+    {
+        return textIn<Field>(p).isEmpty();
+    }
+    template <P Field> static QString reason(const Payee&)
+    {
+        return u"%1 is empty"_s.arg(PayeeFieldName(Field));
+    }
+};
 
-// Empty or outside the address characters: address line 1 and the suburb.
-template <P Field> bool isEmptyOrBadAddress(const Payee& p, Side side)
-{
-    return isEmptyText<Field>(p, side) || hasBadAddressChars<Field>(p, side);
-}
-template <P Field> QString emptyOrBadAddressReason(const Payee& p)
-{
-    return textIn<Field>(p).isEmpty() ? emptyReason<Field>(p) : addressCharsReason<Field>(p);
-}
+struct OneCharacter {
+    template <P Field> static bool fails(const Payee& p, Side)
+    {
+        return textIn<Field>(p).size() == 1;
+    }
+    template <P Field> static QString reason(const Payee& p)
+    {
+        return u"%1 %2 has only one character"_s.arg(PayeeFieldName(Field),
+                                                     Quoted(textIn<Field>(p)));
+    }
+};
 
-template <P Field> bool isNoAnswer(const Payee& p, Side)
+struct Ampersand {
+    template <P Field> static bool fails(const Payee& p, Side)
+    {
+        return textIn<Field>(p).contains(u'&');
+    }
+    template <P Field> static QString reason(const Payee& p)
+    {
+        return u"%1 %2 contains \"&\""_s.arg(PayeeFieldName(Field), Quoted(textIn<Field>(p)));
+    }
+};
+
+struct NameCharacters {
+    template <P Field> static bool fails(const Payee& p, Side)
+    {
+        return CheckNameChars(textIn<Field>(p)) > 0;
+    }
+    template <P Field> static QString reason(const Payee& p)
+    {
+        const QString& value = textIn<Field>(p);
+        return badCharacter(Field, value, CheckNameChars(value), u"a name"_s);
+    }
+};
+
+struct AddressCharacters {
+    template <P Field> static bool fails(const Payee& p, Side)
+    {
+        return CheckAddressChars(textIn<Field>(p)) > 0;
+    }
+    template <P Field> static QString reason(const Payee& p)
+    {
+        const QString& value = textIn<Field>(p);
+        return badCharacter(Field, value, CheckAddressChars(value), u"an address"_s);
+    }
+};
+
+// Required, in the address characters: address line 1 and the suburb.
+struct RequiredAddress {
+    template <P Field> static bool fails(const Payee& p, Side side)
+    {
+        return Empty::fails<Field>(p, side) || AddressCharacters::fails<Field>(p, side);
+    }
+    template <P Field> static QString reason(const Payee& p)
+    {
+        return textIn<Field>(p).isEmpty() ? Empty::reason<Field>(p)
+                                          : AddressCharacters::reason<Field>(p);
+    }
+};
+
+// A yes/no question answered "1" or "0".
+struct Answer {
+    template <P Field> static bool fails(const Payee& p, Side)
+    {
+        return !PayeeAnswers::IsYesOrNo(textIn<Field>(p));
+    }
+    template <P Field> static QString reason(const Payee& p)
+    {
+        const QString& answer = textIn<Field>(p);
+        if (answer.isEmpty())
+            return u"%1 is not chosen (Yes or No)"_s.arg(PayeeFieldName(Field));
+        return u"%1 %2 is neither Yes (1) nor No (0)"_s.arg(PayeeFieldName(Field), Quoted(answer));
+    }
+};
+
+// A row of a rule of one of those kinds about one field.
+template <typename Kind, P Field>
+constexpr Rule fieldRule(int number, S onScreen, S checkAll, G group = G::None,
+                         bool inLodgementFile = InFile)
 {
-    return !PayeeAnswers::IsYesOrNo(textIn<Field>(p));
-}
-template <P Field> QString answerReason(const Payee& p)
-{
-    const QString& answer = textIn<Field>(p);
-    if (answer.isEmpty())
-        return u"%1 is not chosen (Yes or No)"_s.arg(PayeeFieldName(Field));
-    return u"%1 %2 is neither Yes (1) nor No (0)"_s.arg(PayeeFieldName(Field), Quoted(answer));
+    return {number,
+            Field,
+            onScreen,
+            checkAll,
+            group,
+            inLodgementFile,
+            Kind::template fails<Field>,
+            Kind::template reason<Field>};
 }
 
 template <P Field> QString choiceReason(const Payee& p)
@@ -246,7 +280,10 @@ bool claimsThreshold(const Payee& p, const QString& residency)
     return p.text(F::Residency) == residency && p.text(F::TaxFreeThreshold) == PayeeAnswers::Yes;
 }
 
-// The rule book, in the order Check All applies it. Each row is one rule whole.
+// The rule book, in the order Check All applies it. Each row is one rule whole: its number, its
+// field, what it is on screen and in Check All, the warning group it counts in, whether a
+// lodgement file shows it, how it fails and what it says (then, where they differ from the
+// plain case, the fields it marks and the warnings it takes back).
 constexpr std::array<Rule, RuleCount> Rules = {{
     // TFN
     {1, P::Tfn, W, E, G::Tfn, NotInFile,
@@ -299,21 +336,14 @@ constexpr std::array<Rule, RuleCount> Rules = {{
          const QString& title = p.text(F::Title);
          return badCharacter(P::Title, title, CheckAlnumChars(title), u"a title"_s);
      }},
-    {6, P::Surname, E, E, G::None, InFile, isEmptyText<P::Surname>, emptyReason<P::Surname>},
-    {7, P::Surname, E, E, G::None, InFile, hasBadNameChars<P::Surname>,
-     nameCharsReason<P::Surname>},
-    {8, P::Surname, W, W, G::Surname, InFile, hasOneCharacter<P::Surname>,
-     oneCharacterReason<P::Surname>},
-    {9, P::Surname, W, E, G::Surname, InFile, hasAmpersand<P::Surname>,
-     ampersandReason<P::Surname>},
-    {10, P::FirstName, W, W, G::FirstName, InFile, isEmptyText<P::FirstName>,
-     emptyReason<P::FirstName>},
-    {11, P::FirstName, W, W, G::FirstName, InFile, hasOneCharacter<P::FirstName>,
-     oneCharacterReason<P::FirstName>},
-    {12, P::FirstName, W, E, G::FirstName, InFile, hasAmpersand<P::FirstName>,
-     ampersandReason<P::FirstName>},
-    {13, P::FirstName, E, E, G::None, InFile, hasBadNameChars<P::FirstName>,
-     nameCharsReason<P::FirstName>},
+    fieldRule<Empty, P::Surname>(6, E, E),
+    fieldRule<NameCharacters, P::Surname>(7, E, E),
+    fieldRule<OneCharacter, P::Surname>(8, W, W, G::Surname),
+    fieldRule<Ampersand, P::Surname>(9, W, E, G::Surname),
+    fieldRule<Empty, P::FirstName>(10, W, W, G::FirstName),
+    fieldRule<OneCharacter, P::FirstName>(11, W, W, G::FirstName),
+    fieldRule<Ampersand, P::FirstName>(12, W, E, G::FirstName),
+    fieldRule<NameCharacters, P::FirstName>(13, E, E),
     {.number = 14,
      .field = P::SecondName,
      .onScreen = E,
@@ -331,22 +361,17 @@ constexpr std::array<Rule, RuleCount> Rules = {{
          },
      // The error says it all: the first name's warning goes.
      .withdraws = {G::FirstName}},
-    {15, P::SecondName, E, E, G::None, InFile, hasBadNameChars<P::SecondName>,
-     nameCharsReason<P::SecondName>},
+    fieldRule<NameCharacters, P::SecondName>(15, E, E),
     // Previous names and the name-changed answer
-    {16, P::PrevSurname, E, E, G::None, InFile, hasBadNameChars<P::PrevSurname>,
-     nameCharsReason<P::PrevSurname>},
-    {17, P::PrevSurname, W, W, G::PrevSurname, InFile, hasOneCharacter<P::PrevSurname>,
-     oneCharacterReason<P::PrevSurname>},
-    {18, P::PrevFirstName, W, W, G::PrevFirstName, InFile, hasOneCharacter<P::PrevFirstName>,
-     oneCharacterReason<P::PrevFirstName>},
+    fieldRule<NameCharacters, P::PrevSurname>(16, E, E),
+    fieldRule<OneCharacter, P::PrevSurname>(17, W, W, G::PrevSurname),
+    fieldRule<OneCharacter, P::PrevFirstName>(18, W, W, G::PrevFirstName),
     {19, P::PrevFirstName, W, NotChecked, G::PrevFirstName, NotInFile,
      [](const Payee& p, Side side) {
-         return p.text(F::PrevFirstName).size() > 1 && hasAmpersand<P::PrevFirstName>(p, side);
+         return p.text(F::PrevFirstName).size() > 1 && Ampersand::fails<P::PrevFirstName>(p, side);
      },
-     ampersandReason<P::PrevFirstName>},
-    {20, P::PrevFirstName, E, E, G::None, InFile, hasBadNameChars<P::PrevFirstName>,
-     nameCharsReason<P::PrevFirstName>},
+     Ampersand::reason<P::PrevFirstName>},
+    fieldRule<NameCharacters, P::PrevFirstName>(20, E, E),
     {21, P::PrevFirstName, W, W, G::PrevFirstName, InFile,
      [](const Payee& p, Side side) {
          // Check All asks only about a previous second name without a first one.
@@ -360,10 +385,8 @@ constexpr std::array<Rule, RuleCount> Rules = {{
              PayeeFieldName(second ? P::PrevSecondName : P::PrevSurname),
              Quoted(p.text(second ? F::PrevSecondName : F::PrevSurname)));
      }},
-    {22, P::PrevSecondName, E, E, G::None, InFile, hasBadNameChars<P::PrevSecondName>,
-     nameCharsReason<P::PrevSecondName>},
-    {23, P::NameChanged, E, NotChecked, G::None, NotInFile, isNoAnswer<P::NameChanged>,
-     answerReason<P::NameChanged>},
+    fieldRule<NameCharacters, P::PrevSecondName>(22, E, E),
+    fieldRule<Answer, P::NameChanged>(23, E, NotChecked, G::None, NotInFile),
     {.number = 24,
      .field = P::NameChanged,
      .onScreen = E,
@@ -443,8 +466,7 @@ constexpr std::array<Rule, RuleCount> Rules = {{
      // No such date: its year is beside the point.
      .withdraws = {G::DobYear}},
     // Address
-    {29, P::Address1, E, E, G::None, InFile, isEmptyOrBadAddress<P::Address1>,
-     emptyOrBadAddressReason<P::Address1>},
+    fieldRule<RequiredAddress, P::Address1>(29, E, E),
     {.number = 30,
      .field = P::Address2,
      .onScreen = E,
@@ -454,30 +476,29 @@ constexpr std::array<Rule, RuleCount> Rules = {{
      .fails =
          [](const Payee& p, Side side) {
              // Check All looks at the characters only.
-             return hasBadAddressChars<P::Address2>(p, side) ||
+             return AddressCharacters::fails<P::Address2>(p, side) ||
                     (side == Side::OnScreen && !p.text(F::Address2).isEmpty() &&
                      p.text(F::Address1).isEmpty());
          },
      .reason =
          [](const Payee& p) {
-             if (hasBadAddressChars<P::Address2>(p, Side::CheckAll))
-                 return addressCharsReason<P::Address2>(p);
+             if (AddressCharacters::fails<P::Address2>(p, Side::CheckAll))
+                 return AddressCharacters::reason<P::Address2>(p);
              return u"Address Line 2 is given but Address Line 1 is empty"_s;
          },
      .marks =
          [](const Payee& p, MarkerKind kind, FieldMarkers& markers) {
-             if (hasBadAddressChars<P::Address2>(p, Side::OnScreen))
+             if (AddressCharacters::fails<P::Address2>(p, Side::OnScreen))
                  markers.mark(P::Address2, kind);
              if (!p.text(F::Address2).isEmpty() && p.text(F::Address1).isEmpty())
                  markers.mark(P::Address1, kind);
          }},
-    {31, P::Suburb, E, E, G::None, InFile, isEmptyOrBadAddress<P::Suburb>,
-     emptyOrBadAddressReason<P::Suburb>},
+    fieldRule<RequiredAddress, P::Suburb>(31, E, E),
     {32, P::Postcode, E, E, G::None, InFile,
      [](const Payee& p, Side) { return !IsValidPostcode(p.postcode()); },
      [](const Payee& p) {
          if (p.postcode().isEmpty())
-             return emptyReason<P::Postcode>(p);
+             return Empty::reason<P::Postcode>(p);
          return u"Postcode %1 must be four digits"_s.arg(Quoted(p.postcode()));
      }},
     {33, P::Postcode, NotChecked, E, G::None, InFile,
@@ -491,7 +512,7 @@ constexpr std::array<Rule, RuleCount> Rules = {{
      [](const Payee& p, Side) { return !AustralianStates().contains(p.text(F::State)); },
      [](const Payee& p) {
          if (p.text(F::State).isEmpty())
-             return emptyReason<P::State>(p);
+             return Empty::reason<P::State>(p);
          const QStringList& states = AustralianStates();
          return u"State %1 is not one of %2 or %3"_s.arg(
              Quoted(p.text(F::State)), states.first(states.size() - 1).join(u", "_s),
@@ -550,8 +571,7 @@ constexpr std::array<Rule, RuleCount> Rules = {{
          return u"Country %1 must be empty or AUSTRALIA for State %2"_s.arg(
              Quoted(p.text(F::Country)), p.text(F::State));
      }},
-    {38, P::Country, E, E, G::None, InFile, hasBadAddressChars<P::Country>,
-     addressCharsReason<P::Country>},
+    fieldRule<AddressCharacters, P::Country>(38, E, E),
     {39, P::Email, E, E, G::None, InFile,
      [](const Payee& p, Side) { return !p.email().isEmpty() && !IsValidEmail(p.email()); },
      [](const Payee& p) {
@@ -567,7 +587,7 @@ constexpr std::array<Rule, RuleCount> Rules = {{
          return !PayeeAnswers::BasisOfPaymentValues.contains(p.text(F::BasisOfPayment));
      },
      choiceReason<P::BasisOfPayment>},
-    {41, P::SignaturePresent, NotChecked, E, G::None, InFile, isNoAnswer<P::SignaturePresent>,
+    {41, P::SignaturePresent, NotChecked, E, G::None, InFile, Answer::fails<P::SignaturePresent>,
      [](const Payee& p) {
          return u"Payee Signature Present %1 is neither 1 (signed) nor 0"_s.arg(
              Quoted(p.text(F::SignaturePresent)));
@@ -575,16 +595,14 @@ constexpr std::array<Rule, RuleCount> Rules = {{
     {42, P::DateSigned, E, E, G::None, InFile,
      [](const Payee& p, Side) { return p.signedFault() != SignedFault::None; },
      [](const Payee& p) { return signedReason(p.dateSigned(), p.signedFault()); }},
-    {43, P::PayrollNumber, E, E, G::None, InFile, hasBadAddressChars<P::PayrollNumber>,
-     addressCharsReason<P::PayrollNumber>},
+    fieldRule<AddressCharacters, P::PayrollNumber>(43, E, E),
     {44, P::Residency, E, E, G::None, InFile,
      [](const Payee& p, Side) {
          return !PayeeAnswers::ResidencyValues.contains(p.text(F::Residency));
      },
      choiceReason<P::Residency>},
-    {45, P::TaxFreeThreshold, E, E, G::None, InFile, isNoAnswer<P::TaxFreeThreshold>,
-     answerReason<P::TaxFreeThreshold>},
-    {46, P::HelpDebt, E, E, G::None, InFile, isNoAnswer<P::HelpDebt>, answerReason<P::HelpDebt>},
+    fieldRule<Answer, P::TaxFreeThreshold>(45, E, E),
+    fieldRule<Answer, P::HelpDebt>(46, E, E),
     {47, P::TaxFreeThreshold, W, W, G::ForeignThreshold, InFile,
      [](const Payee& p, Side) { return claimsThreshold(p, PayeeAnswers::ForeignResident); },
      [](const Payee&) {
