@@ -153,23 +153,21 @@ void SaveRules::checkPostcodeStateCountry()
     setValue(Field::Country, value(Field::Country).toUpper());
     const QString& state = value(Field::State);
     const QString& country = value(Field::Country);
-    const bool overseasState = state == u"OTH"_s;
-    const bool overseasPostcode = postcode == u"9999"_s;
-    const bool australia = country.isEmpty() || country == u"AUSTRALIA"_s;
     if (!AustralianStates().contains(state))
         mark(Field::State, u"Choose a state or territory, or OTH for an overseas address."_s);
-    if (overseasPostcode != overseasState) {
+    const OverseasAddressFaults overseas = CheckOverseasAddress(state, postcode, country);
+    if (overseas.postcodeStateApart) {
         const QString reason = u"Postcode 9999 goes with state OTH, and OTH with 9999."_s;
         mark(Field::Postcode, reason);
         mark(Field::State, reason);
     }
-    if (overseasState && overseasPostcode && australia) {
+    if (overseas.countryMissing) {
         const QString reason = u"An overseas address needs its country."_s;
         mark(Field::Postcode, reason);
         mark(Field::State, reason);
         mark(Field::Country, reason);
     }
-    if (!overseasState && !australia)
+    if (overseas.countryNeedsOth)
         mark(Field::Country, u"A country other than Australia needs state OTH."_s);
     if (hasBadAddressChar(country))
         mark(Field::Country, BadChars);

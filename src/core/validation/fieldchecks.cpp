@@ -213,6 +213,19 @@ bool IsValidPostcode(const QString& postcode)
     return IsFourDigitPostcode(RemoveSpaces(postcode));
 }
 
+OverseasAddressFaults CheckOverseasAddress(const QString& state, const QString& postcode,
+                                           const QString& country)
+{
+    const bool overseasState = state == u"OTH";
+    const bool overseasPostcode = postcode == u"9999";
+    const bool australia = country.isEmpty() || country == u"AUSTRALIA";
+    OverseasAddressFaults faults;
+    faults.postcodeStateApart = overseasState != overseasPostcode;
+    faults.countryMissing = overseasState && overseasPostcode && australia;
+    faults.countryNeedsOth = !overseasState && !australia;
+    return faults;
+}
+
 bool IsValidTelephone(const QString& text)
 {
     if (text.size() != 12)

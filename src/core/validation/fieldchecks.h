@@ -64,6 +64,17 @@ bool IsValidState(const QString& state);
 bool IsFourDigitPostcode(QStringView postcode);
 // The payee's postcode: spaces removed, then exactly four digits.
 bool IsValidPostcode(const QString& postcode);
+// How the state, postcode and country of a payer's or the supplier's address go together, all
+// three upper-cased (the payee rule book has rules of its own). Postcode 9999 and state OTH
+// stand for an overseas address and come only together; an overseas address needs its
+// country; a country other than Australia (empty counts as Australia) needs OTH.
+struct OverseasAddressFaults {
+    bool postcodeStateApart = false; // 9999 without OTH or OTH without 9999: postcode and state
+    bool countryMissing = false;     // OTH and 9999 in Australia: postcode, state and country
+    bool countryNeedsOth = false;    // a foreign country with an Australian state: the country
+};
+OverseasAddressFaults CheckOverseasAddress(const QString& state, const QString& postcode,
+                                           const QString& country);
 // A telephone or fax number as typed: 12 characters laid out as "NN NNNN NNNN" (landline) or
 // "NNNN NNN NNN" (mobile), ten digits once the spaces are gone.
 bool IsValidTelephone(const QString& text);

@@ -61,19 +61,12 @@ void checkBlock(const Block& block, Marks& marks)
     if (!AustralianStates().contains(state))
         marks.mark(block.state);
 
-    const bool overseasState = state == u"OTH"_s;
-    const bool overseasPostcode = postcode == u"9999"_s;
-    if (overseasState != overseasPostcode) {
+    const OverseasAddressFaults overseas = CheckOverseasAddress(state, postcode, country);
+    if (overseas.postcodeStateApart || overseas.countryMissing) {
         marks.mark(block.state);
         marks.mark(block.postcode);
     }
-    const bool australia = country.isEmpty() || country == u"AUSTRALIA"_s;
-    if (overseasState && overseasPostcode && australia) {
-        marks.mark(block.state);
-        marks.mark(block.postcode);
-        marks.mark(block.country);
-    }
-    if (!overseasState && !australia)
+    if (overseas.countryMissing || overseas.countryNeedsOth)
         marks.mark(block.country);
     if (!country.isEmpty() && badAddressText(country))
         marks.mark(block.country);

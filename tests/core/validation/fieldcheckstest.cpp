@@ -159,6 +159,39 @@ TEST(Address, FourDigitPostcodeAsTyped)
     EXPECT_FALSE(IsFourDigitPostcode(u"08000"));
 }
 
+TEST(Address, OverseasStatePostcodeAndCountryGoTogether)
+{
+    // clang-format off
+    const struct {
+        const char16_t* state;
+        const char16_t* postcode;
+        const char16_t* country;
+        bool apart, missing, needsOth;
+    } cases[] = {
+        {u"VIC", u"3000", u"",            false, false, false},
+        {u"VIC", u"3000", u"AUSTRALIA",   false, false, false},
+        {u"OTH", u"9999", u"NEW ZEALAND", false, false, false},
+        {u"NSW", u"9999", u"",            true,  false, false},
+        {u"OTH", u"3000", u"NEW ZEALAND", true,  false, false},
+        {u"OTH", u"9999", u"",            false, true,  false},
+        {u"OTH", u"9999", u"AUSTRALIA",   false, true,  false},
+        {u"VIC", u"3000", u"NEW ZEALAND", false, false, true},
+        {u"NSW", u"9999", u"NZ",          true,  false, true},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        const OverseasAddressFaults faults =
+            CheckOverseasAddress(QString::fromUtf16(c.state), QString::fromUtf16(c.postcode),
+                                 QString::fromUtf16(c.country));
+        const std::string where = QString::fromUtf16(c.state).toStdString() + " " +
+                                  QString::fromUtf16(c.postcode).toStdString() + " " +
+                                  QString::fromUtf16(c.country).toStdString();
+        EXPECT_EQ(faults.postcodeStateApart, c.apart) << where;
+        EXPECT_EQ(faults.countryMissing, c.missing) << where;
+        EXPECT_EQ(faults.countryNeedsOth, c.needsOth) << where;
+    }
+}
+
 struct PhoneCase {
     const char16_t* text;
     bool valid;
