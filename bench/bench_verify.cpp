@@ -10,11 +10,11 @@
 // have a TFN that fails its check digit (the large report of the other benchmarks), the worst
 // case for the problem list.
 
-#include "core/lodgement/lodgementgenerator.h"
 #include "core/lodgement/lodgementreader.h"
 #include "core/lodgement/lodgementverifier.h"
 #include "core/model/reportfile.h"
 #include "largereport.h"
+#include "reference/lodgementgenerator.h"
 
 #include <QFile>
 #include <QTemporaryDir>

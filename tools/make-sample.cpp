@@ -6,7 +6,9 @@
 
 #include "core/io/archivewriter.h"
 #include "core/io/atomicfile.h"
+#include "core/model/payeeanswers.h"
 #include "core/model/reportfile.h"
+#include "core/payers/payerlistfile.h"
 #include "core/validation/checkall.h"
 #include "core/validation/fieldchecks.h"
 #include "core/validation/supplierrules.h"
@@ -249,7 +251,7 @@ CCards payeeRecord(const PayeeData& data)
     payee.SetSecondName(text(data.secondName));
     payee.SetPrevSurname(text(data.prevSurname));
     payee.SetPrevFirstName(text(data.prevFirstName));
-    payee.SetNameChanged(text(data.prevSurname).isEmpty() ? u"0"_s : u"1"_s);
+    payee.SetNameChanged(text(data.prevSurname).isEmpty() ? PayeeAnswers::No : PayeeAnswers::Yes);
     const QString dob = text(data.dob);
     payee.SetDobDay(dob.first(2));
     payee.SetDobMonth(dob.mid(2, 2));
@@ -379,6 +381,6 @@ int main(int argc, char* argv[])
         fail(u"no folder %1"_s.arg(args[1]));
     const PayerData payer;
     writeFile(folder.filePath(u"sample.tfnr"_s), ReportFile::write(sampleReport(payer)));
-    writeFile(folder.filePath(u"LiveTFNPayerList.mpl"_s), payerListFile(payer));
+    writeFile(PayerListFile::livePath(folder.path()), payerListFile(payer));
     return 0;
 }

@@ -11,9 +11,8 @@ inline const QString Mrs = QStringLiteral("Mrs");
 inline const QString Miss = QStringLiteral("Miss");
 inline const QString Ms = QStringLiteral("Ms");
 
-// Yes/no answers: "1"/"0" in the payee record, "Yes"/"No" on the dialog's buttons.
-inline const QString RecordYes = QStringLiteral("1");
-inline const QString RecordNo = QStringLiteral("0");
+// Yes/no answers as the dialog's buttons name them (the record holds PayeeAnswers::Yes and
+// PayeeAnswers::No).
 inline const QString Yes = QStringLiteral("Yes");
 inline const QString No = QStringLiteral("No");
 

@@ -113,22 +113,21 @@ CCards toPayee(const DeclarationRead& declaration, int payeeId)
                                   {Field::ForeignResident, PayeeAnswers::ForeignResident},
                                   {Field::WorkingHolidayMaker, PayeeAnswers::WorkingHolidayMaker}};
     payee.SetResidency(singleAnswer(declaration, residencies));
-    const Choice thresholds[] = {{Field::ThresholdNo, DeclarationAnswers::RecordNo},
-                                 {Field::ThresholdYes, DeclarationAnswers::RecordYes}};
+    const Choice thresholds[] = {{Field::ThresholdNo, PayeeAnswers::No},
+                                 {Field::ThresholdYes, PayeeAnswers::Yes}};
     payee.SetTaxFreeThreshold(singleAnswer(declaration, thresholds));
-    const Choice helpAnswers[] = {{Field::HelpNo, DeclarationAnswers::RecordNo},
-                                  {Field::HelpYes, DeclarationAnswers::RecordYes}};
+    const Choice helpAnswers[] = {{Field::HelpNo, PayeeAnswers::No},
+                                  {Field::HelpYes, PayeeAnswers::Yes}};
     payee.SetHelpDebt(singleAnswer(declaration, helpAnswers));
 
     const QString& hardcopy = declaration.value(Field::Hardcopy);
     if (hardcopy == DeclarationAnswers::Yes)
-        payee.SetSignaturePresent(DeclarationAnswers::RecordYes);
+        payee.SetSignaturePresent(PayeeAnswers::Yes);
     else if (hardcopy == DeclarationAnswers::No)
-        payee.SetSignaturePresent(DeclarationAnswers::RecordNo);
+        payee.SetSignaturePresent(PayeeAnswers::No);
 
-    payee.SetNameChanged(declaration.value(Field::PrevSurname).isEmpty()
-                             ? DeclarationAnswers::RecordNo
-                             : DeclarationAnswers::RecordYes);
+    payee.SetNameChanged(declaration.value(Field::PrevSurname).isEmpty() ? PayeeAnswers::No
+                                                                         : PayeeAnswers::Yes);
     payee.SetSignedDay(declaration.value(Field::SignedDay));
     payee.SetSignedMonth(declaration.value(Field::SignedMonth));
     payee.SetSignedYear(declaration.value(Field::SignedYear));

@@ -1,14 +1,15 @@
 #include "pdf/declarationsnapshot.h"
 
+#include "core/model/payeeanswers.h"
 #include "pdf/declarationanswers.h"
 
 namespace {
 
 QString yesNo(const QString& recordAnswer)
 {
-    if (recordAnswer == DeclarationAnswers::RecordYes)
+    if (recordAnswer == PayeeAnswers::Yes)
         return DeclarationAnswers::Yes;
-    if (recordAnswer == DeclarationAnswers::RecordNo)
+    if (recordAnswer == PayeeAnswers::No)
         return DeclarationAnswers::No;
     return {};
 }

@@ -1,6 +1,7 @@
 #include "pdf/formfieldplan.h"
 
 #include "core/model/payeeanswers.h"
+#include "core/validation/fieldchecks.h"
 #include "pdf/declarationanswers.h"
 #include "pdf/declarationfields.h"
 
@@ -35,13 +36,6 @@ void markMatching(FormFieldValues& values, const QString& answer, const MarkOpti
 
 } // namespace
 
-QString displayAbn(const QString& abn)
-{
-    if (abn.size() != 11)
-        return abn;
-    return abn.left(2) + u' ' + abn.mid(2, 3) + u' ' + abn.mid(5, 3) + u' ' + abn.mid(8, 3);
-}
-
 FormFieldValues blankDeclaration(const PayerOnForm& payer)
 {
     FormFieldValues values;
@@ -49,7 +43,7 @@ FormFieldValues blankDeclaration(const PayerOnForm& payer)
         values.append({DeclarationFields::PayerName, payer.name});
     else
         values.append({DeclarationFields::PayerLongName, payer.name});
-    values.append({DeclarationFields::PayerAbn, displayAbn(payer.abn)});
+    values.append({DeclarationFields::PayerAbn, FormatAbn(payer.abn)});
     return values;
 }
 
@@ -114,10 +108,8 @@ FormFieldValues prefilledDeclaration(const PayerOnForm& payer, const Declaration
 
 FormFieldValues mediaForm(const MediaFormDetails& details)
 {
-    const bool fullAbn = details.supplierAbn.size() == 11;
-    const auto abnPart = [&](qsizetype from, qsizetype length) {
-        return fullAbn ? details.supplierAbn.mid(from, length) : QString();
-    };
+    // An ABN of any other length than 11 leaves all four boxes empty.
+    const QStringList abn = AbnGroups(details.supplierAbn);
     // DD/MM/YYYY: day, month and year; any other length leaves all three empty.
     const auto datePart = [](const QString& date, qsizetype from, qsizetype length) {
         return date.size() == 10 ? date.mid(from, length) : QString();
@@ -138,10 +130,10 @@ FormFieldValues mediaForm(const MediaFormDetails& details)
         {u"Month2"_s, datePart(details.endDate, 3, 2)},
         {u"Year2"_s, datePart(details.endDate, 6, 4)},
         {u"Supplier_name"_s, details.supplierName},
-        {u"WPN1"_s, abnPart(0, 2)},
-        {u"WPN2"_s, abnPart(2, 3)},
-        {u"WPN3"_s, abnPart(5, 3)},
-        {u"WPN4"_s, abnPart(8, 3)},
+        {u"WPN1"_s, abn.value(0)},
+        {u"WPN2"_s, abn.value(1)},
+        {u"WPN3"_s, abn.value(2)},
+        {u"WPN4"_s, abn.value(3)},
         {u"Business_address"_s, address},
         {u"Suburb/town"_s, details.suburb},
         {u"State"_s, details.state},

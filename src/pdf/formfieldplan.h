@@ -14,9 +14,6 @@ namespace FormFieldPlan {
 // Payer names shorter than this fit the one-line "Payer" box; longer ones use "PayerLong".
 inline constexpr int LongPayerNameLength = 56;
 
-// An ABN of exactly 11 characters as NN NNN NNN NNN; any other length as stored.
-QString displayAbn(const QString& abn);
-
 // The payer's name (in "Payer" or "PayerLong", never both) and ABN.
 FormFieldValues blankDeclaration(const PayerOnForm& payer);
 

@@ -1,5 +1,5 @@
-#include "core/lodgement/lodgementgenerator.h"
 #include "core/lodgement/lodgementmessages.h"
+#include "reference/lodgementgenerator.h"
 #include "reportcli.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "core/lodgement/lodgementgenerator.h"
+#include "reference/lodgementgenerator.h"
 #include "reportcli.h"
 
 #include <QJsonArray>

@@ -1,6 +1,7 @@
 #include "core/io/writeprobe.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryFile>
 
 namespace WriteProbe {
@@ -15,6 +16,12 @@ bool canWrite(const QString& folder)
     const bool written = probe.write("probe", 5) == 5 && probe.flush();
     probe.close();
     return written; // QTemporaryFile removes the file
+}
+
+bool accessDenied(const QString& folder)
+{
+    const QFileInfo info(folder);
+    return info.exists() && info.isDir() && !info.isWritable();
 }
 
 } // namespace WriteProbe

@@ -120,9 +120,9 @@ QString basisOfPayment(QStringView letter)
 QString answer(QStringView letter)
 {
     if (letter == u"Y")
-        return u"1"_s;
+        return PayeeAnswers::Yes;
     if (letter == u"N")
-        return u"0"_s;
+        return PayeeAnswers::No;
     return {};
 }
 

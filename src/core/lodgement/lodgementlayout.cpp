@@ -199,6 +199,11 @@ const Record& record(RecordType type)
     return Records[std::size_t(type)];
 }
 
+QString identifier(RecordType type)
+{
+    return QString::fromUtf16(record(type).identifier);
+}
+
 const Field& field(RecordType type, int number)
 {
     return record(type).fields[std::size_t(number - 1)];

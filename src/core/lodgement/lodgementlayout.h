@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QString>
 #include <QStringView>
+#include <array>
 #include <optional>
 #include <span>
 
@@ -21,6 +23,11 @@ enum class RecordType {
     FileTotal
 };
 inline constexpr int RecordTypeCount = 7;
+
+// The records every file starts with, in this order; the DATA records and FILE-TOTAL follow.
+inline constexpr std::array<RecordType, 5> HeaderRecords = {
+    RecordType::IdentRegister1, RecordType::IdentRegister2, RecordType::IdentRegister3,
+    RecordType::Identity, RecordType::Software};
 
 // How a field is filled, as the tax office describes it.
 enum class Fill {
@@ -80,6 +87,8 @@ inline constexpr int RecordLength = 996;
 inline constexpr QStringView LengthMark = u"996";
 
 const Record& record(RecordType type);
+// The record's identifier as text: "IDENTREGISTER1", "DATA" …
+QString identifier(RecordType type);
 // Field `number` (from 1, the writer's numbering) of a record type.
 const Field& field(RecordType type, int number);
 

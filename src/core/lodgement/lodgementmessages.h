@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/io/writeaccessmessages.h"
+
 #include <QString>
 
 // What the lodgement file and summary steps tell the user, word for word. Clerks and the tax
@@ -19,9 +21,7 @@ inline const QString SizeProblem =
     QStringLiteral("There is a problem with the size of this file.\nPlease send a copy to the "
                    "Vendor so the cause can be determined.");
 
-inline const QString AccessDenied =
-    QStringLiteral("Sorry1 - you do not seem to have write access to this \nfolder, please try a "
-                   "different location.");
+inline const QString& AccessDenied = WriteAccessMessages::AccessDenied;
 inline const QString LodgementNotCreated = QStringLiteral("File was not saved - Ref #222.");
 inline const QString LodgementSaved = QStringLiteral("TFNDEC lodgement file saved.");
 inline const QString LodgementWriteFailed =

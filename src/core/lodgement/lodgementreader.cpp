@@ -20,10 +20,7 @@ Failure refusal(const QString& detail)
     return Failure{NotALodgementFileMessage, detail, FailureKind::Damaged};
 }
 
-QString identifier(RecordType type)
-{
-    return QString::fromUtf16(LodgementLayout::record(type).identifier);
-}
+using LodgementLayout::identifier;
 
 class Rebuild {
 public:
@@ -60,7 +57,7 @@ void Rebuild::register1()
     constexpr RecordType R = RecordType::IdentRegister1;
     // Eleven zeros are what an empty ABN is written as.
     const QString abn = value(R, R1Abn);
-    m_read.report.SetSupplierAbn(abn == u"00000000000" ? QString() : abn);
+    m_read.report.SetSupplierAbn(abn == EmptyAbn ? QString() : abn);
     m_read.report.SetEndDate(dateOf(R, R1EndDate, u"report end date"_s));
     m_read.report.SetSupplierGatewayId(value(R, R1GatewayId));
 }
@@ -108,7 +105,7 @@ void Rebuild::identity()
     // After the end date, which sets a start date of its own.
     report.SetStartDate(dateOf(R, IdStartDate, u"report start date"_s));
     const QString abn = value(R, IdAbn);
-    report.SetPayerAbn(abn == u"00000000000" ? QString() : abn);
+    report.SetPayerAbn(abn == EmptyAbn ? QString() : abn);
     const QString branch = value(R, IdBranch);
     report.SetPayerBranch(branch);
     report.SetPayerName(value(R, IdName));
@@ -168,9 +165,7 @@ void Rebuild::payee(int number)
 
 Result<ReadReport> Rebuild::run(QByteArrayView bytes)
 {
-    static constexpr std::array<RecordType, 5> Headers = {
-        RecordType::IdentRegister1, RecordType::IdentRegister2, RecordType::IdentRegister3,
-        RecordType::Identity, RecordType::Software};
+    constexpr const auto& Headers = LodgementLayout::HeaderRecords;
     const LodgementScanner scanner(bytes);
     const auto& records = scanner.records();
     int payees = 0;

@@ -7,8 +7,6 @@ namespace LodgementRecords {
 
 namespace {
 
-const QString EmptyAbn = QStringLiteral("00000000000");
-
 QStringView abnOrZeros(const QString& abn)
 {
     return abn.isEmpty() ? QStringView(EmptyAbn) : QStringView(abn);
@@ -16,14 +14,14 @@ QStringView abnOrZeros(const QString& abn)
 
 QStringView yesNo(const QString& answer)
 {
-    return answer == u"1" ? u"Y" : u"N";
+    return answer == PayeeAnswers::Yes ? u"Y" : u"N";
 }
 
 QStringView taxFreeThreshold(const QString& answer)
 {
-    if (answer == u"1")
+    if (answer == PayeeAnswers::Yes)
         return u"Y";
-    if (answer == u"0")
+    if (answer == PayeeAnswers::No)
         return u"N";
     return u" ";
 }

@@ -17,6 +17,8 @@ inline constexpr qsizetype RecordLength = 996;
 // Header records, the trailing FILE-TOTAL record: every file has six besides the payees.
 inline constexpr int FixedRecordCount = 6;
 inline const QString SoftwareName = QStringLiteral("COMMERCIAL Orrindale Parvane");
+// What an ABN/WPN field holds when the report has no ABN.
+inline const QString EmptyAbn = QStringLiteral("00000000000");
 
 // IDENTREGISTER1
 enum Register1Field { R1Abn = 3, R1EndDate = 5, R1GatewayId = 10 };

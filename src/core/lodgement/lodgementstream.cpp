@@ -1,9 +1,8 @@
 #include "core/lodgement/lodgementstream.h"
 
 #include "core/io/atomicstream.h"
-#include "core/lodgement/lodgementfile.h"
-#include "core/lodgement/lodgementgenerator.h"
 #include "core/lodgement/lodgementmessages.h"
+#include "core/lodgement/lodgementrecords.h"
 #include "core/lodgement/lodgementwalk.h"
 
 #include <memory>
@@ -17,29 +16,54 @@ constexpr qsizetype SummaryBytesPerPayee = 960;
 
 } // namespace
 
+QString formatGenerationTime(const QDateTime& time)
+{
+    return time.toString(QStringLiteral("dd/MM/yyyy HH:mm"));
+}
+
+Status checkReport(const Report& report)
+{
+    if (report.GetPayerStatus() == 2) {
+        return Failure{
+            LodgementMessages::PayerNotInList,
+            QStringLiteral("payer %1 is not in the payer list").arg(report.GetPayerKey())};
+    }
+    const QString email = report.GetPayerEmail();
+    if (email.isEmpty() || !email.contains(u'@')) {
+        return Failure{LodgementMessages::PayerEmailMissing,
+                       QStringLiteral("payer e-mail \"%1\"").arg(email)};
+    }
+    return {};
+}
+
 bool Plan::hasSizeProblem() const
 {
-    return LodgementCounts::hasSizeProblem(characterCount);
+    return characterCount % LodgementRecords::RecordLength != 0;
 }
 
 QString Plan::sizeWarning() const
 {
-    return LodgementCounts::sizeWarning(characterCount);
+    return hasSizeProblem() ? LodgementMessages::SizeProblem : QString();
 }
 
 QString Plan::countMessage() const
 {
-    return LodgementCounts::countMessage(payeeCount, characterCount);
+    const double derived = double(characterCount) / double(LodgementRecords::RecordLength);
+    return QStringLiteral("Summary of File: \r\n\r\nTotal Payees Count = ") +
+           QString::number(payeeCount) + QStringLiteral("\r\n\r\nDerived Total Count = ") +
+           QString::number(derived, 'f', 6) +
+           QStringLiteral("\r\n\r\nThe Derived Total Count is the size of the \nfile divided "
+                          "by 996. This should be exactly \n6 more than the Total Payees Count.");
 }
 
 Result<Plan> prepare(const Report& report, const QDateTime& generatedAt,
                      const ProgressCallback& progress)
 {
-    if (const Status refusal = LodgementGenerator::checkReport(report); !refusal)
+    if (const Status refusal = checkReport(report); !refusal)
         return refusal.failure();
     Plan plan;
     plan.payeeCount = report.PayeeCount();
-    plan.generatedAt = LodgementGenerator::formatGenerationTime(generatedAt);
+    plan.generatedAt = formatGenerationTime(generatedAt);
     ProgressTicker ticker(progress, plan.payeeCount);
     if (!ticker.report())
         return Progress::cancelled();
@@ -96,7 +120,7 @@ Written write(const Report& report, const Plan& plan, const Request& request,
     };
     putSummary(LodgementSummary::complete(QString(), request.summaryFileName, plan.generatedAt));
 
-    LodgementSummary summary{LodgementSummary::InPieces{}};
+    LodgementSummary summary;
     const Status walked = LodgementWalk::run(
         report, &summary,
         [&](QStringView record) {

@@ -12,24 +12,37 @@
 
 // The ATO File step for reports of any size: the records and the summary go to their files as
 // they are made instead of being held whole, so a report of a hundred thousand payees needs
-// little memory beyond the report itself. The bytes are exactly those of LodgementGenerator.
+// little memory beyond the report itself.
 //
 // prepare() comes before the file name is asked for (it refuses the report or gives what the
 // user is shown first); write() comes after. Both can be cancelled through the progress
 // callback, and a cancelled or failed write leaves every file that was there as it was.
 namespace LodgementStream {
 
+// The generation time as it appears in the summary: "DD/MM/YYYY HH:MM".
+QString formatGenerationTime(const QDateTime& time);
+
+// The report-level refusals, in the order they apply: a payer that is no longer in the payer
+// list, then a payer without an e-mail address (empty or without "@").
+Status checkReport(const Report& report);
+
+// What the user is told about the file before it is saved.
 struct Plan {
     int payeeCount = 0;
     qsizetype characterCount = 0;
     QString generatedAt; // "DD/MM/YYYY HH:MM", as the summary gives it
 
+    // True when the length is not a whole number of 996-character records.
     bool hasSizeProblem() const;
+    // The size warning to show before the count message, or an empty text when the size is
+    // right. A warning only: the file may still be saved.
     QString sizeWarning() const;
+    // The record count message, always shown (information icon) before the file is saved.
     QString countMessage() const;
 };
 
-// Refuses as LodgementGenerator::generate does (payer, e-mail, a payee's residency), or with
+// Refuses with checkReport()'s messages, with the Ref #233 message when a payee's residency is
+// none of the three the tax office knows (the failure detail names the payee), or with
 // Progress::cancelled(). Builds every record once to count its characters and keeps none.
 Result<Plan> prepare(const Report& report, const QDateTime& generatedAt,
                      const ProgressCallback& progress = {});

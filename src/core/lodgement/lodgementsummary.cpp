@@ -8,14 +8,6 @@ namespace {
 
 using namespace LodgementRecords;
 
-// Room kept in front of the body for the heading, so that completing the summary writes the
-// heading in place instead of copying a body that can run to many megabytes. Enough for the
-// fixed text and the longest path a file system hands out.
-constexpr qsizetype HeadingRoom = 128 + 32768;
-// Labels and values of one payee's block come to a little over 900 characters.
-constexpr qsizetype PayeeBlockEstimate = 960;
-constexpr qsizetype SupplierAndPayerEstimate = 2048;
-
 enum class Source { Register1, Register2, Register3, Identity };
 
 struct HeaderLine {
@@ -105,13 +97,6 @@ QStringView trimTrailingSpaces(QStringView value)
 
 } // namespace
 
-LodgementSummary::LodgementSummary(int payeeCount)
-{
-    m_body.reserve(HeadingRoom + SupplierAndPayerEstimate + payeeCount * PayeeBlockEstimate);
-    m_body.resize(HeadingRoom, u' ');
-    m_headingRoom = HeadingRoom;
-}
-
 void LodgementSummary::addLine(QStringView label, QStringView value)
 {
     m_body.append(label);
@@ -146,14 +131,6 @@ void LodgementSummary::addPayeeCount(int payeeCount)
 {
     m_body.append(u"\r\nNumber of Payees = \t");
     m_body.append(QString::number(payeeCount));
-}
-
-QString LodgementSummary::takeBody()
-{
-    // Dropping the room from the front moves the start of the text rather than the text.
-    m_body.remove(0, m_headingRoom);
-    m_headingRoom = 0;
-    return std::move(m_body);
 }
 
 QString LodgementSummary::complete(QString body, const QString& lodgementPath,

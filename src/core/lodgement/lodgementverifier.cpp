@@ -29,20 +29,8 @@ using Scanned = LodgementScanner::Record;
 
 constexpr int RecordLength = LodgementLayout::RecordLength;
 
-// The records every file has, in order, before the DATA records.
-constexpr std::array<RecordType, 5> Headers = {
-    RecordType::IdentRegister1, RecordType::IdentRegister2, RecordType::IdentRegister3,
-    RecordType::Identity, RecordType::Software};
-
-QString identifier(RecordType type)
-{
-    return QString::fromUtf16(LodgementLayout::record(type).identifier);
-}
-
-QString quoted(QStringView text)
-{
-    return u'"' + text.toString() + u'"';
-}
+using LodgementLayout::identifier;
+constexpr const auto& Headers = LodgementLayout::HeaderRecords;
 
 bool isBlank(QStringView text)
 {
@@ -110,15 +98,6 @@ int dataFieldOf(PayeeField field)
     return 0;
 }
 
-// Payee rules a DATA record cannot show, or that the TFN field check already covers: the TFN
-// rules (the lodged TFN is always nine characters), the title and the name-changed answer.
-bool ruleApplies(const PayeeRules::Rule& rule)
-{
-    if (rule.number <= 5 || rule.number == 23 || rule.number == 24)
-        return false;
-    return rule.checkAll != PayeeRules::Severity::NotChecked && dataFieldOf(rule.field) != 0;
-}
-
 // Why a field's filling or content is wrong, or an empty text when it is right.
 QString fieldFault(const Field& field, QStringView raw)
 {
@@ -129,7 +108,7 @@ QString fieldFault(const Field& field, QStringView raw)
     switch (field.fill) {
     case Fill::Constant:
         if (raw != QStringView(field.constant))
-            return u"must be %1"_s.arg(quoted(QStringView(field.constant)));
+            return u"must be %1"_s.arg(Quoted(field.constant));
         return {};
     case Fill::Spaces:
         if (!isBlank(raw))
@@ -172,7 +151,7 @@ QString fieldFault(const Field& field, QStringView raw)
     case Content::RecordCount:
         return {};
     case Content::AbnOrWpn:
-        if (raw == u"00000000000")
+        if (raw == LodgementRecords::EmptyAbn)
             return u"is missing: eleven zeros stand for no ABN or WPN"_s;
         if (!IsAllDigits(raw))
             return u"must be the 11 digits of an ABN or WPN"_s;
@@ -186,7 +165,7 @@ QString fieldFault(const Field& field, QStringView raw)
     case Content::Country:
         if (const int at = CheckAddressChars(value); at > 0)
             return u"contains %1, which the tax office does not accept in a name or address"_s.arg(
-                quoted(value.mid(at - 1, 1)));
+                Quoted(value.mid(at - 1, 1)));
         return {};
     case Content::State:
         if (!value.isEmpty() && !AustralianStates().contains(value))
@@ -227,7 +206,7 @@ QString fieldFault(const Field& field, QStringView raw)
             return u"must be nine digits: a TFN or one of the codes that stand for none"_s;
         if (!TfnCodes::IsSubstitute(raw.toString()) && !IsValidTFN(raw.toString()))
             return u"is not a valid tax file number (its check digit does not match) nor one of "
-                   u"the codes 000000000, 111111111, 333333333, 444444444, 987654321"_s;
+                   u"the codes %1"_s.arg(TfnCodes::Substitutes().join(u", "_s));
         return {};
     case Content::ResidencyLetter:
         if (LodgementFields::residency(raw).isEmpty())
@@ -475,9 +454,10 @@ void Verification::checkPayee(const Scanned& record)
     const CCards payee = LodgementFields::payee(m_text, ++m_payeeNumber);
     const PayeeRules::PreparedPayee prepared(payee, m_today);
     for (const PayeeRules::Rule& rule : PayeeRules::Table()) {
-        if (!ruleApplies(rule))
+        if (!rule.inLodgementFile)
             continue;
         const int number = dataFieldOf(rule.field);
+        Q_ASSERT(number > 0); // a rule judged from the file is about a field the file has
         if (m_faultyFields.test(std::size_t(number - 1)))
             continue;
         if (!PayeeRules::Fails(rule, prepared, PayeeRules::Side::CheckAll))

@@ -21,7 +21,7 @@ using PayeeStep = std::function<bool()>;
 // Fails with the Ref #233 message when a payee's residency is none of the three the tax office
 // knows (the detail names the payee), or with a cancel when `afterPayee` says stop. The summary
 // may be null when only the records are wanted. The report-level refusals are checked first by
-// the caller (LodgementGenerator::checkReport).
+// the caller (LodgementStream::checkReport).
 Status run(const Report& report, LodgementSummary* summary, const RecordSink& onRecord,
            const PayeeStep& afterPayee = {});
 

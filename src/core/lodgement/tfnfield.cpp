@@ -1,6 +1,7 @@
 #include "core/lodgement/tfnfield.h"
 
 #include "core/validation/fieldchecks.h"
+#include "core/validation/tfncodes.h"
 
 #include <QStringView>
 #include <array>
@@ -18,12 +19,12 @@ struct ChoicePrefix {
 const std::array<ChoicePrefix, 6>& choicePrefixes()
 {
     static const std::array<ChoicePrefix, 6> prefixes = {{
-        {u"I have made a s", ApplicationMade},
-        {u"I am claiming an exemption because I am under", UnderEighteen},
-        {u"I am claiming an exemption because I am in receipt", Pensioner},
-        {u"I am not providing", NotProvided},
-        {u"Payee has not provided", NotProvided},
-        {u"(enter TFN here)", NotProvided},
+        {u"I have made a s", TfnCodes::ApplicationMade},
+        {u"I am claiming an exemption because I am under", TfnCodes::UnderEighteen},
+        {u"I am claiming an exemption because I am in receipt", TfnCodes::Pensioner},
+        {u"I am not providing", TfnCodes::NotProvided},
+        {u"Payee has not provided", TfnCodes::NotProvided},
+        {TfnCodes::EnterPlaceholder, TfnCodes::NotProvided},
     }};
     return prefixes;
 }
@@ -38,14 +39,14 @@ bool readsAsWholeNumber(const QString& text)
         if (c.unicode() >= 0x80)
             return false;
     }
-    return TextToInt(text) != ::NotANumber;
+    return TextToInt(text) != NotANumber;
 }
 
 QString mapChoiceText(const QString& text)
 {
     // Earlier releases padded the sentence with spaces before comparing; no prefix ends in a
     // space, so comparing the sentence as it is gives the same answers.
-    const QString* code = &NotANumber;
+    const QString* code = &TfnCodes::Invalid;
     for (const ChoicePrefix& choice : choicePrefixes()) {
         if (text.startsWith(choice.prefix))
             code = &choice.code;
@@ -60,10 +61,10 @@ QString lodged(const QString& tfn)
     const qsizetype length = tfn.size();
     if (length >= 10)
         return mapChoiceText(tfn);
-    if (length == 0 || tfn == u"Choose")
-        return NotProvided;
+    if (length == 0 || tfn == TfnCodes::ChoosePlaceholder)
+        return TfnCodes::NotProvided;
     if (!readsAsWholeNumber(tfn))
-        return NotANumber;
+        return TfnCodes::Invalid;
     if (length == 9)
         return tfn;
     return QString(9 - length, u'0') + tfn;

@@ -18,6 +18,15 @@ inline const QString AustralianResident = QStringLiteral("An Australian resident
 inline const QString ForeignResident = QStringLiteral("A foreign resident for tax purposes");
 inline const QString WorkingHolidayMaker = QStringLiteral("A working holiday maker");
 
+// The yes/no answers (name changed, tax-free threshold, HELP debt, signature present) as the
+// record holds them.
+inline const QString Yes = QStringLiteral("1");
+inline const QString No = QStringLiteral("0");
+inline bool IsYesOrNo(const QString& answer)
+{
+    return answer == Yes || answer == No;
+}
+
 // In the order of the dialog's drop-down lists.
 inline const QStringList BasisOfPaymentValues = {FullTime, PartTime, LabourHire, Superannuation,
                                                  Casual};

@@ -79,9 +79,9 @@ QString flagFromYesNo(const QString& value)
 {
     const QString upper = upperCase(value);
     if (upper == u"YES")
-        return u"1"_s;
+        return PayeeAnswers::Yes;
     if (upper == u"NO")
-        return u"0"_s;
+        return PayeeAnswers::No;
     return upper;
 }
 
@@ -111,7 +111,7 @@ QString basisToCode(const QString& stored)
 
 QString flagToYesNo(const QString& stored)
 {
-    return stored == u"0" ? u"No"_s : u"Yes"_s;
+    return stored == PayeeAnswers::No ? u"No"_s : u"Yes"_s;
 }
 
 } // namespace PayeeCodes

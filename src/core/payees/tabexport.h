@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/io/writeaccessmessages.h"
 #include "core/result.h"
 
 #include <QByteArray>
@@ -28,9 +29,7 @@ inline const QString SavedAsUtf8Message = QStringLiteral(
     "it in a spreadsheet as UTF-8 text.");
 
 enum class Encoding { Windows1252, Utf8WithBom };
-inline const QString AccessDeniedMessage =
-    QStringLiteral("Sorry1 - you do not seem to have write access to this \nfolder, please try a "
-                   "different location.");
+inline const QString& AccessDeniedMessage = WriteAccessMessages::AccessDenied;
 inline const QString CannotCreateMessage =
     QStringLiteral("An unknown error has occurred during \nthe file save process - Ref #2005a.");
 inline const QString WriteFailedMessage =

@@ -1,5 +1,6 @@
 #include "core/payees/tabrow.h"
 
+#include "core/model/payeeanswers.h"
 #include "core/payees/payeecodes.h"
 #include "core/validation/fieldchecks.h"
 
@@ -93,7 +94,7 @@ CCards toPayee(const QList<QStringView>& fields)
         payee.setText(column.field,
                       convert(column.conversion, cleanValue(fields[qsizetype(i) + 1])));
     }
-    payee.SetNameChanged(payee.GetPrevSurname().isEmpty() ? u"0"_s : u"1"_s);
+    payee.SetNameChanged(payee.GetPrevSurname().isEmpty() ? PayeeAnswers::No : PayeeAnswers::Yes);
     payee.SetChecked(u"No"_s);
     return payee;
 }

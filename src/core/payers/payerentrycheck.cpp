@@ -11,15 +11,6 @@ namespace {
 
 using Field = PayerEntry::Field;
 
-bool isDigits(const QString& text)
-{
-    for (const QChar c : text) {
-        if (c < u'0' || c > u'9')
-            return false;
-    }
-    return true;
-}
-
 const QString Required = u"This field must be filled in."_s;
 const QString BadChars =
     u"Only letters, digits, blanks and the characters ( ) & / ' \" - # @ < > may be used."_s;
@@ -130,11 +121,10 @@ void SaveRules::checkBranch()
         return;
     }
     // A sign would pass the number test but is no branch number.
-    const int number = TextToInt(branch);
-    if (number == NotANumber || !isDigits(branch) || (number == 0 && !m_isWpn))
-        mark(Field::Branch, number == 0 && isDigits(branch)
-                                ? u"Branch 000 is for a WPN only."_s
-                                : NeedsBranch); // branch 000 belongs to a WPN only
+    if (!IsAllDigits(branch))
+        mark(Field::Branch, NeedsBranch);
+    else if (branch == u"000"_s && !m_isWpn)
+        mark(Field::Branch, u"Branch 000 is for a WPN only."_s);
 }
 
 void SaveRules::checkAddressAndContact()
@@ -156,30 +146,28 @@ void SaveRules::checkAddressAndContact()
 void SaveRules::checkPostcodeStateCountry()
 {
     const QString& postcode = value(Field::Postcode);
-    if (postcode.size() != 4 || TextToInt(postcode) == NotANumber || !isDigits(postcode))
+    if (!IsFourDigitPostcode(postcode))
         mark(Field::Postcode, u"A postcode is 4 digits."_s);
 
     setValue(Field::State, value(Field::State).toUpper());
     setValue(Field::Country, value(Field::Country).toUpper());
     const QString& state = value(Field::State);
     const QString& country = value(Field::Country);
-    const bool overseasState = state == u"OTH"_s;
-    const bool overseasPostcode = postcode == u"9999"_s;
-    const bool australia = country.isEmpty() || country == u"AUSTRALIA"_s;
     if (!AustralianStates().contains(state))
         mark(Field::State, u"Choose a state or territory, or OTH for an overseas address."_s);
-    if (overseasPostcode != overseasState) {
+    const OverseasAddressFaults overseas = CheckOverseasAddress(state, postcode, country);
+    if (overseas.postcodeStateApart) {
         const QString reason = u"Postcode 9999 goes with state OTH, and OTH with 9999."_s;
         mark(Field::Postcode, reason);
         mark(Field::State, reason);
     }
-    if (overseasState && overseasPostcode && australia) {
+    if (overseas.countryMissing) {
         const QString reason = u"An overseas address needs its country."_s;
         mark(Field::Postcode, reason);
         mark(Field::State, reason);
         mark(Field::Country, reason);
     }
-    if (!overseasState && !australia)
+    if (overseas.countryNeedsOth)
         mark(Field::Country, u"A country other than Australia needs state OTH."_s);
     if (hasBadAddressChar(country))
         mark(Field::Country, BadChars);
@@ -189,20 +177,9 @@ void SaveRules::checkPhone()
 {
     // Stored as entered: XX XXXX XXXX for a landline, XXXX XXX XXX for a mobile.
     const QString& phone = value(Field::ContactPhone);
-    if (phone.isEmpty()) {
+    if (phone.isEmpty())
         mark(Field::ContactPhone, Required);
-        return;
-    }
-    if (phone.size() != 12)
-        mark(Field::ContactPhone, PhoneForm);
-    if (phone.size() > 9) {
-        const bool landline = phone[2] == u' ' && phone[7] == u' ';
-        const bool mobile = phone[4] == u' ' && phone[8] == u' ';
-        if (!landline && !mobile)
-            mark(Field::ContactPhone, PhoneForm);
-    }
-    const QString digits = RemoveSpaces(phone);
-    if (digits.size() != 10 || TextToInt(digits) == NotANumber || !isDigits(digits))
+    else if (!IsValidTelephone(phone))
         mark(Field::ContactPhone, PhoneForm);
 }
 

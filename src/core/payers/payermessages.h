@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/io/writeaccessmessages.h"
+
 #include <QString>
 
 // The payer list's own words: every message the payer list, the add and edit payer dialogs and
@@ -37,10 +39,8 @@ inline const QString SaveFailed =
 
 // Export.
 inline const QString ExportComplete = u"Export complete."_s;
-inline const QString ExportAccessDenied =
-    u"Sorry1 - you do not seem to have write access to this \nfolder, please try a different location."_s;
-inline const QString ExportCannotOpen =
-    u"Sorry3 - you do not seem to have write access to this \nfolder, please try a different location."_s;
+inline const QString& ExportAccessDenied = WriteAccessMessages::AccessDenied;
+inline const QString& ExportCannotOpen = WriteAccessMessages::CannotWrite;
 inline const QString ExportFailed =
     u"An unknown error has occurred \nduring the export process - Ref #1017."_s;
 

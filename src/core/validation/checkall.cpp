@@ -56,7 +56,7 @@ PayeeCheckOutcome checkPayee(CCards& stored, QDate today, Journal* journal = nul
     PayeeCheckOutcome outcome;
     outcome.payeeId = stored.GetPayeeId();
     for (const PayeeRules::Rule& rule : PayeeRules::Table()) {
-        if (rule.number == 42) {
+        if (rule.field == PayeeField::DateSigned) {
             const auto& date = payee.dateSigned();
             storeBack(stored, F::SignedDay, date.day, journal);
             storeBack(stored, F::SignedMonth, date.month, journal);

@@ -203,16 +203,56 @@ bool IsValidState(const QString& state)
     return AustralianStates().contains(state.toUpper());
 }
 
+bool IsFourDigitPostcode(QStringView postcode)
+{
+    return postcode.size() == 4 && IsAllDigits(postcode);
+}
+
 bool IsValidPostcode(const QString& postcode)
 {
-    // Four digits: a sign would pass as a number but is no postcode ("+800" lodged as such).
-    const QString digits = RemoveSpaces(postcode);
-    return digits.size() == 4 && IsAllDigits(digits);
+    return IsFourDigitPostcode(RemoveSpaces(postcode));
+}
+
+OverseasAddressFaults CheckOverseasAddress(const QString& state, const QString& postcode,
+                                           const QString& country)
+{
+    const bool overseasState = state == u"OTH";
+    const bool overseasPostcode = postcode == u"9999";
+    const bool australia = country.isEmpty() || country == u"AUSTRALIA";
+    OverseasAddressFaults faults;
+    faults.postcodeStateApart = overseasState != overseasPostcode;
+    faults.countryMissing = overseasState && overseasPostcode && australia;
+    faults.countryNeedsOth = !overseasState && !australia;
+    return faults;
+}
+
+bool IsValidTelephone(const QString& text)
+{
+    if (text.size() != 12)
+        return false;
+    const bool landline = text[2] == u' ' && text[7] == u' ';
+    const bool mobile = text[4] == u' ' && text[8] == u' ';
+    if (!landline && !mobile)
+        return false;
+    const QString digits = RemoveSpaces(text);
+    return digits.size() == 10 && IsAllDigits(digits);
 }
 
 QString FormatAbn(const QString& abn)
 {
     if (abn.size() != 11)
         return abn;
-    return abn.left(2) + u' ' + abn.mid(2, 3) + u' ' + abn.mid(5, 3) + u' ' + abn.mid(8, 3);
+    return AbnGroups(abn).join(u' ');
+}
+
+QStringList AbnGroups(const QString& abn)
+{
+    if (abn.size() != 11)
+        return {};
+    return {abn.left(2), abn.mid(2, 3), abn.mid(5, 3), abn.mid(8, 3)};
+}
+
+QString Quoted(QStringView text)
+{
+    return u'"' + text.toString() + u'"';
 }

@@ -59,7 +59,29 @@ inline constexpr int MaxEmailLength = 76;
 const QStringList& AustralianStates();
 // The state, upper-cased, is one of the accepted states.
 bool IsValidState(const QString& state);
-// Spaces removed, exactly four digits.
+// Exactly four digits, as typed: the payer's and the supplier's postcode. A sign would pass
+// TextToInt but is no postcode ("+800" would be lodged as such).
+bool IsFourDigitPostcode(QStringView postcode);
+// The payee's postcode: spaces removed, then exactly four digits.
 bool IsValidPostcode(const QString& postcode);
+// How the state, postcode and country of a payer's or the supplier's address go together, all
+// three upper-cased (the payee rule book has rules of its own). Postcode 9999 and state OTH
+// stand for an overseas address and come only together; an overseas address needs its
+// country; a country other than Australia (empty counts as Australia) needs OTH.
+struct OverseasAddressFaults {
+    bool postcodeStateApart = false; // 9999 without OTH or OTH without 9999: postcode and state
+    bool countryMissing = false;     // OTH and 9999 in Australia: postcode, state and country
+    bool countryNeedsOth = false;    // a foreign country with an Australian state: the country
+};
+OverseasAddressFaults CheckOverseasAddress(const QString& state, const QString& postcode,
+                                           const QString& country);
+// A telephone or fax number as typed: 12 characters laid out as "NN NNNN NNNN" (landline) or
+// "NNNN NNN NNN" (mobile), ten digits once the spaces are gone.
+bool IsValidTelephone(const QString& text);
 // The ABN display form: an 11-character value as NN NNN NNN NNN, anything else as it is.
 QString FormatAbn(const QString& abn);
+// The four groups of that form (NN, NNN, NNN, NNN) of an 11-character value; none of another.
+QStringList AbnGroups(const QString& abn);
+
+// The text in double quotes, as a reason shows a value: "Smith, J".
+QString Quoted(QStringView text);

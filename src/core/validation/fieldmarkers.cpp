@@ -16,23 +16,3 @@ MarkerKind FieldMarkers::kind(PayeeField field) const
         return MarkerKind::Warning;
     return MarkerKind::None;
 }
-
-std::vector<PayeeField> FieldMarkers::errorFields() const
-{
-    std::vector<PayeeField> fields;
-    for (int i = 0; i < PayeeFieldCount; ++i) {
-        if (m_errors.test(std::size_t(i)))
-            fields.push_back(PayeeField(i));
-    }
-    return fields;
-}
-
-std::vector<PayeeField> FieldMarkers::warningFields() const
-{
-    std::vector<PayeeField> fields;
-    for (int i = 0; i < PayeeFieldCount; ++i) {
-        if (m_warnings.test(std::size_t(i)))
-            fields.push_back(PayeeField(i));
-    }
-    return fields;
-}

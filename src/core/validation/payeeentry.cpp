@@ -1,5 +1,6 @@
 #include "core/validation/payeeentry.h"
 
+#include "core/model/payeeanswers.h"
 #include "core/validation/fieldchecks.h"
 #include "core/validation/payeedates.h"
 #include "core/validation/payeerules.h"
@@ -15,9 +16,9 @@ QString answerText(YesNo answer)
 {
     switch (answer) {
     case YesNo::Yes:
-        return u"1"_s;
+        return PayeeAnswers::Yes;
     case YesNo::No:
-        return u"0"_s;
+        return PayeeAnswers::No;
     case YesNo::None:
         break;
     }
@@ -26,9 +27,9 @@ QString answerText(YesNo answer)
 
 YesNo answerFrom(const QString& stored)
 {
-    if (stored == u"1")
+    if (stored == PayeeAnswers::Yes)
         return YesNo::Yes;
-    if (stored == u"0")
+    if (stored == PayeeAnswers::No)
         return YesNo::No;
     return YesNo::None;
 }
@@ -92,7 +93,7 @@ PayeeEntry PayeeEntryFromRecord(const CCards& payee)
     entry.residency = payee.GetResidency();
     entry.taxFreeThreshold = answerFrom(payee.GetTaxFreeThreshold());
     entry.helpDebt = answerFrom(payee.GetHelpDebt());
-    entry.signaturePresent = payee.GetSignaturePresent() == u"1";
+    entry.signaturePresent = payee.GetSignaturePresent() == PayeeAnswers::Yes;
     entry.signedDay = payee.GetSignedDay();
     entry.signedMonth = payee.GetSignedMonth();
     entry.signedYear = payee.GetSignedYear();
@@ -127,7 +128,7 @@ CCards EntryAsRecord(const PayeeEntry& entry, int payeeId)
     record.SetResidency(entry.residency);
     record.SetTaxFreeThreshold(answerText(entry.taxFreeThreshold));
     record.SetHelpDebt(answerText(entry.helpDebt));
-    record.SetSignaturePresent(entry.signaturePresent ? u"1"_s : u"0"_s);
+    record.SetSignaturePresent(entry.signaturePresent ? PayeeAnswers::Yes : PayeeAnswers::No);
     record.SetSignedDay(entry.signedDay);
     record.SetSignedMonth(entry.signedMonth);
     record.SetSignedYear(entry.signedYear);

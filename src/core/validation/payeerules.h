@@ -34,17 +34,33 @@ enum class WarningGroup {
 };
 inline constexpr int WarningGroupCount = 7;
 
+class PreparedPayee;
+
+// One rule of the book, whole: when it applies, how it fails, what it says and what it marks.
 struct Rule {
     int number;       // 1 to RuleCount: Check All applies the rules in this order
     PayeeField field; // the field the rule is about (the dialog may mark others too)
     Severity onScreen;
     Severity checkAll;
     WarningGroup group; // the group an on-screen warning counts in
+    // A lodgement file's DATA record shows what the rule looks at, so the verifier judges it.
+    // Not so for the TFN rules (a lodged TFN is always nine characters, which the file's own
+    // TFN check covers), the title and the name-changed answer (the file has neither), and a
+    // rule Check All does not apply.
+    bool inLodgementFile;
+    // Whether the rule fails for the payee; the side tells the few rules that differ.
+    bool (*fails)(const PreparedPayee& payee, Side side);
+    // The failure in plain words, naming the field and its value.
+    QString (*reason)(const PreparedPayee& payee);
+    // The fields the dialog marks when the rule fails; none given: the rule's own field.
+    void (*marks)(const PreparedPayee& payee, MarkerKind kind, FieldMarkers& markers) = nullptr;
+    // The on-screen warnings the failure makes pointless: the dialog takes them back.
+    std::array<WarningGroup, 2> withdraws = {};
 };
 inline constexpr int RuleCount = 48;
 
+// Rule n is entry n - 1.
 const std::array<Rule, RuleCount>& Table();
-const Rule& RuleNumber(int number);
 
 // The accepted texts of the two drop-down lists, in the dialog's order.
 const QStringList& BasisOfPaymentValues();
@@ -105,7 +121,8 @@ bool Fails(const Rule& rule, const PreparedPayee& payee, Side side);
 QString Reason(const Rule& rule, const PreparedPayee& payee);
 
 // Shows the on-screen markers of a failing rule: its own field, and for some rules the fields
-// that go with it (both of PCode and State, the previous names and the name-changed answer).
+// that go with it (both of PCode and State, the previous names and the name-changed answer),
+// as an error or a warning as the dialog has it.
 void MarkFields(const Rule& rule, const PreparedPayee& payee, FieldMarkers& markers);
 
 } // namespace PayeeRules

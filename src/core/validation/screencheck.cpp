@@ -40,19 +40,9 @@ ScreenCheck CheckPayeeOnScreen(const PayeeEntry& entry, const QDateTime& now)
         if (!PayeeRules::Fails(rule, payee, PayeeRules::Side::OnScreen))
             continue;
         failed.push_back(&rule);
-        switch (rule.number) {
-        case 14: // a second name without a first: the error says it all
-            withdrawn.add(WarningGroup::FirstName);
-            break;
-        case 24: // previous names the answer denies: they are errors now
-            withdrawn.add(WarningGroup::PrevSurname);
-            withdrawn.add(WarningGroup::PrevFirstName);
-            break;
-        case 28: // no such date: its year is beside the point
-            withdrawn.add(WarningGroup::DobYear);
-            break;
-        default:
-            break;
+        for (const WarningGroup group : rule.withdraws) {
+            if (group != WarningGroup::None)
+                withdrawn.add(group);
         }
     }
 

@@ -56,24 +56,17 @@ void checkBlock(const Block& block, Marks& marks)
     const QString& postcode = marks[block.postcode];
     const QString& state = marks[block.state];
     const QString& country = marks[block.country];
-    if (postcode.size() != 4 || TextToInt(postcode) == NotANumber)
+    if (!IsFourDigitPostcode(postcode))
         marks.mark(block.postcode);
     if (!AustralianStates().contains(state))
         marks.mark(block.state);
 
-    const bool overseasState = state == u"OTH"_s;
-    const bool overseasPostcode = postcode == u"9999"_s;
-    if (overseasState != overseasPostcode) {
+    const OverseasAddressFaults overseas = CheckOverseasAddress(state, postcode, country);
+    if (overseas.postcodeStateApart || overseas.countryMissing) {
         marks.mark(block.state);
         marks.mark(block.postcode);
     }
-    const bool australia = country.isEmpty() || country == u"AUSTRALIA"_s;
-    if (overseasState && overseasPostcode && australia) {
-        marks.mark(block.state);
-        marks.mark(block.postcode);
-        marks.mark(block.country);
-    }
-    if (!overseasState && !australia)
+    if (overseas.countryMissing || overseas.countryNeedsOth)
         marks.mark(block.country);
     if (!country.isEmpty() && badAddressText(country))
         marks.mark(block.country);
@@ -84,18 +77,6 @@ void checkBlock(const Block& block, Marks& marks)
 bool Outcome::isMarked(Field field) const
 {
     return std::find(marked.begin(), marked.end(), field) != marked.end();
-}
-
-bool IsValidTelephone(const QString& text)
-{
-    if (text.size() != 12)
-        return false;
-    const bool landline = text[2] == u' ' && text[7] == u' ';
-    const bool mobile = text[4] == u' ' && text[8] == u' ';
-    if (!landline && !mobile)
-        return false;
-    const QString digits = RemoveSpaces(text);
-    return digits.size() == 10 && TextToInt(digits) != NotANumber;
 }
 
 Details clean(const Details& entered)

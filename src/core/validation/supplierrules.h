@@ -33,10 +33,6 @@ Outcome check(const Details& cleaned, AbnRule rule);
 // What a marked field needs, in the clerk's words: the reason its marker gives.
 QString fieldRule(Field field);
 
-// A telephone or fax number: 12 characters laid out as "NN NNNN NNNN" (landline) or
-// "NNNN NNN NNN" (mobile), ten digits once the spaces are gone.
-bool IsValidTelephone(const QString& text);
-
 Details fromReport(const Report& report);
 // Writes the details into the report's supplier fields (the ABN without spaces).
 void toReport(const Details& details, Report& report);

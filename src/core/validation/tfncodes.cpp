@@ -19,10 +19,16 @@ const QStringList& ComboItems()
     return items;
 }
 
+const QStringList& Substitutes()
+{
+    static const QStringList codes = {NotProvided, ApplicationMade, UnderEighteen, Pensioner,
+                                      Invalid};
+    return codes;
+}
+
 bool IsSubstitute(const QString& value)
 {
-    return value == NotProvided || value == ApplicationMade || value == UnderEighteen ||
-           value == Pensioner || value == Invalid;
+    return Substitutes().contains(value);
 }
 
 bool HasDeclarationPrefix(const QString& value)

@@ -121,7 +121,7 @@ void SortListView::setDesignedWidth(int column, int width)
 
 void SortListView::sortBy(int column, bool ascending)
 {
-    if (SortMemory::suspended() || column < 0 || column >= m_model->columnCount())
+    if (column < 0 || column >= m_model->columnCount())
         return;
     SortMemory::remember(column, ascending);
     horizontalHeader()->setSortIndicatorShown(true);

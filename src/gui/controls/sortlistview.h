@@ -36,7 +36,7 @@ public:
     // Where the list reports a text that looked like an amount but did not convert.
     void setPrompter(Prompter* prompter) { m_prompter = prompter; }
 
-    // Sorts and remembers the sort; does nothing while sorting is suspended.
+    // Sorts and remembers the sort; does nothing for a column the list does not have.
     void sortBy(int column, bool ascending);
     // Sorts as the last sort of any list, if there was one.
     void sortAsRemembered();

@@ -1,6 +1,7 @@
 #include "gui/payees/payeedetailsdialog.h"
 
 #include "core/model/report.h"
+#include "core/validation/fieldchecks.h"
 #include "core/validation/payeerules.h"
 #include "core/validation/screencheck.h"
 #include "core/validation/tfncodes.h"
@@ -157,8 +158,9 @@ void PayeeDetailsDialog::fillItemLists()
     m_ui->signedDayCombo->addItems(days);
     m_ui->signedMonthCombo->addItems(months);
     m_ui->signedYearCombo->addItems(signedYears);
-    m_ui->stateCombo->addItems(
-        {u"ACT"_s, u"NSW"_s, u"NT"_s, u"OTH"_s, u"QLD"_s, u"SA"_s, u"TAS"_s, u"VIC"_s, u"WA"_s});
+    QStringList states = AustralianStates();
+    states.sort(); // this list alone is in alphabetical order, OTH among the states
+    m_ui->stateCombo->addItems(states);
     m_ui->basisCombo->addItems(PayeeRules::BasisOfPaymentValues());
     m_ui->residencyCombo->addItems(PayeeRules::ResidencyValues());
     for (QComboBox* list : {m_ui->dobDayCombo, m_ui->dobMonthCombo, m_ui->dobYearCombo,

@@ -3,6 +3,7 @@
 #include "core/payers/livepayerlist.h"
 #include "core/payers/payerentrycheck.h"
 #include "core/payers/payermessages.h"
+#include "core/validation/fieldchecks.h"
 #include "gui/controls/errormarker.h"
 #include "gui/payers/formlabels.h"
 #include "gui/payers/sharedpayerlist.h"
@@ -37,6 +38,7 @@ PayerEntryDialog::PayerEntryDialog(const DialogContext& context, SharedPayerList
       m_ui(std::make_unique<Ui::PayerEntryDialog>())
 {
     m_ui->setupUi(this);
+    m_ui->stateCombo->addItems(AustralianStates());
     DialogLook::setUp(this, context, m_ui->helpButton);
     DialogLook::setHeading(m_ui->headingLabel);
     if (mode == Mode::Edit) {

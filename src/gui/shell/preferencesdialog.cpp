@@ -1,6 +1,8 @@
 #include "gui/shell/preferencesdialog.h"
 
+#include "core/io/writeaccessmessages.h"
 #include "core/io/writeprobe.h"
+#include "core/payers/payerlistfile.h"
 #include "gui/shell/dialoglook.h"
 #include "gui/shell/productinfo.h"
 #include "gui/shell/prompter.h"
@@ -29,18 +31,6 @@ constexpr FolderTexts Texts[] = {
     {u"Please select a folder for storing Payee completed PDF Declarations:",
      u"Payee completed PDFs"},
 };
-
-// The system refused access (as opposed to any other reason the file could not be made).
-bool accessDenied(const QString& folder)
-{
-    const QFileInfo info(folder);
-    return info.exists() && info.isDir() && !info.isWritable();
-}
-
-QString sorry(const QString& folder)
-{
-    return accessDenied(folder) ? u"Sorry1"_s : u"Sorry3"_s;
-}
 
 } // namespace
 
@@ -100,13 +90,11 @@ void PreferencesDialog::browse(int index)
         return;
     const QString folder = QDir::cleanPath(chosen);
     if (!WriteProbe::canWrite(folder)) {
-        prompter.message(sorry(folder) +
-                             u" - you do not seem to have write access to this \nfolder, please "
-                             u"try a different location."_s,
+        prompter.message(WriteAccessMessages::ForFolder(WriteProbe::accessDenied(folder)),
                          Prompter::Icon::Exclamation);
         return;
     }
-    if (payerList && QFileInfo::exists(QDir(folder).filePath(u"LiveTFNPayerList.mpl"_s)))
+    if (payerList && QFileInfo::exists(PayerListFile::livePath(folder)))
         prompter.message(u"Parvane will use the existing Payer List file located in this folder."_s,
                          Prompter::Icon::Information);
 
@@ -157,9 +145,8 @@ void PreferencesDialog::accept()
         const QString folder = session.value(Folders[i]);
         if (!WriteProbe::canWrite(folder)) {
             m_context.prompter.message(
-                sorry(folder) + u" - you do not seem to have write access to the "_s +
-                    QString::fromUtf16(Texts[i].saveName) +
-                    u" folder, Click Browse %1 to select a different location."_s.arg(i + 1),
+                WriteAccessMessages::ForFolderSetting(WriteProbe::accessDenied(folder),
+                                                      QString::fromUtf16(Texts[i].saveName), i + 1),
                 Prompter::Icon::Exclamation);
             return;
         }

@@ -16,6 +16,11 @@ SupplierDialog::SupplierDialog(const DialogContext& context, QWidget* parent)
     : QDialog(parent), m_context(context), m_ui(std::make_unique<Ui::SupplierDialog>())
 {
     m_ui->setupUi(this);
+    // An empty first item: no state chosen yet.
+    for (QComboBox* state : {m_ui->streetStateCombo, m_ui->postalStateCombo}) {
+        state->addItem(QString());
+        state->addItems(AustralianStates());
+    }
     DialogLook::setUp(this, context, m_ui->helpButton);
     DialogLook::setHeading(m_ui->headingLabel);
     // Digits only; the spaces of the grouped display are allowed so that it can be edited.

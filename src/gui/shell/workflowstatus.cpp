@@ -1,19 +1,13 @@
 #include "gui/shell/workflowstatus.h"
 
 #include "core/model/report.h"
+#include "core/validation/fieldchecks.h"
 
 using namespace Qt::StringLiterals;
 
 QString WorkflowStatus::missingText()
 {
     return u"You must update this"_s;
-}
-
-QString WorkflowStatus::formatAbn(const QString& abn)
-{
-    if (abn.size() != 11)
-        return abn;
-    return abn.left(2) + u' ' + abn.mid(2, 3) + u' ' + abn.mid(5, 3) + u' ' + abn.mid(8, 3);
 }
 
 WorkflowStatus WorkflowStatus::of(const Report& report)
@@ -32,7 +26,7 @@ WorkflowStatus WorkflowStatus::of(const Report& report)
     status.supplierTextIsLong = status.supplierText.size() > ShortTextLimit;
 
     status.payerName = status.payerText;
-    status.abn = formatAbn(report.GetPayerAbn());
+    status.abn = FormatAbn(report.GetPayerAbn());
     status.endDate = report.GetEndDate();
     status.fileReference = report.GetFileReference();
     const qint32 listed = report.GetListedCount();

@@ -12,7 +12,7 @@ struct WorkflowStatus {
     bool payerTextIsLong = false;
     bool supplierTextIsLong = false;
     QString payerName; // the large name under "Payer Name:" (the payer's label text)
-    QString abn;
+    QString abn;       // grouped NN NNN NNN NNN when it has 11 characters
     QString endDate;
     QString payeesIncluded; // the payee count as the payee list or data review last showed it
     QString fileReference;
@@ -27,6 +27,4 @@ struct WorkflowStatus {
     // Status texts longer than this go into the long-text label.
     static constexpr int ShortTextLimit = 70;
     static QString missingText();
-    // An ABN of 11 characters as NN NNN NNN NNN; anything else as stored.
-    static QString formatAbn(const QString& abn);
 };

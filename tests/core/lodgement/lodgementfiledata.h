@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/lodgement/lodgementgenerator.h"
 #include "core/model/reportfile.h"
+#include "reference/lodgementgenerator.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "core/lodgement/lodgementgenerator.h"
+#include "reference/lodgementgenerator.h"
 
 #include "core/lodgement/lodgementmessages.h"
 #include "lodgementtestdata.h"
@@ -178,9 +178,8 @@ TEST(LodgementGenerator, ResidencyRefusalNamesThePayee)
 TEST(LodgementGenerator, GenerationTimeIsDayMonthYearHoursMinutes)
 {
     EXPECT_EQ(generated(LodgementTestData::report()).generatedAt(), u"15/01/2021 09:05"_s);
-    EXPECT_EQ(
-        LodgementGenerator::formatGenerationTime(QDateTime(QDate(2021, 12, 3), QTime(17, 45))),
-        u"03/12/2021 17:45"_s);
+    EXPECT_EQ(LodgementStream::formatGenerationTime(QDateTime(QDate(2021, 12, 3), QTime(17, 45))),
+              u"03/12/2021 17:45"_s);
 }
 
 TEST(LodgementGenerator, SameReportAndTimeGiveTheSameBytes)

@@ -1,9 +1,9 @@
 #include "core/lodgement/lodgementstream.h"
 
 #include "core/lodgement/filesizelimit.h"
-#include "core/lodgement/lodgementgenerator.h"
 #include "core/lodgement/lodgementmessages.h"
 #include "lodgementtestdata.h"
+#include "reference/lodgementgenerator.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "core/lodgement/lodgementgenerator.h"
 #include "lodgementtestdata.h"
+#include "reference/lodgementgenerator.h"
 
 #include <gtest/gtest.h>
 
@@ -125,7 +125,7 @@ TEST(LodgementSummary, CompletingAgainReplacesTheFileName)
     EXPECT_EQ(second.count(u"Summary of TFNDEC Report."_s), 1);
 }
 
-TEST(LodgementSummary, PathLongerThanTheRoomKeptStillCompletes)
+TEST(LodgementSummary, AVeryLongPathIsWrittenWhole)
 {
     LodgementFile file = generated(LodgementTestData::report({5}));
     const QString path = u"/"_s + QString(40000, u'd') + u"/TFNDEC.N01"_s;

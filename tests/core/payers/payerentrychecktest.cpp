@@ -100,6 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"PostcodeThreeDigits", {{F::Postcode, u"300"_s}}, {F::Postcode}},
         RuleCase{"PostcodeLetter", {{F::Postcode, u"30A0"_s}}, {F::Postcode}},
         RuleCase{"PostcodeWithSign", {{F::Postcode, u"+300"_s}}, {F::Postcode}},
+        RuleCase{"PostcodeEmpty", {{F::Postcode, u""_s}}, {F::Postcode}},
+        RuleCase{"PostcodeWithInnerBlank", {{F::Postcode, u"30 00"_s}}, {F::Postcode}},
         RuleCase{"StateUnknown", {{F::State, u"XYZ"_s}}, {F::State}},
         RuleCase{"StateEmpty", {{F::State, u""_s}}, {F::State}},
         RuleCase{"StateLowerCase", {{F::State, u"nsw"_s}, {F::Postcode, u"2000"_s}}, {}},
@@ -135,6 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"PhoneShort", {{F::ContactPhone, u"9123 4567"_s}}, {F::ContactPhone}},
         RuleCase{"PhoneLetters", {{F::ContactPhone, u"03 9123 45X7"_s}}, {F::ContactPhone}},
         RuleCase{"PhoneWithSign", {{F::ContactPhone, u"+3 9123 4567"_s}}, {F::ContactPhone}},
+        RuleCase{"PhoneOnlyBlanks", {{F::ContactPhone, u"   "_s}}, {F::ContactPhone}},
         RuleCase{"PhoneExtraBlanksCollapsed", {{F::ContactPhone, u" 03  9123   4567 "_s}}, {}},
         RuleCase{"EmailShortest", {{F::Email, u"a@b.c"_s}}, {}},
         RuleCase{"EmailEmpty", {{F::Email, u" "_s}}, {F::Email}},
@@ -150,6 +153,35 @@ INSTANTIATE_TEST_SUITE_P(
                  {F::Email}},
         RuleCase{"RefIsFree", {{F::Ref, u"anything, at all."_s}}, {}}),
     [](const auto& test) { return std::string(test.param.name); });
+
+// What a clerk is told of the branch, postcode and phone, which must read as digits: an empty
+// text counts as none, and a text with a sign as no number.
+TEST(PayerSaveRules, DigitFieldsSayWhatIsWrong)
+{
+    const QString needsBranch = u"A branch number is 3 digits, such as 001."_s;
+    const QString phoneForm = u"Use the form 02 1234 5678 or 0412 345 678."_s;
+    const QString postcode = u"A postcode is 4 digits."_s;
+    // clang-format off
+    const struct {
+        F field;
+        QString value;
+        QString reason;
+    } cases[] = {
+        {F::Branch,       u""_s,             needsBranch},
+        {F::Branch,       u"+01"_s,          needsBranch},
+        {F::Branch,       u"000"_s,          u"Branch 000 is for a WPN only."_s},
+        {F::Postcode,     u""_s,             postcode},
+        {F::Postcode,     u"+300"_s,         postcode},
+        {F::ContactPhone, u""_s,             u"This field must be filled in."_s},
+        {F::ContactPhone, u"0391234567"_s,   phoneForm},
+        {F::ContactPhone, u"+3 9123 4567"_s, phoneForm},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        const PayerEntryCheck check = CheckEditedPayer(entryWith({{c.field, c.value}}));
+        EXPECT_EQ(check.reasonFor(c.field), c.reason) << c.value.toStdString();
+    }
+}
 
 TEST(PayerSaveRules, CleanedValuesAreWrittenBack)
 {

@@ -144,6 +144,80 @@ TEST(Address, StatePostcodeAndAbnDisplay)
     EXPECT_FALSE(IsValidPostcode(u"-800"_s));
     EXPECT_EQ(FormatAbn(u"51824753556"_s), u"51 824 753 556"_s);
     EXPECT_EQ(FormatAbn(u"5182475355"_s), u"5182475355"_s);
+    EXPECT_EQ(AbnGroups(u"51824753556"_s), (QStringList{u"51"_s, u"824"_s, u"753"_s, u"556"_s}));
+    EXPECT_TRUE(AbnGroups(u"518247535560"_s).isEmpty());
+    EXPECT_TRUE(AbnGroups(QString()).isEmpty());
+}
+
+// Payer and supplier postcodes are checked as typed; the payee's loses its spaces first.
+TEST(Address, FourDigitPostcodeAsTyped)
+{
+    EXPECT_TRUE(IsFourDigitPostcode(u"0800"));
+    EXPECT_FALSE(IsFourDigitPostcode(u"08 00"));
+    EXPECT_FALSE(IsFourDigitPostcode(u"+800"));
+    EXPECT_FALSE(IsFourDigitPostcode(u""));
+    EXPECT_FALSE(IsFourDigitPostcode(u"08000"));
+}
+
+TEST(Address, OverseasStatePostcodeAndCountryGoTogether)
+{
+    // clang-format off
+    const struct {
+        const char16_t* state;
+        const char16_t* postcode;
+        const char16_t* country;
+        bool apart, missing, needsOth;
+    } cases[] = {
+        {u"VIC", u"3000", u"",            false, false, false},
+        {u"VIC", u"3000", u"AUSTRALIA",   false, false, false},
+        {u"OTH", u"9999", u"NEW ZEALAND", false, false, false},
+        {u"NSW", u"9999", u"",            true,  false, false},
+        {u"OTH", u"3000", u"NEW ZEALAND", true,  false, false},
+        {u"OTH", u"9999", u"",            false, true,  false},
+        {u"OTH", u"9999", u"AUSTRALIA",   false, true,  false},
+        {u"VIC", u"3000", u"NEW ZEALAND", false, false, true},
+        {u"NSW", u"9999", u"NZ",          true,  false, true},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        const OverseasAddressFaults faults =
+            CheckOverseasAddress(QString::fromUtf16(c.state), QString::fromUtf16(c.postcode),
+                                 QString::fromUtf16(c.country));
+        const std::string where = QString::fromUtf16(c.state).toStdString() + " " +
+                                  QString::fromUtf16(c.postcode).toStdString() + " " +
+                                  QString::fromUtf16(c.country).toStdString();
+        EXPECT_EQ(faults.postcodeStateApart, c.apart) << where;
+        EXPECT_EQ(faults.countryMissing, c.missing) << where;
+        EXPECT_EQ(faults.countryNeedsOth, c.needsOth) << where;
+    }
+}
+
+struct PhoneCase {
+    const char16_t* text;
+    bool valid;
+};
+
+class Telephone : public ::testing::TestWithParam<PhoneCase> {};
+
+TEST_P(Telephone, LayoutAndDigits)
+{
+    EXPECT_EQ(IsValidTelephone(QString::fromUtf16(GetParam().text)), GetParam().valid)
+        << QString::fromUtf16(GetParam().text).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Telephone,
+    ::testing::Values(PhoneCase{u"03 9123 4567", true}, PhoneCase{u"0412 345 678", true},
+                      PhoneCase{u"0391234567", false}, PhoneCase{u"03-9123-4567", false},
+                      PhoneCase{u"0412-345-678", false}, PhoneCase{u"03 9123 456X", false},
+                      PhoneCase{u"039 123 4567", false}, PhoneCase{u"03 91234 567", false},
+                      PhoneCase{u"03  9123 456", false}, PhoneCase{u"", false},
+                      PhoneCase{u"+3 9123 4567", false}, PhoneCase{u"-412 345 678", false}));
+
+TEST(Reasons, QuotedShowsTheValueBetweenDoubleQuotes)
+{
+    EXPECT_EQ(Quoted(u"Smith, J"), u"\"Smith, J\""_s);
+    EXPECT_EQ(Quoted(u""), u"\"\""_s);
 }
 
 } // namespace

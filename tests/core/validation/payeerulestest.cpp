@@ -678,15 +678,15 @@ const std::vector<RuleCase>& Cases()
 
 class RuleBook : public ::testing::TestWithParam<RuleCase> {};
 
+// Every field with a marker, in field order, "Ignore Warnings" aside.
 std::vector<PayeeField> markedFields(const FieldMarkers& markers)
 {
-    std::vector<PayeeField> fields = markers.errorFields();
-    for (PayeeField field : markers.warningFields()) {
-        if (field != P::IgnoreWarnings &&
-            std::find(fields.begin(), fields.end(), field) == fields.end())
+    std::vector<PayeeField> fields;
+    for (int i = 0; i < PayeeFieldCount; ++i) {
+        const auto field = PayeeField(i);
+        if (field != P::IgnoreWarnings && markers.kind(field) != MarkerKind::None)
             fields.push_back(field);
     }
-    std::sort(fields.begin(), fields.end());
     return fields;
 }
 
@@ -771,8 +771,38 @@ TEST(RuleBookTable, NumberedInCheckAllOrder)
     int expected = 1;
     for (const PayeeRules::Rule& rule : PayeeRules::Table())
         EXPECT_EQ(rule.number, expected++);
-    EXPECT_EQ(PayeeRules::RuleNumber(33).checkAll, PayeeRules::Severity::Error);
-    EXPECT_EQ(PayeeRules::RuleNumber(33).onScreen, PayeeRules::Severity::NotChecked);
+    EXPECT_EQ(PayeeRules::Table()[32].checkAll, PayeeRules::Severity::Error);
+    EXPECT_EQ(PayeeRules::Table()[32].onScreen, PayeeRules::Severity::NotChecked);
+}
+
+// The verifier judges a DATA record by the rules whose rows say the file shows what they look
+// at: every rule Check All applies but those of the TFN (the file's TFN check covers it), the
+// title and the name-changed answer (the file has neither).
+TEST(RuleBookTable, JudgedFromALodgementFileWhereTheFileShowsTheField)
+{
+    for (const PayeeRules::Rule& rule : PayeeRules::Table()) {
+        const bool fileHasField =
+            rule.field != P::Tfn && rule.field != P::Title && rule.field != P::NameChanged;
+        const bool checkAllApplies = rule.checkAll != PayeeRules::Severity::NotChecked;
+        EXPECT_EQ(rule.inLodgementFile, checkAllApplies && fileHasField) << "rule " << rule.number;
+    }
+}
+
+// Only an error takes warnings back, and only warnings that the dialog counts.
+TEST(RuleBookTable, EveryRowCarriesItsBehaviour)
+{
+    for (const PayeeRules::Rule& rule : PayeeRules::Table()) {
+        EXPECT_NE(rule.fails, nullptr) << "rule " << rule.number;
+        EXPECT_NE(rule.reason, nullptr) << "rule " << rule.number;
+        for (const PayeeRules::WarningGroup group : rule.withdraws) {
+            if (group != PayeeRules::WarningGroup::None) {
+                EXPECT_EQ(rule.onScreen, PayeeRules::Severity::Error) << "rule " << rule.number;
+            }
+        }
+        EXPECT_EQ(rule.onScreen == PayeeRules::Severity::Warning,
+                  rule.group != PayeeRules::WarningGroup::None)
+            << "rule " << rule.number;
+    }
 }
 
 TEST(RuleBookTable, SamplePayeePassesBothSides)

@@ -44,27 +44,31 @@ TEST(SupplierRules, AValidSupplierPasses)
     EXPECT_TRUE(outcome.abnNotice.isEmpty());
 }
 
-struct PhoneCase {
-    const char16_t* text;
-    bool valid;
-};
-
-class Telephone : public ::testing::TestWithParam<PhoneCase> {};
-
-TEST_P(Telephone, LayoutAndDigits)
+// The postcode and telephone are those of the payer dialogs: digits only, so a sign, which the
+// number test would let through, is no postcode ("+305" would be lodged as it is).
+TEST(SupplierRules, PostcodeAndTelephoneAreDigitsOnly)
 {
-    EXPECT_EQ(SupplierRules::IsValidTelephone(QString::fromUtf16(GetParam().text)),
-              GetParam().valid)
-        << QString::fromUtf16(GetParam().text).toStdString();
+    // clang-format off
+    const struct {
+        Field field;
+        const char16_t* value;
+        bool marked;
+    } cases[] = {
+        {Field::Postcode,       u"+305",         true},
+        {Field::PostalPostcode, u"-305",         true},
+        {Field::Postcode,       u"30 5",         true},
+        {Field::Postcode,       u"0800",         false},
+        {Field::ContactPhone,   u"+3 9123 4567", true},
+        {Field::Fax,            u"-412 345 678", true},
+        {Field::Fax,            u"0412 345 678", false},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        const std::vector<Field> marked = marksWith(c.field, QString::fromUtf16(c.value));
+        EXPECT_EQ(marked, c.marked ? std::vector<Field>{c.field} : std::vector<Field>{})
+            << QString::fromUtf16(c.value).toStdString();
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, Telephone,
-    ::testing::Values(PhoneCase{u"03 9123 4567", true}, PhoneCase{u"0412 345 678", true},
-                      PhoneCase{u"0391234567", false}, PhoneCase{u"03-9123-4567", false},
-                      PhoneCase{u"0412-345-678", false}, PhoneCase{u"03 9123 456X", false},
-                      PhoneCase{u"039 123 4567", false}, PhoneCase{u"03 91234 567", false},
-                      PhoneCase{u"03  9123 456", false}, PhoneCase{u"", false}));
 
 TEST(SupplierRules, WpnPassesUpdateButNotSetAsDefault)
 {

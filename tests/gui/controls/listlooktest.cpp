@@ -29,8 +29,8 @@ namespace {
 
 class ListLook : public ::testing::Test {
 protected:
-    void SetUp() override { SortMemory::forget(); }
-    void TearDown() override { SortMemory::forget(); }
+    void SetUp() override { SortMemory::remember(-1, true); }
+    void TearDown() override { SortMemory::remember(-1, true); }
     DialogTestContext bed;
     SharedPayerList shared;
 };

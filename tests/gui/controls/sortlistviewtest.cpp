@@ -20,7 +20,7 @@ protected:
     {
         // Text order is the user's; these tests fix it to Australian English.
         QLocale::setDefault(QLocale(QLocale::English, QLocale::Australia));
-        SortMemory::forget();
+        SortMemory::remember(-1, true);
         view.setUp({u"ID"_s, u"Surname"_s, u"Signed"_s});
         view.setPrompter(&shell.prompter);
         model()->addRow({u"10"_s, u"smith"_s, u"01/01/2020"_s}, 10);
@@ -29,7 +29,7 @@ protected:
     }
     void TearDown() override
     {
-        SortMemory::forget();
+        SortMemory::remember(-1, true);
         QLocale::setDefault(QLocale::system());
     }
 
@@ -127,14 +127,6 @@ TEST_F(SortList, TheLastSortIsRememberedForAListFilledAgain)
     EXPECT_EQ(other.listModel()->text(0, 2), u"01/01/2002"_s);
 }
 
-TEST_F(SortList, NothingSortsWhileSortingIsSuspended)
-{
-    SortMemory::setSuspended(true);
-    view.sortBy(0, true);
-    EXPECT_EQ(column(0), (QStringList{u"10"_s, u"9"_s, u"100"_s}));
-    EXPECT_EQ(SortMemory::column(), -1);
-}
-
 TEST_F(SortList, AnUnconvertibleAmountIsReportedOncePerSort)
 {
     model()->clear();
@@ -172,7 +164,7 @@ TEST_F(SortList, ColumnWidthsAreReadFromTheSettingsWhenTheCountMatches)
 
 TEST(SortListLarge, AHundredThousandRowsSortAndKeepTheirTicks)
 {
-    SortMemory::forget();
+    SortMemory::remember(-1, true);
     SortListView view;
     view.setUp({u"ID"_s, u"Surname"_s});
     std::vector<QStringList> rows;
@@ -187,7 +179,7 @@ TEST(SortListLarge, AHundredThousandRowsSortAndKeepTheirTicks)
     view.sortBy(0, false);
     EXPECT_EQ(view.listModel()->text(0, 0), u"99999"_s);
     EXPECT_EQ(view.listModel()->tickedRows(), std::vector<int>{99999});
-    SortMemory::forget();
+    SortMemory::remember(-1, true);
 }
 
 } // namespace

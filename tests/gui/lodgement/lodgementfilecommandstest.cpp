@@ -1,6 +1,5 @@
 #include "gui/lodgement/lodgementfilecommands.h"
 
-#include "core/lodgement/lodgementgenerator.h"
 #include "core/lodgement/lodgementreader.h"
 #include "core/model/reportfile.h"
 #include "gui/controls/sortlistmodel.h"
@@ -8,6 +7,7 @@
 #include "gui/lodgement/verifylodgementdialog.h"
 #include "gui/shell/mainwindow.h"
 #include "gui/support/testshell.h"
+#include "reference/lodgementgenerator.h"
 
 #include <QAction>
 #include <QFile>

@@ -61,6 +61,18 @@ protected:
     SupplierDialog dialog;
 };
 
+TEST_F(Supplier, BothStateListsStartEmptyThenTheStatesAndOth)
+{
+    for (const Field field : {Field::State, Field::PostalState}) {
+        QStringList items;
+        for (int i = 0; i < combo(field)->count(); ++i)
+            items.append(combo(field)->itemText(i));
+        EXPECT_EQ(items, (QStringList{QString(), u"ACT"_s, u"NSW"_s, u"NT"_s, u"QLD"_s, u"SA"_s,
+                                      u"TAS"_s, u"VIC"_s, u"WA"_s, u"OTH"_s}))
+            << int(field);
+    }
+}
+
 TEST_F(Supplier, UpdateStoresTheCleanedDetailsAndShowsTheAbnInGroups)
 {
     fillValid();

@@ -1,19 +1,13 @@
 #pragma once
 
+#include "core/lodgement/lodgementstream.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringView>
 
-// What the user is told about a lodgement file of so many payees and characters, however it
-// was made.
-namespace LodgementCounts {
-bool hasSizeProblem(qsizetype characterCount);
-QString sizeWarning(qsizetype characterCount);
-QString countMessage(int payeeCount, qsizetype characterCount);
-} // namespace LodgementCounts
-
-// A generated lodgement file, ready to be written, with what the user is told about it and
-// the summary that describes it.
+// A lodgement file built whole, with what the user is told about it and the summary that
+// describes it.
 class LodgementFile {
 public:
     LodgementFile(QByteArray bytes, qsizetype characterCount, int payeeCount, QString generatedAt,
@@ -25,18 +19,15 @@ public:
     QString records() const;
     // Length of the joined records in characters. One character is one byte for the ASCII
     // text the tax office expects; anything else takes more bytes than characters.
-    qsizetype characterCount() const { return m_characterCount; }
-    int payeeCount() const { return m_payeeCount; }
+    qsizetype characterCount() const { return m_plan.characterCount; }
+    int payeeCount() const { return m_plan.payeeCount; }
     // The generation time as written in the summary, "DD/MM/YYYY HH:MM".
-    const QString& generatedAt() const { return m_generatedAt; }
+    const QString& generatedAt() const { return m_plan.generatedAt; }
 
-    // True when the length is not a whole number of 996-character records.
-    bool hasSizeProblem() const;
-    // The size warning to show before the count message, or an empty text when the size is
-    // right. A warning only: the file may still be saved.
-    QString sizeWarning() const;
-    // The record count message, always shown (information icon) before the file is saved.
-    QString countMessage() const;
+    // What LodgementStream::Plan tells of a file of this size.
+    bool hasSizeProblem() const { return m_plan.hasSizeProblem(); }
+    QString sizeWarning() const { return m_plan.sizeWarning(); }
+    QString countMessage() const { return m_plan.countMessage(); }
 
     // Supplier, payer and payee parts of the summary, without the heading.
     QStringView summaryBody() const { return QStringView(m_summary).sliced(m_headingLength); }
@@ -47,9 +38,7 @@ public:
 
 private:
     QByteArray m_bytes;
-    qsizetype m_characterCount = 0;
-    int m_payeeCount = 0;
-    QString m_generatedAt;
+    LodgementStream::Plan m_plan;
     QString m_summary;
     qsizetype m_headingLength = 0;
 };
