@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -417,6 +418,41 @@ bool odfEncrypted(QByteArrayView bytes)
     }
 }
 
+// The import library of Debian 12 follows only the layout Excel and LibreOffice write: it finds
+// no sheet named from the root of the zip ("/xl/worksheets/sheet1.xml") and drops text kept
+// inside a cell ("inlineStr") rather than in the shared table. Some programs write both; their
+// workbooks would read as empty sheets or with their text missing, so they are refused.
+std::optional<QString> unfollowableLayout(QByteArrayView bytes)
+{
+    try {
+        orcus::zip_archive_stream_blob stream(reinterpret_cast<const uint8_t*>(bytes.data()),
+                                              std::size_t(bytes.size()));
+        orcus::zip_archive archive(&stream);
+        archive.load();
+        std::vector<unsigned char> part;
+        for (std::size_t i = 0; i < archive.get_file_entry_count(); ++i) {
+            const std::string_view name = archive.get_file_entry_name(i);
+            const bool relations = name == "xl/_rels/workbook.xml.rels";
+            const bool sheet = name.starts_with("xl/worksheets/") && name.ends_with(".xml");
+            if (!relations && !sheet)
+                continue;
+            part.clear();
+            if (!archive.read_file_entry(name, part))
+                continue;
+            const QByteArrayView text(reinterpret_cast<const char*>(part.data()),
+                                      qsizetype(part.size()));
+            if (relations && text.indexOf(QByteArrayView("Target=\"/xl/")) >= 0)
+                return u"the workbook names its sheets from the root of the zip"_s;
+            if (sheet && text.indexOf(QByteArrayView("t=\"inlineStr\"")) >= 0)
+                return u"%1 keeps text inside its cells"_s.arg(
+                    QString::fromUtf8(name.data(), qsizetype(name.size())));
+        }
+    } catch (const std::exception&) {
+        // A damaged zip is the library's to report.
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 Result<Workbook> read(QByteArrayView bytes)
@@ -435,6 +471,8 @@ Result<Workbook> read(QByteArrayView bytes)
         SheetFactory factory(workbook);
         const std::string_view stream(bytes.data(), std::size_t(bytes.size()));
         if (format == orcus::format_t::xlsx) {
+            if (const auto layout = unfollowableLayout(bytes))
+                return Failure{UnreadableLayoutMessage, *layout};
             orcus::orcus_xlsx filter(&factory);
             filter.read_stream(stream);
             factory.collect();

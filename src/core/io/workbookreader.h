@@ -30,6 +30,10 @@ inline const QString DamagedMessage = QStringLiteral(
 inline const QString TooLargeMessage = QStringLiteral(
     "This workbook holds more cells than can be imported at once (more than 5,000,000, or more "
     "than 1,024 columns). Copy the payees to a smaller workbook and import that.");
+inline const QString UnreadableLayoutMessage = QStringLiteral(
+    "This workbook was written by a program that lays out its parts differently from Excel, in "
+    "a way the reader cannot follow. Open it in Excel or LibreOffice, save it again as an "
+    "Excel workbook (.xlsx) and import that.");
 inline const QString NoSheetsMessage = QStringLiteral("This workbook has no sheets.");
 
 // Fails with one of the messages above; the detail says what was found (the library's own
