@@ -91,9 +91,6 @@ def write_xlsx():
     sheet.append(HEADINGS)
     for row in ROWS:
         sheet.append(row)
-    # A formula: the reader takes the value the workbook last computed, which openpyxl does not
-    # store, so this column reads as empty and is not matched.
-    sheet["P1"] = "Notes"
     save_xlsx(book, "payees.xlsx")
 
     book = openpyxl.Workbook()
