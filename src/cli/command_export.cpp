@@ -1,6 +1,7 @@
 #include "cliio.h"
 #include "clireport.h"
 #include "model/reportfile.h"
+#include "core/payees/csvexport.h"
 #include "payees/tabexport.h"
 
 using namespace Qt::StringLiterals;
@@ -8,10 +9,14 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const char* const ExportUsage =
-    "Usage: parvane-cli export REPORT.tfnr --output FILE.txt\n\n"
-    "Writes a report's payees as a tab-delimited file: 19 heading lines, then one line of 28\n"
-    "columns per payee in ascending payee ID order, with CR LF line ends: in Windows-1252\n"
-    "when every character fits, otherwise in UTF-8 with a byte-order mark.\n";
+    "Usage: parvane-cli export REPORT.tfnr --output FILE [--format tab|csv]\n\n"
+    "Writes a report's payees, in ascending payee ID order, with CR LF line ends.\n\n"
+    "--format tab (the default): a tab-delimited file, 19 heading lines, then one line of 28\n"
+    "columns per payee: in Windows-1252 when every character fits, otherwise in UTF-8 with a\n"
+    "byte-order mark.\n\n"
+    "--format csv: a CSV file for a spreadsheet, one row of headings in the program's words,\n"
+    "then one row per payee, in UTF-8 with a byte-order mark. The spreadsheet import reads it\n"
+    "back, so payees can be corrected in a spreadsheet.\n";
 
 void printFailure(CliIo& io, const QString& file, const Failure& failure)
 {
@@ -30,6 +35,7 @@ int runExport(const QStringList& args, CliIo& io)
     }
     QString reportPath;
     QString outputPath;
+    QString format;
     bool usable = true;
     for (qsizetype i = 0; i < args.size() && usable; ++i) {
         const QString& arg = args[i];
@@ -37,12 +43,19 @@ int runExport(const QStringList& args, CliIo& io)
             outputPath = args[++i];
         else if (arg.startsWith(u"--output=") && outputPath.isEmpty())
             outputPath = arg.mid(9);
+        else if (arg == u"--format" && i + 1 < args.size() && format.isEmpty())
+            format = args[++i];
+        else if (arg.startsWith(u"--format=") && format.isEmpty())
+            format = arg.mid(9);
         else if (!arg.startsWith(u'-') && reportPath.isEmpty())
             reportPath = arg;
         else
             usable = false;
     }
-    if (!usable || reportPath.isEmpty() || outputPath.isEmpty()) {
+    if (format.isEmpty())
+        format = u"tab"_s;
+    if (!usable || reportPath.isEmpty() || outputPath.isEmpty() ||
+        (format != u"tab" && format != u"csv")) {
         io.err << ExportUsage;
         return ExitCode::Usage;
     }
@@ -56,10 +69,13 @@ int runExport(const QStringList& args, CliIo& io)
         io.err << "parvane-cli: " << reportPath << ": " << exportable.message() << '\n';
         return ExitCode::Refused;
     }
-    if (const Status saved = TabExport::save(*report, outputPath); !saved) {
+    const bool csv = format == u"csv";
+    const Status saved =
+        csv ? CsvExport::save(*report, outputPath) : TabExport::save(*report, outputPath);
+    if (!saved) {
         printFailure(io, outputPath, saved.failure());
         return ExitCode::FileError;
     }
-    io.out << TabExport::savedMessage(*report) << '\n';
+    io.out << (csv ? CsvExport::SavedMessage : TabExport::savedMessage(*report)) << '\n';
     return ExitCode::Done;
 }

@@ -284,19 +284,31 @@ Result<Source> readBytes(const QByteArray& bytes, FileKind kind, const QString& 
     return source;
 }
 
+namespace {
+const QString TooLargeDetail = QStringLiteral("too large: ");
+Failure tooLarge(const QString& path, qint64 size)
+{
+    return {TooLargeMessage.arg((size + 512 * 1024) / (1024 * 1024)),
+            TooLargeDetail + u"%1: %2 bytes"_s.arg(path).arg(size)};
+}
+} // namespace
+
+bool isTooLarge(const Failure& failure)
+{
+    return failure.detail.startsWith(TooLargeDetail);
+}
+
 Result<Source> readFile(const QString& path)
 {
     const QFileInfo info(path);
     if (info.exists() && info.size() > SheetLimits::MaxFileBytes)
-        return Failure{TooLargeMessage.arg((info.size() + 512 * 1024) / (1024 * 1024)),
-                       u"%1: %2 bytes"_s.arg(path).arg(info.size())};
+        return tooLarge(path, info.size());
     Result<QByteArray> bytes = AtomicFile::read(path, CannotOpenMessage);
     if (!bytes)
         return bytes.failure();
     // Checked again on what was read, should the file have grown in between.
     if (bytes->size() > SheetLimits::MaxFileBytes)
-        return Failure{TooLargeMessage.arg((bytes->size() + 512 * 1024) / (1024 * 1024)),
-                       u"%1: %2 bytes"_s.arg(path).arg(bytes->size())};
+        return tooLarge(path, bytes->size());
     FileKind kind = kindFor(path);
     if (kind == FileKind::TabTemplate)
         kind = FileKind::Csv;
