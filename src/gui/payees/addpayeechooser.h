@@ -15,7 +15,7 @@ class AddPayeeChooser final : public QDialog {
     Q_OBJECT
 
 public:
-    enum class Choice { None, Manually, PdfDeclarations, TabDelimited };
+    enum class Choice { None, Manually, PdfDeclarations, TabDelimited, Spreadsheet };
 
     AddPayeeChooser(const DialogContext& context, QWidget* parent = nullptr);
     ~AddPayeeChooser() override;

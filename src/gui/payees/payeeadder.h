@@ -24,6 +24,9 @@ public:
     // The payees of a tab-delimited file laid out like the import template, under a progress
     // dialog whose Cancel leaves the report as it was.
     void importTabDelimited();
+    // The payees of a CSV file or a workbook, through the dialog that matches its columns to
+    // payee fields. A file that cannot be read is refused before the dialog opens.
+    void importSpreadsheet();
 
 private:
     DialogContext m_context;

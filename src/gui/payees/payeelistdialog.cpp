@@ -3,6 +3,7 @@
 #include "controls/sortlistmodel.h"
 #include "controls/sortlistview.h"
 #include "model/report.h"
+#include "core/payees/csvexport.h"
 #include "payees/clipboardtext.h"
 #include "payees/payeedialoglook.h"
 #include "payees/payeelistrow.h"
@@ -59,6 +60,7 @@ PayeeListDialog::PayeeListDialog(const DialogContext& context, QWidget* parent)
     connect(m_ui->uncheckAllButton, &QPushButton::clicked, this, &PayeeListDialog::uncheckAll);
     connect(m_ui->copyButton, &QPushButton::clicked, this, &PayeeListDialog::copyToClipboard);
     connect(m_ui->exportButton, &QPushButton::clicked, this, &PayeeListDialog::exportTabDelimited);
+    connect(m_ui->csvExportButton, &QPushButton::clicked, this, &PayeeListDialog::exportCsv);
     connect(m_ui->closeButton, &QPushButton::clicked, this, &QDialog::accept);
 
     setSort(PayeeListRow::Surname, true);
@@ -269,6 +271,30 @@ void PayeeListDialog::exportTabDelimited()
     const Status saved = TabExport::save(report, path);
     busy.release();
     inform(prompter, saved ? TabExport::savedMessage(report) : saved.message());
+}
+
+void PayeeListDialog::exportCsv()
+{
+    Prompter& prompter = m_context.prompter;
+    const Report& report = m_context.report;
+    if (const Status ready = TabExport::checkReport(report); !ready) {
+        inform(prompter, ready.message());
+        return;
+    }
+    const Prompter::FileRequest request{
+        .title = u"Save As"_s,
+        .filter = CsvExport::FileFilter,
+        .defaultSuffix = CsvExport::DefaultSuffix,
+        .proposedName = CsvExport::DefaultFileName,
+        .startFolder = m_context.session.lodgementFolder(),
+    };
+    const QString path = prompter.saveFileName(request);
+    if (path.isEmpty())
+        return;
+    WaitCursor busy;
+    const Status saved = CsvExport::save(report, path);
+    busy.release();
+    inform(prompter, saved ? CsvExport::SavedMessage : saved.message());
 }
 
 void PayeeListDialog::done(int result)

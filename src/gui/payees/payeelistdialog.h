@@ -37,6 +37,8 @@ public:
     void uncheckAll();
     void copyToClipboard();
     void exportTabDelimited();
+    // The payees as a CSV file for a spreadsheet, which the spreadsheet import reads back.
+    void exportCsv();
 
     // Rebuilds the rows from the report, publishes the counts and applies the sort.
     void refresh();

@@ -19,6 +19,8 @@ constexpr HelpTopic Topics[] = {
     {u"choose-date", u"choose-date.md", u"Step 2: the fortnight end date", u"ChooseDateDialog"},
     {u"payee-list", u"payee-list.md", u"Step 3: the payee list", u"PayeeListDialog"},
     {u"add-payee", u"add-payee.md", u"Three ways to add payees", u"AddPayeeChooser"},
+    {u"spreadsheet-import", u"spreadsheet-import.md", u"Payees from a spreadsheet",
+     u"SpreadsheetImportDialog"},
     {u"payee-details", u"payee-details.md", u"The payee details", u"PayeeDetailsDialog"},
     {u"import-export", u"import-export.md", u"Importing and exporting payees"},
     {u"supplier", u"supplier.md", u"Step 4: the supplier", u"SupplierDialog"},
