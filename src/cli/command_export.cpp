@@ -1,7 +1,7 @@
 #include "cliio.h"
 #include "clireport.h"
-#include "model/reportfile.h"
 #include "core/payees/csvexport.h"
+#include "model/reportfile.h"
 #include "payees/tabexport.h"
 
 using namespace Qt::StringLiterals;

@@ -1,7 +1,7 @@
 #include "cliio.h"
 #include "clireport.h"
-#include "model/reportfile.h"
 #include "core/payees/sheetimport.h"
+#include "model/reportfile.h"
 #include "payees/tabimport.h"
 
 #include <QFileInfo>
@@ -156,8 +156,8 @@ int runImport(const QStringList& args, CliIo& io)
         return ExitCode::Done;
     }
     if (parsed.sheetGiven || parsed.mapGiven) {
-        io.err << "parvane-cli: --sheet and --map are for CSV files and workbooks; "
-               << parsed.file << " is read as a tab-delimited template\n";
+        io.err << "parvane-cli: --sheet and --map are for CSV files and workbooks; " << parsed.file
+               << " is read as a tab-delimited template\n";
         return ExitCode::Usage;
     }
 

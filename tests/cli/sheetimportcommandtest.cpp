@@ -54,17 +54,19 @@ TEST(SheetImportCommand, RefusalsListTheHeadingsAndFieldsAndWriteNothing)
     };
     // clang-format on
     for (const Case& c : cases) {
-        const CliRun refused = run(QStringList{u"import"_s, csv, u"--into"_s, reportPath} + c.extra);
+        const CliRun refused =
+            run(QStringList{u"import"_s, csv, u"--into"_s, reportPath} + c.extra);
         EXPECT_EQ(refused.exitCode, c.exitCode) << refused.err.toStdString();
         EXPECT_TRUE(refused.err.contains(QString::fromUtf16(c.says))) << refused.err.toStdString();
         EXPECT_FALSE(QFile::exists(reportPath));
     }
     const CliRun listed = run({u"import"_s, csv, u"--into"_s, reportPath});
-    EXPECT_TRUE(listed.err.contains(u"Headings found: \"Surname\", \"Salary\", \"Family name\"."_s));
+    EXPECT_TRUE(
+        listed.err.contains(u"Headings found: \"Surname\", \"Salary\", \"Family name\"."_s));
     EXPECT_TRUE(listed.err.contains(u"Payee fields: payee-id, payroll-number, tfn,"_s));
 
-    const CliRun mapped =
-        run({u"import"_s, csv, u"--into"_s, reportPath, u"--map=Salary=ignore,Family name=ignore"_s});
+    const CliRun mapped = run(
+        {u"import"_s, csv, u"--into"_s, reportPath, u"--map=Salary=ignore,Family name=ignore"_s});
     EXPECT_EQ(mapped.exitCode, 0) << mapped.err.toStdString();
 }
 
@@ -73,7 +75,8 @@ TEST(SheetImportCommand, ASheetIsChosenByName)
     QTemporaryDir dir;
     const QString reportPath = dir.filePath(u"r.tfnr"_s);
     const QString book = sheetFixture("two-sheets.xlsx");
-    const CliRun missing = run({u"import"_s, book, u"--into"_s, reportPath, u"--sheet"_s, u"Pay"_s});
+    const CliRun missing =
+        run({u"import"_s, book, u"--into"_s, reportPath, u"--sheet"_s, u"Pay"_s});
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_TRUE(missing.err.contains(
         u"The workbook has no sheet named \"Pay\". Its sheets are: Summary, Staff."_s));
@@ -101,8 +104,7 @@ TEST(SheetImportCommand, CsvExportReadsBackIntoANewReport)
     const QString first = dir.filePath(u"first.tfnr"_s);
     ASSERT_EQ(run({u"import"_s, sheetFixture("payees.xlsx"), u"--into"_s, first}).exitCode, 0);
     const QString csv = dir.filePath(u"out.csv"_s);
-    const CliRun exported =
-        run({u"export"_s, first, u"--output"_s, csv, u"--format"_s, u"csv"_s});
+    const CliRun exported = run({u"export"_s, first, u"--output"_s, csv, u"--format"_s, u"csv"_s});
     EXPECT_EQ(exported.exitCode, 0) << exported.err.toStdString();
     EXPECT_TRUE(ImportExportCli::readFile(csv).startsWith("\xEF\xBB\xBFPayee ID,Payroll No,TFN,"));
     const QString second = dir.filePath(u"second.tfnr"_s);

@@ -9,6 +9,7 @@
 #include "payees/datareviewdialog.h"
 #include "payees/payeedetailsdialog.h"
 #include "payees/payeelistdialog.h"
+#include "payees/spreadsheetimportdialog.h"
 
 #include <QDir>
 #include <QPushButton>
@@ -106,8 +107,21 @@ TEST_F(PayeeScreenshots, DataReview)
 TEST_F(PayeeScreenshots, AddPayeeChooser)
 {
     AddPayeeChooser chooser(bed.context);
-    chooser.findChild<QRadioButton*>(u"tabRadio"_s)->setChecked(true);
+    chooser.findChild<QRadioButton*>(u"spreadsheetRadio"_s)->setChecked(true);
     shoot(chooser, u"add-payee"_s);
+}
+
+// The matching dialog on the workbook the tests use: its headings in a payroll program's
+// words, one column ("Employee No") matched by hand, one ("Notes") left out.
+TEST_F(PayeeScreenshots, SpreadsheetImport)
+{
+    auto source =
+        SheetImport::readFile(QStringLiteral(PARVANE_FIXTURES_DIR) + u"/sheets/payees.xlsx"_s);
+    ASSERT_TRUE(source.ok());
+    SpreadsheetImportDialog dialog(
+        bed.context,
+        {u"payees.xlsx"_s, std::make_shared<const SheetImport::Source>(std::move(source).value())});
+    shoot(dialog, u"spreadsheet-import"_s);
 }
 
 } // namespace

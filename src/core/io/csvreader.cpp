@@ -192,9 +192,9 @@ Result<QList<QStringList>> parse(QStringView text, QChar separator)
         return record.size() <= SheetLimits::MaxColumns;
     };
     const auto tooWide = [&] {
-        return Failure{TooManyColumnsMessage.arg(recordLine).arg(SheetLimits::MaxColumns),
-                       u"line %1: more than %2 fields"_s.arg(recordLine).arg(
-                           SheetLimits::MaxColumns)};
+        return Failure{
+            TooManyColumnsMessage.arg(recordLine).arg(SheetLimits::MaxColumns),
+            u"line %1: more than %2 fields"_s.arg(recordLine).arg(SheetLimits::MaxColumns)};
     };
 
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -244,9 +244,9 @@ Result<QList<QStringList>> parse(QStringView text, QChar separator)
         }
     }
     if (inQuotes)
-        return Failure{UnclosedQuoteMessage.arg(quoteLine),
-                       u"the quoted value opened on line %1 runs to the end of the file"_s.arg(
-                           quoteLine)};
+        return Failure{
+            UnclosedQuoteMessage.arg(quoteLine),
+            u"the quoted value opened on line %1 runs to the end of the file"_s.arg(quoteLine)};
     if (anything) {
         if (!endField())
             return tooWide();

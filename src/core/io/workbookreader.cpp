@@ -1,19 +1,18 @@
 #include "core/io/workbookreader.h"
 
 #include <QDate>
+#include <cctype>
+#include <cmath>
+#include <exception>
+#include <memory>
+#include <optional>
 #include <orcus/format_detection.hpp>
 #include <orcus/orcus_ods.hpp>
 #include <orcus/orcus_xlsx.hpp>
 #include <orcus/spreadsheet/import_interface.hpp>
 #include <orcus/zip_archive.hpp>
 #include <orcus/zip_archive_stream.hpp>
-
-#include <cctype>
-#include <cmath>
 #include <stdexcept>
-#include <exception>
-#include <memory>
-#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -78,8 +77,7 @@ public:
     void set_segment_italic(bool) override {}
     void set_segment_font_name(std::string_view) override {}
     void set_segment_font_size(double) override {}
-    void set_segment_font_color(orcus::spreadsheet::color_elem_t,
-                                orcus::spreadsheet::color_elem_t,
+    void set_segment_font_color(orcus::spreadsheet::color_elem_t, orcus::spreadsheet::color_elem_t,
                                 orcus::spreadsheet::color_elem_t,
                                 orcus::spreadsheet::color_elem_t) override
     {
@@ -236,10 +234,7 @@ public:
         for (row_t i = 1; i <= rangeSize; ++i)
             put(srcRow + i, srcCol, cell);
     }
-    orcus::spreadsheet::range_size_t get_sheet_size() const override
-    {
-        return {1048576, 16384};
-    }
+    orcus::spreadsheet::range_size_t get_sheet_size() const override { return {1048576, 16384}; }
 
 private:
     SheetTable& m_table;
@@ -326,8 +321,8 @@ public:
     explicit SheetFactory(Workbook& workbook) : m_workbook(workbook) {}
 
     iface::import_shared_strings* get_shared_strings() override { return &m_strings; }
-    iface::import_reference_resolver* get_reference_resolver(
-        orcus::spreadsheet::formula_ref_context_t) override
+    iface::import_reference_resolver*
+    get_reference_resolver(orcus::spreadsheet::formula_ref_context_t) override
     {
         return &m_resolver;
     }
@@ -484,9 +479,9 @@ Result<Workbook> read(QByteArrayView bytes)
             return Failure{DamagedMessage, u"a zip archive that holds no workbook"_s};
         }
     } catch (const TooLarge&) {
-        return Failure{TooLargeMessage, u"more than %1 cells or %2 columns"_s.arg(
-                                            SheetLimits::MaxCells)
-                                            .arg(SheetLimits::MaxColumns)};
+        return Failure{TooLargeMessage,
+                       u"more than %1 cells or %2 columns"_s.arg(SheetLimits::MaxCells)
+                           .arg(SheetLimits::MaxColumns)};
     } catch (const std::exception& error) {
         return Failure{DamagedMessage, QString::fromUtf8(error.what())};
     }

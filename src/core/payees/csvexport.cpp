@@ -16,14 +16,14 @@ namespace CsvExport {
 namespace {
 
 constexpr std::array Columns = {
-    Kind::PayeeId,       Kind::PayrollNumber,  Kind::Tfn,
-    Kind::Title,         Kind::Surname,        Kind::FirstName,
-    Kind::SecondName,    Kind::PrevSurname,    Kind::PrevFirstName,
-    Kind::PrevSecondName, Kind::DateOfBirth,   Kind::Address1,
-    Kind::Address2,      Kind::Suburb,         Kind::State,
-    Kind::Postcode,      Kind::Country,        Kind::Email,
-    Kind::Residency,     Kind::BasisOfPayment, Kind::TaxFreeThreshold,
-    Kind::HelpDebt,      Kind::SignaturePresent, Kind::DateSigned,
+    Kind::PayeeId,        Kind::PayrollNumber,    Kind::Tfn,
+    Kind::Title,          Kind::Surname,          Kind::FirstName,
+    Kind::SecondName,     Kind::PrevSurname,      Kind::PrevFirstName,
+    Kind::PrevSecondName, Kind::DateOfBirth,      Kind::Address1,
+    Kind::Address2,       Kind::Suburb,           Kind::State,
+    Kind::Postcode,       Kind::Country,          Kind::Email,
+    Kind::Residency,      Kind::BasisOfPayment,   Kind::TaxFreeThreshold,
+    Kind::HelpDebt,       Kind::SignaturePresent, Kind::DateSigned,
 };
 
 // "1" and "0" as the answers; anything else (an answer not given) as stored.
@@ -93,9 +93,10 @@ QString joinRow(const QStringList& values)
         QString value = values[i];
         if (!value.isEmpty() && QStringView(u"=+-@").contains(value.front()))
             value.prepend(u'\'');
-        const bool quoted = value.contains(u',') || value.contains(u'"') ||
-                            value.contains(u'\r') || value.contains(u'\n') ||
-                            (!value.isEmpty() && (value.front().isSpace() || value.back().isSpace()));
+        const bool quoted =
+            value.contains(u',') || value.contains(u'"') || value.contains(u'\r') ||
+            value.contains(u'\n') ||
+            (!value.isEmpty() && (value.front().isSpace() || value.back().isSpace()));
         if (!quoted) {
             row.append(value);
             continue;

@@ -283,14 +283,15 @@ QStringList unmatchedFields(const Matching& matching)
             filled[std::size_t(target)] = true;
     }
     // Named as the user thinks of them: a date whole, each name part on its own.
-    constexpr std::array Listed = {Kind::PayeeId,       Kind::PayrollNumber,    Kind::Tfn,
-                                   Kind::Title,         Kind::Surname,          Kind::FirstName,
-                                   Kind::SecondName,    Kind::PrevSurname,      Kind::PrevFirstName,
-                                   Kind::PrevSecondName, Kind::DateOfBirth,     Kind::Address1,
-                                   Kind::Address2,      Kind::Suburb,           Kind::State,
-                                   Kind::Postcode,      Kind::Country,          Kind::Email,
-                                   Kind::Residency,     Kind::BasisOfPayment,   Kind::TaxFreeThreshold,
-                                   Kind::HelpDebt,      Kind::SignaturePresent, Kind::DateSigned};
+    constexpr std::array Listed = {
+        Kind::PayeeId,        Kind::PayrollNumber,    Kind::Tfn,
+        Kind::Title,          Kind::Surname,          Kind::FirstName,
+        Kind::SecondName,     Kind::PrevSurname,      Kind::PrevFirstName,
+        Kind::PrevSecondName, Kind::DateOfBirth,      Kind::Address1,
+        Kind::Address2,       Kind::Suburb,           Kind::State,
+        Kind::Postcode,       Kind::Country,          Kind::Email,
+        Kind::Residency,      Kind::BasisOfPayment,   Kind::TaxFreeThreshold,
+        Kind::HelpDebt,       Kind::SignaturePresent, Kind::DateSigned};
     QStringList missing;
     for (const Kind kind : Listed) {
         const auto& targets = info(kind).targets;

@@ -30,7 +30,8 @@ QString columnLetters(int column)
 
 bool rowIsEmpty(const std::vector<SheetCell>& row)
 {
-    return std::all_of(row.begin(), row.end(), [](const SheetCell& cell) { return cell.isEmpty(); });
+    return std::all_of(row.begin(), row.end(),
+                       [](const SheetCell& cell) { return cell.isEmpty(); });
 }
 
 QStringList rowTexts(const std::vector<SheetCell>& row)
@@ -357,9 +358,9 @@ Result<Layout> layout(const SheetTable& sheet)
         found.payeeRows.push_back(int(i));
     }
     if (found.payeeRows.empty())
-        return Failure{HeadingOnlyMessage.arg(sheet.name),
-                       u"row %1 holds the headings, no row below has a value"_s.arg(
-                           headingRow + 1)};
+        return Failure{
+            HeadingOnlyMessage.arg(sheet.name),
+            u"row %1 holds the headings, no row below has a value"_s.arg(headingRow + 1)};
     return found;
 }
 
@@ -417,6 +418,17 @@ Result<SheetColumns::Matching> matchWithMap(const QStringList& headings, const Q
     return matching;
 }
 
+QString previewText(Kind kind, const SheetCell& cell)
+{
+    if ((kind == Kind::DateOfBirth || kind == Kind::DateSigned) &&
+        cell.kind == SheetCell::Kind::Number) {
+        if (const auto date = SheetValues::readDate(cell))
+            return date->day + u'/' + date->month + u'/' + date->year;
+    }
+    QString text = cell.text;
+    return text.replace(u'\n', u' ').remove(u'\r');
+}
+
 QString Unreadable::message() const
 {
     return UnreadableMessage.arg(row).arg(heading, value, expected);
@@ -433,9 +445,8 @@ QString unreadableSummary(const std::vector<Unreadable>& unreadable, int shown)
     if (unreadable.empty())
         return {};
     QStringList lines;
-    lines.append(unreadable.size() == 1
-                     ? u"One value could not be read:"_s
-                     : u"%1 values could not be read:"_s.arg(unreadable.size()));
+    lines.append(unreadable.size() == 1 ? u"One value could not be read:"_s
+                                        : u"%1 values could not be read:"_s.arg(unreadable.size()));
     for (std::size_t i = 0; i < unreadable.size() && int(i) < shown; ++i)
         lines.append(unreadable[i].message());
     if (int(unreadable.size()) > shown)

@@ -84,6 +84,10 @@ Result<SheetColumns::Matching> matchWithMap(const QStringList& headings, const Q
 // "Headings found: …" and "Payee fields: …", for the failure above.
 QString headingsAndFieldsText(const QStringList& headings);
 
+// A cell as the matching dialog shows it under its column's field: a date column's day number
+// as the date it stands for (DD/MM/YYYY), anything else as written.
+QString previewText(SheetColumns::Kind kind, const SheetCell& cell);
+
 // A value that could not be read and was left empty.
 struct Unreadable {
     int row = 0; // 1-based, as the spreadsheet shows it

@@ -21,8 +21,7 @@ std::optional<Date> fromParts(int year, int month, int day)
     if (year < 1000 || !QDate::isValid(year, month, day))
         return std::nullopt;
     return Date{QString::number(day).rightJustified(2, u'0'),
-                QString::number(month).rightJustified(2, u'0'),
-                QString::number(year)};
+                QString::number(month).rightJustified(2, u'0'), QString::number(year)};
 }
 
 // A workbook counts days from 31 December 1899 and takes 1900 for a leap year, as Lotus 1-2-3
@@ -57,8 +56,8 @@ QString letters(const QString& text)
 }
 
 template <std::size_t N>
-std::optional<QString> lookUp(const std::array<std::pair<const char16_t*, const QString*>, N>& table,
-                              const QString& value)
+std::optional<QString>
+lookUp(const std::array<std::pair<const char16_t*, const QString*>, N>& table, const QString& value)
 {
     const QString wanted = letters(value);
     if (wanted.isEmpty())
@@ -81,7 +80,8 @@ std::optional<Date> readDate(const SheetCell& cell)
     }
     QString text = plain(cell);
     // A time written after the date ("09/07/1987 0:00", "1987-07-09T00:00:00").
-    static const QRegularExpression time(u"[ T]\\d{1,2}:\\d{2}(:\\d{2}(\\.\\d+)?)?( ?[AaPp][Mm])?$"_s);
+    static const QRegularExpression time(
+        u"[ T]\\d{1,2}:\\d{2}(:\\d{2}(\\.\\d+)?)?( ?[AaPp][Mm])?$"_s);
     text.remove(time);
     static const QRegularExpression dayFirst(u"^(\\d{1,2})([/.-])(\\d{1,2})\\2(\\d{4})$"_s);
     static const QRegularExpression yearFirst(u"^(\\d{4})([/.-])(\\d{1,2})\\2(\\d{1,2})$"_s);
@@ -209,8 +209,7 @@ QString readTfn(const SheetCell& cell)
 QString readText(const SheetCell& cell)
 {
     QString text = plain(cell);
-    if (text.size() > 1 && text.front() == u'\'' &&
-        QStringView(u"=+-@").contains(text.at(1)))
+    if (text.size() > 1 && text.front() == u'\'' && QStringView(u"=+-@").contains(text.at(1)))
         text.remove(0, 1);
     return text;
 }

@@ -38,7 +38,7 @@ void AddPayeeChooser::choose(Choice choice)
 {
     m_choice = choice;
     QRadioButton* const radios[] = {m_ui->manualRadio, m_ui->pdfRadio, m_ui->tabRadio,
-                                     m_ui->spreadsheetRadio};
+                                    m_ui->spreadsheetRadio};
     if (choice != Choice::None && !radios[int(choice) - 1]->isChecked())
         radios[int(choice) - 1]->setChecked(true);
     // Once chosen, the mark stays even when the clerk then picks another way.

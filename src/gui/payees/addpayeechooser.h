@@ -9,7 +9,7 @@ namespace Ui {
 class AddPayeeChooser;
 }
 
-// "Parvane - Add Payee": the three ways of adding payees, one to be chosen. OK closes the
+// "Parvane - Add Payee": the four ways of adding payees, one to be chosen. OK closes the
 // chooser first and then starts the chosen way, so that its dialogs open over the payee list.
 class AddPayeeChooser final : public QDialog {
     Q_OBJECT

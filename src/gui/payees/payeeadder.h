@@ -4,7 +4,7 @@
 
 class QWidget;
 
-// The three ways of bringing payees into the report that the add-payee chooser offers. Each
+// The four ways of bringing payees into the report that the add-payee chooser offers. Each
 // shows its own messages; each leaves PayeesChanged at 1 and the report marked modified when
 // it added a payee.
 class PayeeAdder {

@@ -2,8 +2,8 @@
 
 #include "controls/sortlistmodel.h"
 #include "controls/sortlistview.h"
-#include "model/report.h"
 #include "core/payees/csvexport.h"
+#include "model/report.h"
 #include "payees/clipboardtext.h"
 #include "payees/payeedialoglook.h"
 #include "payees/payeelistrow.h"

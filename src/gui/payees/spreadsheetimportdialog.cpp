@@ -28,8 +28,7 @@ QString columnName(const QStringList& headings, int column)
 } // namespace
 
 SpreadsheetImportDialog::SpreadsheetImportDialog(const DialogContext& context,
-                                                 SpreadsheetImportRequest request,
-                                                 QWidget* parent)
+                                                 SpreadsheetImportRequest request, QWidget* parent)
     : QDialog(parent), m_context(context), m_ui(std::make_unique<Ui::SpreadsheetImportDialog>()),
       m_request(std::move(request))
 {
@@ -128,12 +127,8 @@ void SpreadsheetImportDialog::showSheet(int index)
     setTabOrder(previous, m_ui->helpButton);
     table->setRowHeight(0, m_combos.empty() ? 24 : m_combos.front()->sizeHint().height() + 4);
     for (int i = 0; i < shown; ++i) {
-        const auto& row = m_sheet->rows[std::size_t(m_layout->payeeRows[std::size_t(i)])];
-        for (int column = 0; column < columns && std::size_t(column) < row.size(); ++column) {
-            QString text = row[std::size_t(column)].text;
-            text.replace(u'\n', u' ').remove(u'\r');
-            table->setItem(1 + i, column, new QTableWidgetItem(text));
-        }
+        for (int column = 0; column < columns; ++column)
+            table->setItem(1 + i, column, new QTableWidgetItem());
     }
     matchingChanged();
 }
@@ -155,6 +150,18 @@ void SpreadsheetImportDialog::matchingChanged()
         return;
     }
     const SheetColumns::Matching kinds = matching();
+    // The sample rows as each column's field will read them.
+    QTableWidget* table = m_ui->columnTable;
+    for (int i = 0; i + 1 < table->rowCount(); ++i) {
+        const auto& row = m_sheet->rows[std::size_t(m_layout->payeeRows[std::size_t(i)])];
+        for (std::size_t column = 0; column < kinds.size(); ++column) {
+            QTableWidgetItem* item = table->item(1 + i, int(column));
+            if (item)
+                item->setText(column < row.size()
+                                  ? SheetImport::previewText(kinds[column], row[column])
+                                  : QString());
+        }
+    }
     QStringList leftOut;
     for (std::size_t i = 0; i < kinds.size(); ++i) {
         if (kinds[i] == Kind::Ignore && !m_layout->headings[qsizetype(i)].isEmpty())
@@ -167,10 +174,10 @@ void SpreadsheetImportDialog::matchingChanged()
     m_ui->unmatchedLabel->setText(unmatched);
     const QStringList problems = SheetColumns::problems(m_layout->headings, kinds);
     const int count = int(m_layout->payeeRows.size());
-    m_ui->summaryLabel->setText(problems.isEmpty()
-                                    ? (count == 1 ? u"1 payee will come in."_s
-                                                  : u"%1 payees will come in."_s.arg(count))
-                                    : problems.join(u'\n'));
+    m_ui->summaryLabel->setText(
+        problems.isEmpty()
+            ? (count == 1 ? u"1 payee will come in."_s : u"%1 payees will come in."_s.arg(count))
+            : problems.join(u'\n'));
     m_ui->importButton->setEnabled(problems.isEmpty());
 }
 
@@ -198,9 +205,8 @@ void SpreadsheetImportDialog::importPayees()
     if (!imported->unreadable.empty())
         closing += u"\n\n"_s + SheetImport::unreadableSummary(imported->unreadable);
     accept();
-    m_context.prompter.message(closing, imported->unreadable.empty()
-                                            ? Prompter::Icon::Information
-                                            : Prompter::Icon::Exclamation);
+    m_context.prompter.message(closing, imported->unreadable.empty() ? Prompter::Icon::Information
+                                                                     : Prompter::Icon::Exclamation);
 }
 
 QComboBox* SpreadsheetImportDialog::fieldCombo(int column) const

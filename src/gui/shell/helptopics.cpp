@@ -18,7 +18,7 @@ constexpr HelpTopic Topics[] = {
     {u"payer-entry", u"payer-entry.md", u"Adding or editing a payer", u"PayerEntryDialog"},
     {u"choose-date", u"choose-date.md", u"Step 2: the fortnight end date", u"ChooseDateDialog"},
     {u"payee-list", u"payee-list.md", u"Step 3: the payee list", u"PayeeListDialog"},
-    {u"add-payee", u"add-payee.md", u"Three ways to add payees", u"AddPayeeChooser"},
+    {u"add-payee", u"add-payee.md", u"Four ways to add payees", u"AddPayeeChooser"},
     {u"spreadsheet-import", u"spreadsheet-import.md", u"Payees from a spreadsheet",
      u"SpreadsheetImportDialog"},
     {u"payee-details", u"payee-details.md", u"The payee details", u"PayeeDetailsDialog"},

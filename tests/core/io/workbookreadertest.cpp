@@ -56,7 +56,8 @@ TEST(WorkbookReader, ExcelAndOpenDocumentGiveTheSameCells)
         ASSERT_EQ(sheet.rows.size(), 4u) << file;
         for (const Expected& e : expected) {
             const SheetCell& c = cell(sheet, e.row, e.column);
-            EXPECT_EQ(c.text, QString::fromUtf16(e.text)) << file << " " << e.row << ":" << e.column;
+            EXPECT_EQ(c.text, QString::fromUtf16(e.text))
+                << file << " " << e.row << ":" << e.column;
             EXPECT_EQ(c.kind, e.kind) << file << " " << e.row << ":" << e.column;
         }
     }

@@ -110,8 +110,11 @@ TEST(SheetColumns, NamesSplitByTheStatedRule)
     // clang-format on
     for (const Case& c : cases) {
         const auto split = SheetColumns::splitName(QString::fromUtf16(c.name));
-        EXPECT_EQ(split.surname, QString::fromUtf16(c.surname)) << QString::fromUtf16(c.name).toStdString();
-        EXPECT_EQ(split.firstName, QString::fromUtf16(c.first)) << QString::fromUtf16(c.name).toStdString();
-        EXPECT_EQ(split.secondName, QString::fromUtf16(c.second)) << QString::fromUtf16(c.name).toStdString();
+        EXPECT_EQ(split.surname, QString::fromUtf16(c.surname))
+            << QString::fromUtf16(c.name).toStdString();
+        EXPECT_EQ(split.firstName, QString::fromUtf16(c.first))
+            << QString::fromUtf16(c.name).toStdString();
+        EXPECT_EQ(split.secondName, QString::fromUtf16(c.second))
+            << QString::fromUtf16(c.name).toStdString();
     }
 }

@@ -75,7 +75,8 @@ TEST(SheetImport, WorkbooksAndCsvFilesBringTheirPayeesIn)
         const CCards& second = *report.FindPayee(2);
         EXPECT_EQ(second.GetPostcode(), u"0800"_s) << file;
         EXPECT_EQ(second.GetState(), u"NT"_s);
-        EXPECT_EQ(second.GetTaxFreeThreshold(), QString::fromUtf8(file).endsWith(u"ods") ? u""_s : u"0"_s);
+        EXPECT_EQ(second.GetTaxFreeThreshold(),
+                  QString::fromUtf8(file).endsWith(u"ods") ? u""_s : u"0"_s);
         EXPECT_EQ(second.GetHelpDebt(), u"0"_s);
         const CCards& third = *report.FindPayee(3);
         EXPECT_EQ(third.GetTfn(), QString()) << file;
@@ -95,14 +96,13 @@ TEST(SheetImport, CsvDialectsImportAlike)
         const auto source = SheetImport::readFile(fixture(file));
         ASSERT_TRUE(source.ok()) << file;
         Report report;
-        const auto outcome =
-            SheetImport::importSheet(source->sheets.front(), matched(source->sheets.front()), report);
+        const auto outcome = SheetImport::importSheet(source->sheets.front(),
+                                                      matched(source->sheets.front()), report);
         ASSERT_TRUE(outcome.ok()) << file;
         ASSERT_EQ(report.PayeeCount(), 3) << file;
         EXPECT_EQ(report.FindPayee(1)->GetFirstName(), u"Zoë"_s) << file;
         EXPECT_EQ(report.FindPayee(1)->GetTfn(), u"123456782"_s) << file;
-        EXPECT_EQ(report.FindPayee(3)->GetDobDay() + report.FindPayee(3)->GetDobYear(),
-                  u"011975"_s)
+        EXPECT_EQ(report.FindPayee(3)->GetDobDay() + report.FindPayee(3)->GetDobYear(), u"011975"_s)
             << file;
         // "say "hi"" is no TFN; it is kept for Check All to refuse.
         EXPECT_EQ(report.FindPayee(3)->GetTfn(), u"say \"hi\""_s) << file;
@@ -171,12 +171,13 @@ TEST(SheetImport, UnreadableValuesAreLeftEmptyAndNamed)
     EXPECT_EQ(payee.GetTaxFreeThreshold(), QString());
     EXPECT_EQ(payee.GetBasisOfPayment(), PayeeAnswers::Casual);
     ASSERT_EQ(outcome->unreadable.size(), 3u);
-    EXPECT_EQ(outcome->unreadable[0].message(),
-              SheetImport::UnreadableMessage.arg(2).arg(
-                  u"DOB"_s, u"7/13/1987"_s,
-                  u"a date (written D/M/YYYY, YYYY-MM-DD or DDMMYYYY)"_s));
+    EXPECT_EQ(
+        outcome->unreadable[0].message(),
+        SheetImport::UnreadableMessage.arg(2).arg(
+            u"DOB"_s, u"7/13/1987"_s, u"a date (written D/M/YYYY, YYYY-MM-DD or DDMMYYYY)"_s));
     EXPECT_EQ(outcome->unreadable[2].heading, u"Threshold"_s);
-    EXPECT_TRUE(SheetImport::unreadableSummary(outcome->unreadable, 2).endsWith(u"… and 1 more."_s));
+    EXPECT_TRUE(
+        SheetImport::unreadableSummary(outcome->unreadable, 2).endsWith(u"… and 1 more."_s));
 }
 
 TEST(SheetImport, PayeeIdsNeverReplaceAPayee)
