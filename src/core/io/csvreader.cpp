@@ -184,14 +184,19 @@ Result<QList<QStringList>> parse(QStringView text, QChar separator)
     bool inQuotes = false;
     bool fieldStart = true;
     bool anything = false;
+    qint64 fields = 0;
 
     const auto endField = [&]() -> bool {
         record.append(field);
         field.clear();
         fieldStart = true;
-        return record.size() <= SheetLimits::MaxColumns;
+        return record.size() <= SheetLimits::MaxColumns && ++fields <= SheetLimits::MaxCells;
     };
     const auto tooWide = [&] {
+        if (fields > SheetLimits::MaxCells)
+            return Failure{
+                TooManyValuesMessage,
+                u"more than %1 fields by line %2"_s.arg(SheetLimits::MaxCells).arg(recordLine)};
         return Failure{
             TooManyColumnsMessage.arg(recordLine).arg(SheetLimits::MaxColumns),
             u"line %1: more than %2 fields"_s.arg(recordLine).arg(SheetLimits::MaxColumns)};

@@ -28,6 +28,9 @@ struct Table {
 inline const QString UnclosedQuoteMessage = QStringLiteral(
     "The file cannot be read: a value that begins with a double quote on line %1 is never "
     "closed. Save the file again from the spreadsheet program and import it once more.");
+inline const QString TooManyValuesMessage = QStringLiteral(
+    "The file cannot be read: it holds more than 5,000,000 values. Copy the payees to a smaller "
+    "file and import that.");
 inline const QString TooManyColumnsMessage =
     QStringLiteral("The file cannot be read: line %1 has more than %2 values.");
 
@@ -44,7 +47,8 @@ QChar detectSeparator(QStringView text);
 
 // The records of the text. A record that is one empty line has no fields. Fails when a quoted
 // value is never closed or a record has more than SheetLimits::MaxColumns fields, naming the
-// line.
+// line, or when the text holds more than SheetLimits::MaxCells fields in all (a file of
+// separators alone would otherwise take gigabytes).
 Result<QList<QStringList>> parse(QStringView text, QChar separator);
 
 // All of the above: the table of a CSV file's bytes, every cell as text.

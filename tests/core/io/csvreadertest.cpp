@@ -70,6 +70,15 @@ TEST(CsvReader, TooManyValuesOnALineIsRefused)
               CsvReader::TooManyColumnsMessage.arg(2).arg(SheetLimits::MaxColumns));
 }
 
+TEST(CsvReader, TooManyValuesInAllAreRefused)
+{
+    const QString line = QString(u","_s).repeated(999) + u"\n"_s;
+    const QString text = line.repeated(int(SheetLimits::MaxCells / 1000) + 1);
+    const auto records = CsvReader::parse(text, u',');
+    ASSERT_FALSE(records.ok());
+    EXPECT_EQ(records.message(), CsvReader::TooManyValuesMessage);
+}
+
 TEST(CsvReader, SeparatorIsTheOneThatSplitsEveryLineAlike)
 {
     struct Case {
