@@ -121,10 +121,11 @@ private:
         case Kind::Ignore:
             return;
         case Kind::PayeeId:
-            if (PayeeIdAllocator::requestedId(text) == PayeeIdAllocator::UnreadableId &&
+            if (const int id = PayeeIdAllocator::requestedId(text);
+                id == PayeeIdAllocator::UnreadableId &&
                 text != QString::number(PayeeIdAllocator::UnreadableId))
                 unreadable(cell, u"a payee ID (a whole number of up to nine digits)"_s);
-            else
+            else if (id > 0) // 0 is no ID: Check All passes over a payee with it
                 idText = text;
             return;
         case Kind::PayrollNumber:
@@ -327,13 +328,18 @@ Result<Layout> layout(const SheetTable& sheet)
         if (firstFilled < 0)
             firstFilled = int(i);
         const QStringList texts = rowTexts(sheet.rows[i]);
-        if (std::any_of(texts.begin(), texts.end(), [](const QString& text) {
-                return SheetColumns::matchHeading(text).has_value();
-            })) {
+        const bool named = std::any_of(texts.begin(), texts.end(), [](const QString& text) {
+            return SheetColumns::matchHeading(text).has_value();
+        });
+        const auto filled = std::count_if(texts.begin(), texts.end(),
+                                          [](const QString& text) { return !text.isEmpty(); });
+        // A title or a note of one cell above the headings is passed over, but only a few
+        // rows of it; the first row of several values is the headings whatever they say, so
+        // that a payee's value that happens to be a heading's word never takes their place.
+        if (named || filled > 1) {
             headingRow = int(i);
             break;
         }
-        // A title or a note above the headings is passed over, but only a few rows of it.
         if (int(i) - firstFilled >= 10)
             break;
     }

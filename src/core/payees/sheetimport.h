@@ -65,9 +65,9 @@ Result<Source> readFile(const QString& path);
 bool isTooLarge(const Failure& failure);
 Result<Source> readBytes(const QByteArray& bytes, FileKind kind, const QString& name);
 
-// Where a sheet's payees are: its headings are the first row that has one a payee field
-// matches (or the first row with anything in it), its payees every row below that is not
-// empty.
+// Where a sheet's payees are: its headings are the first row that has a heading a payee field
+// matches or more than one value (rows of one value above it are a title), or else the first
+// row with anything in it; its payees are every row below that is not empty.
 struct Layout {
     int headingRow = 0; // index into the sheet's rows
     QStringList headings;

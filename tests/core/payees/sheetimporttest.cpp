@@ -182,24 +182,44 @@ TEST(SheetImport, UnreadableValuesAreLeftEmptyAndNamed)
 
 TEST(SheetImport, PayeeIdsNeverReplaceAPayee)
 {
-    const SheetTable table = csvTable(u"ID,Surname\r\n4,Taken\r\n,NoId\r\n9,Free\r\nx7,Bad\r\n"_s);
+    const SheetTable table =
+        csvTable(u"ID,Surname\r\n4,Taken\r\n,NoId\r\n9,Free\r\nx7,Bad\r\n0,Zero\r\n"_s);
     Report report = withPayee(4);
     const auto outcome = SheetImport::importSheet(table, matched(table), report);
     ASSERT_TRUE(outcome.ok());
-    // 4 is taken: the next above the highest; no ID: the next again; 9 is free; x7 is named.
-    EXPECT_EQ(outcome->importedIds, (std::vector<int>{5, 6, 9, 10}));
+    // 4 is taken: the next above the highest; no ID: the next again; 9 is free; x7 is named;
+    // 0, which Check All would pass over, counts as no ID.
+    EXPECT_EQ(outcome->importedIds, (std::vector<int>{5, 6, 9, 10, 11}));
     EXPECT_EQ(report.FindPayee(4)->GetSurname(), u"Existing"_s);
     ASSERT_EQ(outcome->unreadable.size(), 1u);
     EXPECT_EQ(outcome->unreadable[0].value, u"x7"_s);
 }
 
-TEST(SheetImport, AHeadingRowBelowATitleIsFound)
+TEST(SheetImport, TheHeadingRowIsFoundBelowATitle)
 {
-    const SheetTable table = csvTable(u"Staff list March\r\n\r\nSurname,TFN\r\nCitizen,1\r\n"_s);
-    const auto layout = SheetImport::layout(table);
-    ASSERT_TRUE(layout.ok());
-    EXPECT_EQ(layout->headingRow, 2);
-    EXPECT_EQ(layout->payeeRows, (std::vector<int>{3}));
+    struct Case {
+        const char16_t* csv;
+        int headingRow;
+        std::vector<int> payeeRows;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {u"Staff list March\r\n\r\nSurname,TFN\r\nCitizen,1\r\n", 2, {3}},
+        // unknown headings stay the headings, even above a value that is a heading's word
+        {u"Nom,Statut\r\nDupont,Resident\r\nMartin,Resident\r\n", 0, {1, 2}},
+        {u"Only a title\r\n", 0, {}},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        const auto layout = SheetImport::layout(csvTable(QString::fromUtf16(c.csv)));
+        if (c.payeeRows.empty()) {
+            EXPECT_FALSE(layout.ok());
+            continue;
+        }
+        ASSERT_TRUE(layout.ok());
+        EXPECT_EQ(layout->headingRow, c.headingRow);
+        EXPECT_EQ(layout->payeeRows, c.payeeRows);
+    }
 }
 
 TEST(SheetImport, TheUsersMapDecidesAndUnknownsAreRefused)
