@@ -1,7 +1,5 @@
 #include "core/io/csvreader.h"
 
-#include "core/payees/importtext.h"
-
 #include <QStringDecoder>
 #include <algorithm>
 #include <array>
@@ -94,57 +92,23 @@ std::vector<int> sampleCounts(QStringView text, QChar separator)
 
 Encoding detectEncoding(QByteArrayView bytes)
 {
-    switch (ImportText::detect(bytes)) {
-    case ImportText::Encoding::Utf8WithBom:
-        return Encoding::Utf8WithBom;
-    case ImportText::Encoding::Utf16LittleEndian:
-        return Encoding::Utf16LittleEndian;
-    case ImportText::Encoding::Utf16BigEndian:
-        return Encoding::Utf16BigEndian;
-    case ImportText::Encoding::Utf8:
-        return Encoding::Utf8;
-    case ImportText::Encoding::Windows1252:
-        break;
-    }
+    const Encoding found = ImportText::detect(bytes);
+    if (found != Encoding::Windows1252)
+        return found;
     return bomlessUtf16(bytes).value_or(Encoding::Windows1252);
 }
 
 QString decode(QByteArrayView bytes, Encoding encoding)
 {
-    switch (encoding) {
-    case Encoding::Utf8WithBom:
-        return ImportText::decode(bytes, ImportText::Encoding::Utf8WithBom);
-    case Encoding::Utf8:
-        return ImportText::decode(bytes, ImportText::Encoding::Utf8);
-    case Encoding::Utf16LittleEndian:
-        if (ImportText::detect(bytes) == ImportText::Encoding::Utf16LittleEndian)
-            return ImportText::decode(bytes, ImportText::Encoding::Utf16LittleEndian);
-        return decodeUtf16(bytes, QStringConverter::Utf16LE);
-    case Encoding::Utf16BigEndian:
-        if (ImportText::detect(bytes) == ImportText::Encoding::Utf16BigEndian)
-            return ImportText::decode(bytes, ImportText::Encoding::Utf16BigEndian);
-        return decodeUtf16(bytes, QStringConverter::Utf16BE);
-    case Encoding::Windows1252:
-        break;
-    }
-    return ImportText::decode(bytes, ImportText::Encoding::Windows1252);
-}
-
-QString encodingName(Encoding encoding)
-{
-    switch (encoding) {
-    case Encoding::Utf8:
-        return u"UTF-8"_s;
-    case Encoding::Utf8WithBom:
-        return u"UTF-8 with byte-order mark"_s;
-    case Encoding::Utf16LittleEndian:
-        return u"UTF-16LE"_s;
-    case Encoding::Utf16BigEndian:
-        return u"UTF-16BE"_s;
-    case Encoding::Windows1252:
-        break;
-    }
-    return u"Windows-1252"_s;
+    // The tab import's decoder takes a UTF-16 file's byte-order mark off; one without a mark
+    // is decoded whole.
+    const bool bomless =
+        (encoding == Encoding::Utf16LittleEndian || encoding == Encoding::Utf16BigEndian) &&
+        ImportText::detect(bytes) != encoding;
+    if (!bomless)
+        return ImportText::decode(bytes, encoding);
+    return decodeUtf16(bytes, encoding == Encoding::Utf16LittleEndian ? QStringConverter::Utf16LE
+                                                                      : QStringConverter::Utf16BE);
 }
 
 QChar detectSeparator(QStringView text)
@@ -264,7 +228,7 @@ Result<Table> read(QByteArrayView bytes)
 {
     Table table;
     table.encoding = detectEncoding(bytes);
-    const QString text = decode(bytes, table.encoding);
+    const QString text = CsvReader::decode(bytes, table.encoding);
     table.separator = detectSeparator(text);
     Result<QList<QStringList>> records = parse(text, table.separator);
     if (!records)

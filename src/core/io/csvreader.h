@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/io/sheettable.h"
+#include "core/payees/importtext.h"
 #include "core/result.h"
 
 #include <QByteArrayView>
@@ -17,7 +18,8 @@
 // bytes themselves, as a spreadsheet's own "open" does.
 namespace CsvReader {
 
-enum class Encoding { Windows1252, Utf8, Utf8WithBom, Utf16LittleEndian, Utf16BigEndian };
+// The encodings of the tab-delimited import, which spreadsheets write CSV files in too.
+using Encoding = ImportText::Encoding;
 
 struct Table {
     Encoding encoding = Encoding::Utf8;
@@ -38,8 +40,6 @@ inline const QString TooManyColumnsMessage =
 // zero in the text's ASCII); then valid UTF-8 holding anything beyond ASCII; else Windows-1252.
 Encoding detectEncoding(QByteArrayView bytes);
 QString decode(QByteArrayView bytes, Encoding encoding);
-// "UTF-8", "UTF-8 with byte-order mark", "UTF-16LE", "UTF-16BE", "Windows-1252".
-QString encodingName(Encoding encoding);
 
 // Which of comma, semicolon and TAB splits the first lines into the same number of fields, more
 // than one; comma when none does (a file of one column).

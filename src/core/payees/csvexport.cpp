@@ -6,25 +6,12 @@
 #include "payees/tabexport.h"
 #include "validation/fieldchecks.h"
 
-#include <array>
-
 using namespace Qt::StringLiterals;
 using SheetColumns::Kind;
 
 namespace CsvExport {
 
 namespace {
-
-constexpr std::array Columns = {
-    Kind::PayeeId,        Kind::PayrollNumber,    Kind::Tfn,
-    Kind::Title,          Kind::Surname,          Kind::FirstName,
-    Kind::SecondName,     Kind::PrevSurname,      Kind::PrevFirstName,
-    Kind::PrevSecondName, Kind::DateOfBirth,      Kind::Address1,
-    Kind::Address2,       Kind::Suburb,           Kind::State,
-    Kind::Postcode,       Kind::Country,          Kind::Email,
-    Kind::Residency,      Kind::BasisOfPayment,   Kind::TaxFreeThreshold,
-    Kind::HelpDebt,       Kind::SignaturePresent, Kind::DateSigned,
-};
 
 // "1" and "0" as the answers; anything else (an answer not given) as stored.
 QString yesNo(const QString& stored)
@@ -51,7 +38,7 @@ QString date(const QString& day, const QString& month, const QString& year)
 QStringList headings()
 {
     QStringList names;
-    for (const Kind kind : Columns)
+    for (const Kind kind : SheetColumns::payeeFields())
         names.append(SheetColumns::label(kind));
     return names;
 }

@@ -190,6 +190,20 @@ const std::vector<Kind>& fieldKinds()
     return kinds;
 }
 
+const std::vector<Kind>& payeeFields()
+{
+    static const std::vector<Kind> fields = {
+        Kind::PayeeId,        Kind::PayrollNumber,    Kind::Tfn,
+        Kind::Title,          Kind::Surname,          Kind::FirstName,
+        Kind::SecondName,     Kind::PrevSurname,      Kind::PrevFirstName,
+        Kind::PrevSecondName, Kind::DateOfBirth,      Kind::Address1,
+        Kind::Address2,       Kind::Suburb,           Kind::State,
+        Kind::Postcode,       Kind::Country,          Kind::Email,
+        Kind::Residency,      Kind::BasisOfPayment,   Kind::TaxFreeThreshold,
+        Kind::HelpDebt,       Kind::SignaturePresent, Kind::DateSigned};
+    return fields;
+}
+
 std::optional<Kind> fromName(const QString& name)
 {
     const QString wanted = normalised(name);
@@ -282,18 +296,8 @@ QStringList unmatchedFields(const Matching& matching)
         for (const Target target : info(kind).targets)
             filled[std::size_t(target)] = true;
     }
-    // Named as the user thinks of them: a date whole, each name part on its own.
-    constexpr std::array Listed = {
-        Kind::PayeeId,        Kind::PayrollNumber,    Kind::Tfn,
-        Kind::Title,          Kind::Surname,          Kind::FirstName,
-        Kind::SecondName,     Kind::PrevSurname,      Kind::PrevFirstName,
-        Kind::PrevSecondName, Kind::DateOfBirth,      Kind::Address1,
-        Kind::Address2,       Kind::Suburb,           Kind::State,
-        Kind::Postcode,       Kind::Country,          Kind::Email,
-        Kind::Residency,      Kind::BasisOfPayment,   Kind::TaxFreeThreshold,
-        Kind::HelpDebt,       Kind::SignaturePresent, Kind::DateSigned};
     QStringList missing;
-    for (const Kind kind : Listed) {
+    for (const Kind kind : payeeFields()) {
         const auto& targets = info(kind).targets;
         if (std::any_of(targets.begin(), targets.end(),
                         [&](Target target) { return !filled[std::size_t(target)]; }))

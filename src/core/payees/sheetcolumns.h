@@ -56,6 +56,9 @@ QString key(Kind kind);
 QString label(Kind kind);
 // Every kind but Ignore, in the order the matching dialog lists them.
 const std::vector<Kind>& fieldKinds();
+// The payee's fields as the user thinks of them: each name part on its own, each date whole.
+// The fields the matching dialog names as still unmatched, and the CSV export's columns.
+const std::vector<Kind>& payeeFields();
 // A kind from its key or its label, case and spacing ignored.
 std::optional<Kind> fromName(const QString& name);
 

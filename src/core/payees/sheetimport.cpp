@@ -280,7 +280,7 @@ Result<Source> readBytes(const QByteArray& bytes, FileKind kind, const QString& 
                               : table->separator == u'\t' ? u"TAB"_s
                                                           : u"comma"_s;
     source.description =
-        u"%1, %2-separated"_s.arg(CsvReader::encodingName(table->encoding), separator);
+        u"%1, %2-separated"_s.arg(ImportText::encodingName(table->encoding), separator);
     table->sheet.name = name;
     source.sheets.push_back(std::move(table->sheet));
     return source;

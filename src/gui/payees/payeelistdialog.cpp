@@ -251,29 +251,29 @@ void PayeeListDialog::copyToClipboard()
 
 void PayeeListDialog::exportTabDelimited()
 {
-    Prompter& prompter = m_context.prompter;
-    const Report& report = m_context.report;
-    if (const Status ready = TabExport::checkReport(report); !ready) {
-        inform(prompter, ready.message());
-        return;
-    }
-    const Prompter::FileRequest request{
-        .title = u"Save As"_s,
-        .filter = TabExport::FileFilter,
-        .defaultSuffix = TabExport::DefaultSuffix,
-        .proposedName = TabExport::DefaultFileName,
-        .startFolder = m_context.session.lodgementFolder(),
-    };
-    const QString path = prompter.saveFileName(request);
-    if (path.isEmpty())
-        return;
-    WaitCursor busy;
-    const Status saved = TabExport::save(report, path);
-    busy.release();
-    inform(prompter, saved ? TabExport::savedMessage(report) : saved.message());
+    exportPayees({.title = u"Save As"_s,
+                  .filter = TabExport::FileFilter,
+                  .defaultSuffix = TabExport::DefaultSuffix,
+                  .proposedName = TabExport::DefaultFileName},
+                 [](const Report& report, const QString& path) {
+                     const Status saved = TabExport::save(report, path);
+                     return saved ? TabExport::savedMessage(report) : saved.message();
+                 });
 }
 
 void PayeeListDialog::exportCsv()
+{
+    exportPayees({.title = u"Save As"_s,
+                  .filter = CsvExport::FileFilter,
+                  .defaultSuffix = CsvExport::DefaultSuffix,
+                  .proposedName = CsvExport::DefaultFileName},
+                 [](const Report& report, const QString& path) {
+                     const Status saved = CsvExport::save(report, path);
+                     return saved ? CsvExport::SavedMessage : saved.message();
+                 });
+}
+
+void PayeeListDialog::exportPayees(Prompter::FileRequest request, const ExportWriter& write)
 {
     Prompter& prompter = m_context.prompter;
     const Report& report = m_context.report;
@@ -281,20 +281,14 @@ void PayeeListDialog::exportCsv()
         inform(prompter, ready.message());
         return;
     }
-    const Prompter::FileRequest request{
-        .title = u"Save As"_s,
-        .filter = CsvExport::FileFilter,
-        .defaultSuffix = CsvExport::DefaultSuffix,
-        .proposedName = CsvExport::DefaultFileName,
-        .startFolder = m_context.session.lodgementFolder(),
-    };
+    request.startFolder = m_context.session.lodgementFolder();
     const QString path = prompter.saveFileName(request);
     if (path.isEmpty())
         return;
     WaitCursor busy;
-    const Status saved = CsvExport::save(report, path);
+    const QString said = write(report, path);
     busy.release();
-    inform(prompter, saved ? CsvExport::SavedMessage : saved.message());
+    inform(prompter, said);
 }
 
 void PayeeListDialog::done(int result)

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "shell/dialogcontext.h"
+#include "shell/prompter.h"
 
 #include <QDialog>
+#include <functional>
 #include <memory>
 
 class PayeeRowsPane;
+class Report;
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
@@ -55,6 +58,10 @@ public:
     void done(int result) override;
 
 private:
+    // Writes the file and gives the message to show: the saved message, or the failure's.
+    using ExportWriter = std::function<QString(const Report& report, const QString& path)>;
+    // Refuses an empty report, asks for the file in the lodgement folder and writes it.
+    void exportPayees(Prompter::FileRequest request, const ExportWriter& write);
     void setSort(int column, bool ascending);
     void takeSortFromList();
     void clearTicks();

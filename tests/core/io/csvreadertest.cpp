@@ -129,9 +129,10 @@ TEST(CsvReader, EncodingIsFoundFromTheBytes)
     for (const Case& c : cases) {
         const auto table = CsvReader::read(c.bytes);
         ASSERT_TRUE(table.ok());
-        EXPECT_EQ(table->encoding, c.encoding) << CsvReader::encodingName(c.encoding).toStdString();
+        EXPECT_EQ(table->encoding, c.encoding)
+            << ImportText::encodingName(c.encoding).toStdString();
         EXPECT_EQ(CsvReader::decode(c.bytes, table->encoding), c.text)
-            << CsvReader::encodingName(c.encoding).toStdString();
+            << ImportText::encodingName(c.encoding).toStdString();
     }
 }
 
