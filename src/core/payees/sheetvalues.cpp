@@ -74,7 +74,10 @@ lookUp(const std::array<std::pair<const char16_t*, const QString*>, N>& table, c
 std::optional<Date> readDate(const SheetCell& cell)
 {
     if (cell.kind == SheetCell::Kind::Number) {
-        if (cell.number >= 1'000'000)
+        // Eight digits at most (and not a NaN), before the number is made an integer.
+        if (!(cell.number < 100'000'000))
+            return std::nullopt;
+        if (cell.number >= 1'000'000 && cell.number == std::floor(cell.number))
             return fromDigits(QString::number(qint64(cell.number)));
         return fromSerial(cell.number);
     }

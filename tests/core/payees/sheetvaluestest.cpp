@@ -47,7 +47,8 @@ TEST(SheetValues, DatesInTheUsualWrittenForms)
         {number(9071987), u"09/07/1987"},   // DDMMYYYY that lost its leading zero
         {number(10071987), u"10/07/1987"},
         {number(60), u"-"},                 // the 29 February 1900 that never was
-        {number(0), u"-"}, {number(-5), u"-"}, {number(3e6), u"-"},
+        {number(0), u"-"}, {number(-5), u"-"}, {number(3e6), u"-"}, {number(1e300), u"-"},
+        {number(31967.75), u"09/07/1987"},  // a date with its time of day
         {text(u"7/13/1987"), u"-"},         // month first is never guessed
         {text(u"31/02/1987"), u"-"}, {text(u"9/7/87"), u"-"}, {text(u"July 9, 1987"), u"-"},
         {text(u"1987-7"), u"-"}, {text(u"9/7-1987"), u"-"}, {text(u"123"), u"-"},
