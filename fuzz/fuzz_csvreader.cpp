@@ -6,9 +6,9 @@
 //   cmake --preset fuzz && cmake --build --preset fuzz --target fuzz_csvreader
 //   scripts/fuzz-run fuzz_csvreader 300
 #include "core/io/csvreader.h"
+#include "core/model/report.h"
 #include "core/payees/csvexport.h"
 #include "core/payees/sheetimport.h"
-#include "model/report.h"
 
 #include <cstddef>
 #include <cstdint>

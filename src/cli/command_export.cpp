@@ -1,8 +1,8 @@
-#include "cliio.h"
-#include "clireport.h"
+#include "cli/cliio.h"
+#include "cli/clireport.h"
+#include "core/model/reportfile.h"
 #include "core/payees/csvexport.h"
-#include "model/reportfile.h"
-#include "payees/tabexport.h"
+#include "core/payees/tabexport.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,8 +1,8 @@
-#include "cliio.h"
-#include "clireport.h"
+#include "cli/cliio.h"
+#include "cli/clireport.h"
+#include "core/model/reportfile.h"
 #include "core/payees/sheetimport.h"
-#include "model/reportfile.h"
-#include "payees/tabimport.h"
+#include "core/payees/tabimport.h"
 
 #include <QFileInfo>
 

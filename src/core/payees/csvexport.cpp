@@ -1,10 +1,10 @@
 #include "core/payees/csvexport.h"
 
+#include "core/io/atomicfile.h"
+#include "core/model/report.h"
 #include "core/payees/sheetcolumns.h"
-#include "io/atomicfile.h"
-#include "model/report.h"
-#include "payees/tabexport.h"
-#include "validation/fieldchecks.h"
+#include "core/payees/tabexport.h"
+#include "core/validation/fieldchecks.h"
 
 using namespace Qt::StringLiterals;
 using SheetColumns::Kind;

@@ -1,6 +1,6 @@
 #include "core/payees/sheetcolumns.h"
 
-#include "validation/fieldchecks.h"
+#include "core/validation/fieldchecks.h"
 
 #include <QHash>
 #include <algorithm>

@@ -1,13 +1,13 @@
 #include "core/payees/sheetimport.h"
 
+#include "core/io/atomicfile.h"
 #include "core/io/csvreader.h"
 #include "core/io/workbookreader.h"
+#include "core/model/report.h"
+#include "core/payees/payeecodes.h"
+#include "core/payees/payeeidallocator.h"
 #include "core/payees/sheetvalues.h"
-#include "io/atomicfile.h"
-#include "model/report.h"
-#include "payees/payeecodes.h"
-#include "payees/payeeidallocator.h"
-#include "validation/fieldchecks.h"
+#include "core/validation/fieldchecks.h"
 
 #include <QFile>
 #include <QFileInfo>

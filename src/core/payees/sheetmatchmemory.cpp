@@ -1,6 +1,6 @@
 #include "core/payees/sheetmatchmemory.h"
 
-#include "settings/settingsstore.h"
+#include "core/settings/settingsstore.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,8 +1,8 @@
 #include "core/payees/sheetvalues.h"
 
+#include "core/model/payeeanswers.h"
 #include "core/payees/sheetcolumns.h"
-#include "model/payeeanswers.h"
-#include "validation/fieldchecks.h"
+#include "core/validation/fieldchecks.h"
 
 #include <QDate>
 #include <QRegularExpression>

@@ -1,8 +1,8 @@
-#include "payees/spreadsheetimportdialog.h"
+#include "gui/payees/spreadsheetimportdialog.h"
 
 #include "core/payees/sheetmatchmemory.h"
-#include "payees/payeedialoglook.h"
-#include "shell/prompter.h"
+#include "gui/payees/payeedialoglook.h"
+#include "gui/shell/prompter.h"
 #include "ui_spreadsheetimportdialog.h"
 
 #include <QComboBox>

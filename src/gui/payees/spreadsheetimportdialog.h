@@ -2,7 +2,7 @@
 
 #include "core/payees/sheetcolumns.h"
 #include "core/payees/sheetimport.h"
-#include "shell/dialogcontext.h"
+#include "gui/shell/dialogcontext.h"
 
 #include <QDialog>
 #include <QMetaType>

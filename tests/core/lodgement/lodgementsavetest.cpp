@@ -1,7 +1,7 @@
-#include "lodgement/lodgementsave.h"
+#include "core/lodgement/lodgementsave.h"
 
 #include "core/lodgement/filesizelimit.h"
-#include "lodgement/lodgementmessages.h"
+#include "core/lodgement/lodgementmessages.h"
 
 #include <QDir>
 #include <QFile>
@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                  LodgementMessages::LodgementNotCreated, LodgementMessages::LodgementWriteFailed},
         SaveKind{"Summary", saveSummaryBytes, LodgementMessages::SummarySaved,
                  LodgementMessages::SummaryNotCreated, LodgementMessages::SummaryWriteFailed}),
-    [](const testing::TestParamInfo<SaveKind>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<SaveKind>& test) { return std::string(test.param.name); });
 
 TEST(LodgementSave, SummaryIsUtf8WithoutByteOrderMarkAndKeepsCrLf)
 {

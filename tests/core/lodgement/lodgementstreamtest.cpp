@@ -1,8 +1,8 @@
-#include "lodgement/lodgementstream.h"
+#include "core/lodgement/lodgementstream.h"
 
 #include "core/lodgement/filesizelimit.h"
-#include "lodgement/lodgementgenerator.h"
-#include "lodgement/lodgementmessages.h"
+#include "core/lodgement/lodgementgenerator.h"
+#include "core/lodgement/lodgementmessages.h"
 #include "lodgementtestdata.h"
 
 #include <QDir>

@@ -1,10 +1,10 @@
 #include "core/payees/sheetimport.h"
 
+#include "core/model/payeeanswers.h"
+#include "core/model/report.h"
 #include "core/payees/csvexport.h"
 #include "core/payees/sheetmatchmemory.h"
-#include "model/payeeanswers.h"
-#include "model/report.h"
-#include "settings/settingsstore.h"
+#include "core/settings/settingsstore.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 #include "core/payees/sheetvalues.h"
 
-#include "model/payeeanswers.h"
+#include "core/model/payeeanswers.h"
 
 #include <gtest/gtest.h>
 

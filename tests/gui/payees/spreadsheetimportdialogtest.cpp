@@ -1,13 +1,13 @@
-#include "payees/spreadsheetimportdialog.h"
+#include "gui/payees/spreadsheetimportdialog.h"
 
 #include "core/io/workbookreader.h"
+#include "core/model/payeeanswers.h"
+#include "core/model/report.h"
 #include "core/payees/csvexport.h"
+#include "gui/payees/addpayeechooser.h"
+#include "gui/payees/payeelistdialog.h"
 #include "gui/payees/payeetestdata.h"
 #include "gui/support/testshell.h"
-#include "model/payeeanswers.h"
-#include "model/report.h"
-#include "payees/addpayeechooser.h"
-#include "payees/payeelistdialog.h"
 
 #include <QComboBox>
 #include <QFile>
