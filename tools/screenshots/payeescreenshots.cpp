@@ -111,8 +111,7 @@ TEST_F(PayeeScreenshots, AddPayeeChooser)
     shoot(chooser, u"add-payee"_s);
 }
 
-// The matching dialog on the workbook the tests use: its headings in a payroll program's
-// words, one column ("Employee No") matched by hand, one ("Notes") left out.
+// The matching dialog on the workbook the tests use, its headings in a payroll program's words.
 TEST_F(PayeeScreenshots, SpreadsheetImport)
 {
     auto source =
