@@ -8,6 +8,7 @@
 #include "gui/payees/payeedetailsdialog.h"
 #include "gui/payees/payeelistdialog.h"
 #include "gui/payees/payeetestdata.h"
+#include "gui/payees/spreadsheetimportdialog.h"
 #include "gui/support/testshell.h"
 
 #include <QDir>
@@ -106,8 +107,20 @@ TEST_F(PayeeScreenshots, DataReview)
 TEST_F(PayeeScreenshots, AddPayeeChooser)
 {
     AddPayeeChooser chooser(bed.context);
-    chooser.findChild<QRadioButton*>(u"tabRadio"_s)->setChecked(true);
+    chooser.findChild<QRadioButton*>(u"spreadsheetRadio"_s)->setChecked(true);
     shoot(chooser, u"add-payee"_s);
+}
+
+// The matching dialog on the workbook the tests use, its headings in a payroll program's words.
+TEST_F(PayeeScreenshots, SpreadsheetImport)
+{
+    auto source =
+        SheetImport::readFile(QStringLiteral(PARVANE_FIXTURES_DIR) + u"/sheets/payees.xlsx"_s);
+    ASSERT_TRUE(source.ok());
+    SpreadsheetImportDialog dialog(
+        bed.context,
+        {u"payees.xlsx"_s, std::make_shared<const SheetImport::Source>(std::move(source).value())});
+    shoot(dialog, u"spreadsheet-import"_s);
 }
 
 } // namespace

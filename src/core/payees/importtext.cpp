@@ -119,4 +119,21 @@ QString decode(QByteArrayView bytes)
     return decode(bytes, detect(bytes));
 }
 
+QString encodingName(Encoding encoding)
+{
+    switch (encoding) {
+    case Encoding::Utf8:
+        return u"UTF-8"_s;
+    case Encoding::Utf8WithBom:
+        return u"UTF-8 with byte-order mark"_s;
+    case Encoding::Utf16LittleEndian:
+        return u"UTF-16LE"_s;
+    case Encoding::Utf16BigEndian:
+        return u"UTF-16BE"_s;
+    case Encoding::Windows1252:
+        break;
+    }
+    return u"Windows-1252"_s;
+}
+
 } // namespace ImportText

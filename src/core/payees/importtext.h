@@ -19,4 +19,8 @@ Encoding detect(QByteArrayView bytes);
 QString decode(QByteArrayView bytes, Encoding encoding);
 QString decode(QByteArrayView bytes);
 
+// "Windows-1252", "UTF-8", "UTF-8 with byte-order mark", "UTF-16LE", "UTF-16BE": what the
+// spreadsheet import says it read.
+QString encodingName(Encoding encoding);
+
 } // namespace ImportText

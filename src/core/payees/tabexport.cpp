@@ -79,14 +79,12 @@ Status checkReport(const Report& report)
     return {};
 }
 
-Status save(const Report& report, const QString& path)
+Status writeFile(const QString& path, const QByteArray& bytes)
 {
-    if (Status checked = checkReport(report); !checked)
-        return checked;
     AtomicStream stream(path);
     Status written = stream.open();
     if (written) {
-        stream.write(encode(report));
+        stream.write(bytes);
         written = stream.commit();
     }
     if (written)
@@ -97,6 +95,13 @@ Status save(const Report& report, const QString& path)
     if (failure.kind == FailureKind::AccessDenied)
         return Failure{AccessDeniedMessage, failure.detail, failure.kind};
     return Failure{CannotCreateMessage, failure.detail, failure.kind};
+}
+
+Status save(const Report& report, const QString& path)
+{
+    if (Status checked = checkReport(report); !checked)
+        return checked;
+    return writeFile(path, encode(report));
 }
 
 } // namespace TabExport

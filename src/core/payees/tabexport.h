@@ -56,5 +56,7 @@ Status checkReport(const Report& report);
 // created for another reason) or WriteFailedMessage, the detail naming the file and the
 // system's reason. On success the caller shows savedMessage().
 Status save(const Report& report, const QString& path);
+// Writes bytes of an export (this one or the CSV export) with the same messages.
+Status writeFile(const QString& path, const QByteArray& bytes);
 
 } // namespace TabExport

@@ -9,7 +9,7 @@ constexpr auto Prefs = SettingsSections::UserPreferences;
 constexpr auto Folder = SettingsDefault::DataFolder;
 constexpr auto Text = SettingsDefault::Text;
 
-constexpr std::array<SettingsKeyInfo, 27> Table = {{
+constexpr std::array<SettingsKeyInfo, 28> Table = {{
     {PathSavedReports, Prefs, u"Path Saved Reports", Folder, u""},
     {PathSavedN01Files, Prefs, u"Path Saved N01 Files", Folder, u""},
     {PathPayerListFile, Prefs, u"Path PayerList File", Folder, u""},
@@ -37,6 +37,7 @@ constexpr std::array<SettingsKeyInfo, 27> Table = {{
     {SupplierEmail, Prefs, u"Supplier Email", Text, u""},
     {SupplierGatewayId, Prefs, u"Supplier Gateway ID", Text, u""},
     {ShowTfnsInLists, Prefs, u"Show TFNs In Lists", Text, u"1"},
+    {SpreadsheetColumnMatches, Prefs, u"Spreadsheet Column Matches", Text, u""},
 }};
 
 } // namespace

@@ -32,6 +32,7 @@ enum class SettingsKey {
     SupplierEmail,
     SupplierGatewayId,
     ShowTfnsInLists,
+    SpreadsheetColumnMatches,
 };
 
 // A folder key defaults to the default data folder rather than to a fixed text.

@@ -20,6 +20,7 @@ AddPayeeChooser::AddPayeeChooser(const DialogContext& context, QWidget* parent)
         {m_ui->manualRadio, Choice::Manually},
         {m_ui->pdfRadio, Choice::PdfDeclarations},
         {m_ui->tabRadio, Choice::TabDelimited},
+        {m_ui->spreadsheetRadio, Choice::Spreadsheet},
     };
     for (const auto& [radio, choice] : choices) {
         connect(radio, &QRadioButton::toggled, this, [this, choice](bool ticked) {
@@ -36,7 +37,8 @@ AddPayeeChooser::~AddPayeeChooser() = default;
 void AddPayeeChooser::choose(Choice choice)
 {
     m_choice = choice;
-    QRadioButton* const radios[] = {m_ui->manualRadio, m_ui->pdfRadio, m_ui->tabRadio};
+    QRadioButton* const radios[] = {m_ui->manualRadio, m_ui->pdfRadio, m_ui->tabRadio,
+                                    m_ui->spreadsheetRadio};
     if (choice != Choice::None && !radios[int(choice) - 1]->isChecked())
         radios[int(choice) - 1]->setChecked(true);
     // Once chosen, the mark stays even when the clerk then picks another way.
@@ -63,6 +65,9 @@ void AddPayeeChooser::confirm()
         break;
     case Choice::TabDelimited:
         adder.importTabDelimited();
+        break;
+    case Choice::Spreadsheet:
+        adder.importSpreadsheet();
         break;
     case Choice::None:
         break;

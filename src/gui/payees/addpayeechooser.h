@@ -9,13 +9,13 @@ namespace Ui {
 class AddPayeeChooser;
 }
 
-// "Parvane - Add Payee": the three ways of adding payees, one to be chosen. OK closes the
+// "Parvane - Add Payee": the four ways of adding payees, one to be chosen. OK closes the
 // chooser first and then starts the chosen way, so that its dialogs open over the payee list.
 class AddPayeeChooser final : public QDialog {
     Q_OBJECT
 
 public:
-    enum class Choice { None, Manually, PdfDeclarations, TabDelimited };
+    enum class Choice { None, Manually, PdfDeclarations, TabDelimited, Spreadsheet };
 
     AddPayeeChooser(const DialogContext& context, QWidget* parent = nullptr);
     ~AddPayeeChooser() override;

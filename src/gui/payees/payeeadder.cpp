@@ -1,12 +1,16 @@
 #include "gui/payees/payeeadder.h"
 
+#include "core/payees/sheetimport.h"
 #include "core/payees/tabimport.h"
+#include "gui/payees/spreadsheetimportdialog.h"
 #include "gui/shell/prompter.h"
 #include "gui/shell/sessionsettings.h"
 #include "gui/shell/waitcursor.h"
 #include "pdf/declarationimport.h"
 #include "pdf/pdftexts.h"
 
+#include <QFileInfo>
+#include <QVariant>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -62,4 +66,29 @@ void PayeeAdder::importTabDelimited()
     }
     for (const QString& message : imported->messages())
         m_context.prompter.message(message, Prompter::Icon::Information);
+}
+
+void PayeeAdder::importSpreadsheet()
+{
+    const Prompter::FileRequest request{
+        .title = u"Open"_s,
+        .filter = SheetImport::FileFilter,
+        .startFolder = m_context.session.lodgementFolder(),
+        .confirmOverwrite = false,
+    };
+    const QString path = m_context.prompter.openFileName(request);
+    if (path.isEmpty())
+        return;
+    WaitCursor busy;
+    Result<SheetImport::Source> source = SheetImport::readFile(path);
+    busy.release();
+    if (!source) {
+        m_context.prompter.message(source.message(), Prompter::Icon::Exclamation);
+        return;
+    }
+    const SpreadsheetImportRequest dialogRequest{
+        QFileInfo(path).fileName(),
+        std::make_shared<const SheetImport::Source>(std::move(source).value())};
+    (void)m_context.open(DialogKind::SpreadsheetImport, m_parent,
+                         QVariant::fromValue(dialogRequest));
 }

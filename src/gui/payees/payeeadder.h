@@ -4,7 +4,7 @@
 
 class QWidget;
 
-// The three ways of bringing payees into the report that the add-payee chooser offers. Each
+// The four ways of bringing payees into the report that the add-payee chooser offers. Each
 // shows its own messages; each leaves PayeesChanged at 1 and the report marked modified when
 // it added a payee.
 class PayeeAdder {
@@ -24,6 +24,9 @@ public:
     // The payees of a tab-delimited file laid out like the import template, under a progress
     // dialog whose Cancel leaves the report as it was.
     void importTabDelimited();
+    // The payees of a CSV file or a workbook, through the dialog that matches its columns to
+    // payee fields. A file that cannot be read is refused before the dialog opens.
+    void importSpreadsheet();
 
 private:
     DialogContext m_context;

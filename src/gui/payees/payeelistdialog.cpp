@@ -2,6 +2,7 @@
 
 #include "core/model/report.h"
 #include "core/payees/clipboardtext.h"
+#include "core/payees/csvexport.h"
 #include "core/payees/payeelistrow.h"
 #include "core/payees/payeerows.h"
 #include "core/payees/tabexport.h"
@@ -59,6 +60,7 @@ PayeeListDialog::PayeeListDialog(const DialogContext& context, QWidget* parent)
     connect(m_ui->uncheckAllButton, &QPushButton::clicked, this, &PayeeListDialog::uncheckAll);
     connect(m_ui->copyButton, &QPushButton::clicked, this, &PayeeListDialog::copyToClipboard);
     connect(m_ui->exportButton, &QPushButton::clicked, this, &PayeeListDialog::exportTabDelimited);
+    connect(m_ui->csvExportButton, &QPushButton::clicked, this, &PayeeListDialog::exportCsv);
     connect(m_ui->closeButton, &QPushButton::clicked, this, &QDialog::accept);
 
     setSort(PayeeListRow::Surname, true);
@@ -249,26 +251,44 @@ void PayeeListDialog::copyToClipboard()
 
 void PayeeListDialog::exportTabDelimited()
 {
+    exportPayees({.title = u"Save As"_s,
+                  .filter = TabExport::FileFilter,
+                  .defaultSuffix = TabExport::DefaultSuffix,
+                  .proposedName = TabExport::DefaultFileName},
+                 [](const Report& report, const QString& path) {
+                     const Status saved = TabExport::save(report, path);
+                     return saved ? TabExport::savedMessage(report) : saved.message();
+                 });
+}
+
+void PayeeListDialog::exportCsv()
+{
+    exportPayees({.title = u"Save As"_s,
+                  .filter = CsvExport::FileFilter,
+                  .defaultSuffix = CsvExport::DefaultSuffix,
+                  .proposedName = CsvExport::DefaultFileName},
+                 [](const Report& report, const QString& path) {
+                     const Status saved = CsvExport::save(report, path);
+                     return saved ? CsvExport::SavedMessage : saved.message();
+                 });
+}
+
+void PayeeListDialog::exportPayees(Prompter::FileRequest request, const ExportWriter& write)
+{
     Prompter& prompter = m_context.prompter;
     const Report& report = m_context.report;
     if (const Status ready = TabExport::checkReport(report); !ready) {
         inform(prompter, ready.message());
         return;
     }
-    const Prompter::FileRequest request{
-        .title = u"Save As"_s,
-        .filter = TabExport::FileFilter,
-        .defaultSuffix = TabExport::DefaultSuffix,
-        .proposedName = TabExport::DefaultFileName,
-        .startFolder = m_context.session.lodgementFolder(),
-    };
+    request.startFolder = m_context.session.lodgementFolder();
     const QString path = prompter.saveFileName(request);
     if (path.isEmpty())
         return;
     WaitCursor busy;
-    const Status saved = TabExport::save(report, path);
+    const QString said = write(report, path);
     busy.release();
-    inform(prompter, saved ? TabExport::savedMessage(report) : saved.message());
+    inform(prompter, said);
 }
 
 void PayeeListDialog::done(int result)

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "gui/shell/dialogcontext.h"
+#include "gui/shell/prompter.h"
 
 #include <QDialog>
+#include <functional>
 #include <memory>
 
 class PayeeRowsPane;
+class Report;
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
@@ -37,6 +40,8 @@ public:
     void uncheckAll();
     void copyToClipboard();
     void exportTabDelimited();
+    // The payees as a CSV file for a spreadsheet, which the spreadsheet import reads back.
+    void exportCsv();
 
     // Rebuilds the rows from the report, publishes the counts and applies the sort.
     void refresh();
@@ -53,6 +58,10 @@ public:
     void done(int result) override;
 
 private:
+    // Writes the file and gives the message to show: the saved message, or the failure's.
+    using ExportWriter = std::function<QString(const Report& report, const QString& path)>;
+    // Refuses an empty report, asks for the file in the lodgement folder and writes it.
+    void exportPayees(Prompter::FileRequest request, const ExportWriter& write);
     void setSort(int column, bool ascending);
     void takeSortFromList();
     void clearTicks();

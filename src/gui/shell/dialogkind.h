@@ -24,4 +24,5 @@ enum class DialogKind {
     EditPayer,
     PayeeDetails,
     AddPayeeChooser,
+    SpreadsheetImport, // the add-payee chooser's spreadsheet way
 };

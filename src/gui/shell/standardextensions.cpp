@@ -4,6 +4,7 @@
 #include "gui/payees/datareviewdialog.h"
 #include "gui/payees/payeedetailsdialog.h"
 #include "gui/payees/payeelistdialog.h"
+#include "gui/payees/spreadsheetimportdialog.h"
 #include "gui/payers/payerdialogs.h"
 #include "gui/pdf/pdfdeclarationdialog.h"
 #include "gui/shell/aboutdialog.h"
@@ -29,6 +30,11 @@ void installStandardExtensions(ShellExtensions& extensions)
     dialogs.add<DataReviewDialog>(DialogKind::DataReview);
     dialogs.add<AddPayeeChooser>(DialogKind::AddPayeeChooser);
     dialogs.add(DialogKind::PayeeDetails, &PayeeDetailsDialog::create);
+    dialogs.add(DialogKind::SpreadsheetImport,
+                [](const DialogContext& context, QWidget* parent, const QVariant& argument) {
+                    return std::unique_ptr<QDialog>(std::make_unique<SpreadsheetImportDialog>(
+                        context, argument.value<SpreadsheetImportRequest>(), parent));
+                });
     dialogs.add(DialogKind::GenerateFiles, GenerateFilesDialog::factory());
     dialogs.add<PdfDeclarationDialog>(DialogKind::PdfDeclaration);
     dialogs.add(DialogKind::VerifyLodgement,

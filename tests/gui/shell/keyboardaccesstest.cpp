@@ -4,6 +4,7 @@
 #include "core/model/report.h"
 #include "gui/controls/errormarker.h"
 #include "gui/payees/payeetestdata.h"
+#include "gui/payees/spreadsheetimportdialog.h"
 #include "gui/shell/mainwindow.h"
 #include "gui/shell/workflowview.h"
 #include "gui/support/dialogtestcontext.h"
@@ -132,6 +133,18 @@ struct DialogCase {
     QVariant argument;
 };
 
+// The matching dialog on a workbook of two sheets, so that its sheet drop-down shows.
+QVariant spreadsheetRequest()
+{
+    auto source =
+        SheetImport::readFile(QStringLiteral(PARVANE_FIXTURES_DIR "/sheets/two-sheets.xlsx"));
+    if (!source)
+        return {};
+    return QVariant::fromValue(SpreadsheetImportRequest{
+        u"two-sheets.xlsx"_s,
+        std::make_shared<const SheetImport::Source>(std::move(source).value())});
+}
+
 class KeyboardAccess : public ::testing::TestWithParam<DialogCase> {
 protected:
     DialogTestContext bed;
@@ -171,7 +184,9 @@ INSTANTIATE_TEST_SUITE_P(EveryDialog, KeyboardAccess,
                              {"NewPayee", DialogKind::PayeeDetails, {}},
                              {"EditPayee", DialogKind::PayeeDetails, 1},
                              {"AddPayeeChooser", DialogKind::AddPayeeChooser, {}},
-                             {"VerifyLodgement", DialogKind::VerifyLodgement, {}}}),
+                             {"VerifyLodgement", DialogKind::VerifyLodgement, {}},
+                             {"SpreadsheetImport", DialogKind::SpreadsheetImport,
+                              spreadsheetRequest()}}),
                          [](const auto& test) { return std::string(test.param.name); });
 
 // The main window's value boxes are read by Tab, and stay read-only.
