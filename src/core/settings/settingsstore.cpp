@@ -1,10 +1,15 @@
 #include "core/settings/settingsstore.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
 
 namespace {
+
+constexpr QFileDevice::Permissions OwnerOnlyFolder =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+    QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
 
 QString keyPath(const char16_t* section, const QString& name)
 {
@@ -36,7 +41,10 @@ SettingsStore::SettingsStore(const QString& iniPath, const QString& documentsFol
     prepareDefaultDataFolder(documentsFolder);
 }
 
-SettingsStore::~SettingsStore() = default;
+SettingsStore::~SettingsStore()
+{
+    sync();
+}
 
 void SettingsStore::prepareDefaultDataFolder(const QString& documentsFolder)
 {
@@ -45,6 +53,9 @@ void SettingsStore::prepareDefaultDataFolder(const QString& documentsFolder)
         QDir().mkpath(documentsFolder);
     const QString dataFolder = documents.filePath(QStringLiteral("Parvane"));
     m_defaultDataFolder = QDir().mkpath(dataFolder) ? dataFolder : documents.absolutePath();
+    // The reports kept there hold tax file numbers: the folder is its owner's only.
+    if (m_defaultDataFolder == dataFolder)
+        QFile::setPermissions(dataFolder, OwnerOnlyFolder);
 }
 
 QString SettingsStore::value(SettingsKey key) const
@@ -105,4 +116,9 @@ QString SettingsStore::rawValue(const QString& section, const QString& name) con
 void SettingsStore::sync()
 {
     m_settings->sync();
+    // The default supplier and the folders are the user's business alone. (The registry on
+    // Windows has no file.)
+    const QString file = m_settings->fileName();
+    if (QFile::exists(file))
+        QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }

@@ -231,6 +231,23 @@ TEST_F(PayerListDialogTest, RemoveAsksAndTakesOnlyAYes)
     EXPECT_EQ(ctx.session.value(SettingsKey::Set1), u"1"_s);
 }
 
+// Another copy of the program changed the list while the dialog was open: a remove is made to
+// the list as it is now, and the rows show what is on disk.
+TEST_F(PayerListDialogTest, RemoveKeepsWhatAnotherCopyAddedMeanwhile)
+{
+    writeLiveList(ctx.payerFolder(), {alpha, bravo});
+    ctx.report().SetPayerKey(keyOf(bravo));
+    const auto dialog = openDialog();
+    writeLiveList(ctx.payerFolder(), {alpha, bravo, charlie});
+    ctx.prompter.answerNext(Prompter::Answer::Yes);
+    dialog->removePayer();
+    const PayerList after = readLiveList(ctx.payerFolder());
+    EXPECT_FALSE(after.contains(keyOf(bravo)));
+    EXPECT_TRUE(after.contains(keyOf(charlie)));
+    EXPECT_EQ(model(*dialog)->rowCount(), 2);
+    EXPECT_GE(rowOf(*dialog, keyOf(charlie)), 0);
+}
+
 TEST_F(PayerListDialogTest, RemoveEditAndSelectNeedATick)
 {
     writeLiveList(ctx.payerFolder(), {alpha, bravo});

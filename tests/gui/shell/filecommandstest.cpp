@@ -1,6 +1,8 @@
 #include "gui/shell/filecommands.h"
 
+#include "core/io/filelock.h"
 #include "core/model/reportfile.h"
+#include "core/model/reportmessages.h"
 #include "gui/support/testshell.h"
 
 #include <QDir>
@@ -248,3 +250,62 @@ TEST_F(FileCommandsTest, ClosingAModifiedReportAsksToSaveIt)
 }
 
 } // namespace
+
+// A report another copy of the program has open: read-only on Yes, not opened on No, and its
+// Save asks for another name.
+TEST_F(FileCommandsTest, AReportOpenInAnotherCopyOpensReadOnlyOrNotAtAll)
+{
+    const QString path = writeReport(u"held.tfnr"_s, u"Held"_s);
+    FileLock other(path, FileLock::Staleness::WhileOpen);
+    ASSERT_TRUE(other.acquire({}, {}).ok());
+
+    shell.prompter.answerNext(Answer::No);
+    files.openRecent(path);
+    EXPECT_TRUE(shell.prompter.lastMessage().startsWith(
+        u"This report is open in another copy of Parvane: "_s));
+    EXPECT_TRUE(shell.report().GetPayerName().isEmpty());
+
+    shell.prompter.answerNext(Answer::Yes);
+    files.openRecent(path);
+    EXPECT_EQ(shell.report().GetPayerName(), u"Held"_s);
+    EXPECT_TRUE(shell.document.isReadOnly());
+    EXPECT_TRUE(shell.document.windowTitle().contains(u"(read-only)"_s));
+
+    // Save is Save As; the file the other copy holds is refused, another name is taken.
+    shell.report().SetPayerName(u"Changed"_s);
+    shell.prompter.nextFileName(path);
+    EXPECT_FALSE(files.save());
+    EXPECT_EQ(ReportFile::load(path)->GetPayerName(), u"Held"_s);
+    const QString copy = shell.path(u"copy.tfnr"_s);
+    shell.prompter.nextFileName(copy);
+    ASSERT_TRUE(files.save());
+    EXPECT_FALSE(shell.document.isReadOnly());
+    EXPECT_EQ(ReportFile::load(copy)->GetPayerName(), u"Changed"_s);
+    // The copy is held now: another copy of the program cannot take it.
+    FileLock third(copy, FileLock::Staleness::WhileOpen);
+    EXPECT_FALSE(third.acquire({}, {}).ok());
+}
+
+// Changed on disk by another program since it was opened: Save asks before replacing it.
+TEST_F(FileCommandsTest, SaveAsksBeforeReplacingAReportChangedElsewhere)
+{
+    const QString path = writeReport(u"r.tfnr"_s, u"Mine"_s);
+    files.openRecent(path);
+    ASSERT_EQ(shell.report().GetPayerName(), u"Mine"_s);
+    Report theirs;
+    theirs.SetPayerName(u"Theirs, and longer"_s);
+    ASSERT_TRUE(ReportFile::save(theirs, path).ok());
+
+    shell.prompter.answerNext(Answer::No);
+    EXPECT_FALSE(files.save());
+    EXPECT_EQ(shell.prompter.lastMessage(), ReportMessages::ChangedElsewhere);
+    EXPECT_EQ(ReportFile::load(path)->GetPayerName(), u"Theirs, and longer"_s);
+
+    shell.prompter.answerNext(Answer::Yes);
+    ASSERT_TRUE(files.save());
+    EXPECT_EQ(ReportFile::load(path)->GetPayerName(), u"Mine"_s);
+    // Saved by this copy, the file is as this copy left it: no question the next time.
+    const auto asked = shell.prompter.shown().size();
+    ASSERT_TRUE(files.save());
+    EXPECT_EQ(shell.prompter.shown().size(), asked);
+}
