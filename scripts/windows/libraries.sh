@@ -78,7 +78,8 @@ build_libjpeg() {
   # The SIMD code needs nasm and only speeds up pictures inside PDF forms.
   cmake_library "$1" "$2" -DENABLE_SHARED=ON -DENABLE_STATIC=OFF -DWITH_SIMD=OFF \
     -DWITH_TURBOJPEG=OFF -DWITH_JPEG8=OFF
-  cmake --build "$2" --target jpeg
+  # (Its install wants the small programs built too.)
+  cmake --build "$2"
   cmake --install "$2"
 }
 

@@ -134,7 +134,6 @@ library_stamp() { # name package needs
 build_libraries() {
   mkdir -p "$WORK"/{stamps,src,build,logs} "$PREFIX"
   local entry name package needs stamp failed=() need log
-  : >"$WORK/logs/times"
   for entry in "${LIBRARIES[@]}"; do
     read -r name package needs <<<"$entry"
     for need in ${needs//,/ }; do
@@ -166,13 +165,15 @@ build_libraries() {
         nice -n 10 bash -c "set -euo pipefail; MINGW=$MINGW; $(declare -f cmake_library \
           autotools_library "build_$name"); build_$name '$source' '$build'"
       ) >"$log" 2>&1
-    } 2>>"$WORK/logs/times"; then
+    }; then
       echo "build-windows: $name FAILED; the end of its log:" >&2
       tail -n 25 "$log" >&2
       failed+=("$name")
       continue
     fi
     echo "$stamp" >"$WORK/stamps/$name"
+    # The time line bash's time keyword left at the end of the log: name, wall, user, system.
+    tail -n 1 "$log" >"$WORK/stamps/$name.time"
     rm -rf "$source" "$source.version" "$build"
     # libtool's archives name the build folder and are of no use to CMake.
     rm -f "$PREFIX"/lib/*.la
@@ -222,8 +223,10 @@ ensure_prefix() {
   PREFIX=$final
   echo "build-windows: library prefix built in $((SECONDS - started)) s:" \
     "$(du -sh "$PREFIX" | cut -f1) in $PREFIX"
-  awk '{ printf "build-windows:   %-10s %7.0f s wall %7.0f s CPU\n", $1, $2, $3 + $4 }' \
-    "$WORK/logs/times"
+  # Each library's last build, wherever it happened.
+  cat "$WORK"/stamps/*.time | awk '
+    { printf "build-windows:   %-10s %6.0f s wall %6.0f s CPU\n", $1, $2, $3 + $4; w += $2; c += $3 + $4 }
+    END { printf "build-windows:   %-10s %6.0f s wall %6.0f s CPU\n", "all", w, c }' 
   if [ "${CI:-}" != "true" ] && mkdir -p "$WINDOWS_SHARED" 2>/dev/null && [ -w "$WINDOWS_SHARED" ]; then
     rm -f "$WINDOWS_SHARED"/*.tar.zst.tmp
     tar -C "$PREFIX" -cf - . | zstd -q -T0 -12 -o "$tarball.tmp"
