@@ -1,6 +1,6 @@
 #include "io/atomicstream.h"
 
-#include "core/lodgement/filesizelimit.h"
+#include "support/platform.h"
 
 #include <QDir>
 #include <QFile>
@@ -75,6 +75,7 @@ TEST_F(AtomicStreamTest, CancelOrDestructionKeepsTheOldFile)
 
 TEST_F(AtomicStreamTest, FailureWhileWritingKeepsTheOldFile)
 {
+    PARVANE_SKIP_ON_WINDOWS(TestPlatform::NoFileSizeLimit);
     AtomicFile::WriteOutcome committed;
     {
         const FileSizeLimit limit(100'000);

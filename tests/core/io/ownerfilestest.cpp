@@ -4,7 +4,7 @@
 #include "lodgement/lodgementsave.h"
 #include "model/sealedreport.h"
 #include "payees/tabexport.h"
-#include "support/filemode.h"
+#include "support/platform.h"
 
 #include <QSaveFile>
 #include <QTemporaryDir>
@@ -18,6 +18,7 @@ using namespace Qt::StringLiterals;
 // permissions it had.
 TEST(OwnerFilesTest, NewFilesAreOwnerOnlyAndReplacedFilesKeepTheirPermissions)
 {
+    PARVANE_SKIP_ON_WINDOWS(TestPlatform::NoFileModes);
     const UsualUmask umask;
     Report report;
     report.PutPayee(SamplePayee(1));

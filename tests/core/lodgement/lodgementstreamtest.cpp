@@ -1,6 +1,6 @@
 #include "lodgement/lodgementstream.h"
 
-#include "core/lodgement/filesizelimit.h"
+#include "support/platform.h"
 #include "lodgement/lodgementgenerator.h"
 #include "lodgement/lodgementmessages.h"
 #include "lodgementtestdata.h"
@@ -160,6 +160,8 @@ TEST_F(LodgementStreamTest, CancelOrFailureLeavesTheOldFilesAndNoOthers)
         EXPECT_TRUE(written.summary.isEmpty());
         expectOldFilesKept();
     }
+    if (!TestPlatform::CanLimitFileSize)
+        return;
     LodgementStream::Written written;
     {
         const FileSizeLimit diskFull(100'000);

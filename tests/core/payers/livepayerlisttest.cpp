@@ -4,7 +4,7 @@
 #include "payers/payermessages.h"
 #include "payertestdata.h"
 #include "settings/settingsstore.h"
-#include "support/filemode.h"
+#include "support/platform.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,7 +12,6 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
-#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -113,7 +112,8 @@ TEST_F(LivePayerListTest, SavingAfterADamagedLoadKeepsTheDamagedFileAside)
         QDir(folder()).entryList({u"LiveTFNPayerList-damaged-*.mpl"_s}, QDir::Files);
     ASSERT_EQ(kept.size(), 1);
     EXPECT_EQ(readFile(QDir(folder()).filePath(kept.first())), damaged);
-    EXPECT_EQ(fileMode(QDir(folder()).filePath(kept.first())), OwnerOnly);
+    if (TestPlatform::HasFileModes)
+        EXPECT_EQ(fileMode(QDir(folder()).filePath(kept.first())), OwnerOnly);
     EXPECT_TRUE(live.load().ok());
     EXPECT_EQ(live.list().size(), 2);
 
@@ -130,7 +130,8 @@ TEST_F(LivePayerListTest, UnreadableLiveFileIsKeptAsideAtTheNextSave)
         [](const QString& live) { return QDir().mkdir(live); }, // a folder in its place
         [](const QString& live) {
             QFile file(live);
-            return geteuid() != 0 && file.open(QIODevice::WriteOnly) &&
+            return TestPlatform::HasFileModes && !TestPlatform::isSuperuser() &&
+                   file.open(QIODevice::WriteOnly) &&
                    file.write(QByteArray(4, '\0')) == 4 &&
                    file.setPermissions(QFileDevice::WriteOwner);
         }, // no permission to read: scripts/test-permissions-as-user runs it, as root cannot
@@ -202,7 +203,8 @@ TEST_F(LivePayerListTest, ExportIntoAMissingFolderIsSorry3AndWritesNothing)
 
 TEST_F(LivePayerListTest, ExportIntoAReadOnlyFolderIsSorry1)
 {
-    if (geteuid() == 0)
+    PARVANE_SKIP_ON_WINDOWS(TestPlatform::NoFolderPermissions);
+    if (TestPlatform::isSuperuser())
         GTEST_SKIP() << "the superuser may write anywhere";
     const QString locked = path(u"locked"_s);
     QDir().mkpath(locked);

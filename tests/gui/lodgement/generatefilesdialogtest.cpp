@@ -255,6 +255,7 @@ TEST_F(GenerateFilesTest, AReopenedReportsSummaryWaitsForANewFile)
 
 TEST_F(GenerateFilesTest, AnUnwritableFolderGivesSorry1AndNoFile)
 {
+    PARVANE_SKIP_ON_WINDOWS(TestPlatform::NoFolderPermissions);
     UnwritableFolder locked;
     // The superuser's fallback folder refuses files for another reason than permissions.
     if (!locked.deniesByPermissions())
