@@ -30,9 +30,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const auto lodged =
         LodgementGenerator::generate(read->report, QDateTime(QDate(2024, 11, 23), QTime(10, 15)));
-    const bool ours = bytes.indexOf(QByteArrayView("996SOFTWARE"
-                                                   "COMMERCIAL Orrindale Parvane ")) ==
-                      4 * LodgementRecords::RecordLength;
+    // Ours only when the SOFTWARE record's whole 80-character name field is our name: another
+    // program may name itself with ours as the start.
+    const QByteArray ourSoftwareRecordStart =
+        "996SOFTWARE" + LodgementRecords::SoftwareName.toLatin1().leftJustified(80, ' ');
+    const bool ours =
+        bytes.size() >= 5 * LodgementRecords::RecordLength &&
+        bytes.sliced(4 * LodgementRecords::RecordLength).startsWith(ourSoftwareRecordStart);
     if (verification.clean() && ours && (!lodged.ok() || lodged->bytes() != bytes))
         std::abort();
     return 0;

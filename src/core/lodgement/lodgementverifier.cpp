@@ -199,8 +199,10 @@ QString fieldFault(const Field& field, QStringView raw)
             return u"is not an e-mail address"_s;
         return {};
     case Content::PayerEmail:
-        if (value.isEmpty() || !value.contains(u'@'))
+        if (value.isEmpty())
             return u"is missing: the tax office requires the payer's e-mail address"_s;
+        if (!value.contains(u'@'))
+            return u"has no \"@\": the tax office requires the payer's e-mail address"_s;
         if (!IsValidEmail(value))
             return u"is not an e-mail address"_s;
         return {};
