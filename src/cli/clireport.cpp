@@ -4,6 +4,7 @@
 #include "model/reportfile.h"
 #include "model/sealedreport.h"
 
+#include <QDir>
 #include <QFile>
 #include <algorithm>
 #include <iostream>
@@ -19,7 +20,8 @@ Result<QString> passwordFromFile(const QString& file)
 {
     QFile in(file);
     if (!in.open(QIODevice::ReadOnly))
-        return Failure{u"the password file cannot be read"_s, file + u": "_s + in.errorString()};
+        return Failure{u"the password file cannot be read"_s,
+                       QDir::toNativeSeparators(file) + u": "_s + in.errorString()};
     QByteArray line = in.readLine();
     while (line.endsWith('\n') || line.endsWith('\r'))
         line.chop(1);
@@ -61,7 +63,7 @@ Result<QString> cliPassword(CliIo& io, const QString& path, bool confirm)
         return passwordFromFile(io.passwordFile);
     if (isatty(STDIN_FILENO) == 0)
         return Failure{u"the report needs a password: give --password-file FILE"_s, path};
-    const QString password = typed(io, u"Password for %1: "_s.arg(path));
+    const QString password = typed(io, u"Password for %1: "_s.arg(QDir::toNativeSeparators(path)));
     if (!confirm)
         return password.isEmpty() ? Result<QString>(Failure{SealedReport::NoPasswordMessage})
                                   : Result<QString>(password);

@@ -49,8 +49,8 @@ inline bool isSuperuser()
 
 } // namespace TestPlatform
 
-#define PARVANE_SKIP_ON_WINDOWS(reason)                                                         \
-    if constexpr (TestPlatform::IsWindows)                                                      \
+#define PARVANE_SKIP_ON_WINDOWS(reason)                                                            \
+    if constexpr (TestPlatform::IsWindows)                                                         \
     GTEST_SKIP() << "Skipped on Windows: " << (reason)
 
 // The permission bits of a file (0600 and the like); -1 when it is not there or the system
@@ -69,12 +69,14 @@ inline int fileMode(const QString& path)
 inline constexpr int OwnerOnly = 0600;
 
 // The umask most machines use (others may read), so a writer that forgets owner-only shows.
+#ifdef Q_OS_WIN
+struct UsualUmask {};
+#else
 struct UsualUmask {
-#ifndef Q_OS_WIN
     mode_t previous = ::umask(022);
     ~UsualUmask() { ::umask(previous); }
-#endif
 };
+#endif
 
 // Files larger than `limit` bytes cannot be written while this lives: a disk that fills up
 // half-way through a save, even for a test run with every permission.

@@ -1,5 +1,6 @@
 #include "io/atomicfile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -62,10 +63,12 @@ Result<QByteArray> read(const QString& path, const QString& failureMessage)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return Failure{failureMessage, QStringLiteral("%1: %2").arg(path, file.errorString())};
+        return Failure{failureMessage, QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path),
+                                                                    file.errorString())};
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return Failure{failureMessage, QStringLiteral("%1: %2").arg(path, file.errorString())};
+        return Failure{failureMessage, QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path),
+                                                                    file.errorString())};
     return bytes;
 }
 

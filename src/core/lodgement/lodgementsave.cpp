@@ -3,6 +3,8 @@
 #include "io/atomicfile.h"
 #include "lodgement/lodgementmessages.h"
 
+#include <QDir>
+
 namespace LodgementSave {
 
 namespace {
@@ -16,7 +18,9 @@ struct Messages {
 Outcome told(const QString& path, const AtomicFile::WriteOutcome& written, const Messages& messages)
 {
     const QString detail =
-        written.detail.isEmpty() ? path : QStringLiteral("%1: %2").arg(path, written.detail);
+        written.detail.isEmpty()
+            ? QDir::toNativeSeparators(path)
+            : QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), written.detail);
     if (written.ok())
         return {true, messages.saved, path};
     if (written.created)

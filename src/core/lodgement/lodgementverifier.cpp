@@ -9,6 +9,7 @@
 #include "validation/payeerules.h"
 #include "validation/tfncodes.h"
 
+#include <QDir>
 #include <QFile>
 #include <algorithm>
 #include <bitset>
@@ -562,7 +563,7 @@ Result<QByteArray> readFile(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         return Failure{u"The lodgement file cannot be opened."_s,
-                       u"%1: %2"_s.arg(path, file.errorString())};
+                       u"%1: %2"_s.arg(QDir::toNativeSeparators(path), file.errorString())};
     }
     if (file.size() > MaxFileSize) {
         return Failure{u"The file is far too large to be a lodgement file."_s,
@@ -571,7 +572,7 @@ Result<QByteArray> readFile(const QString& path)
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError || bytes.size() > MaxFileSize) {
         return Failure{u"The lodgement file cannot be read."_s,
-                       u"%1: %2"_s.arg(path, file.errorString())};
+                       u"%1: %2"_s.arg(QDir::toNativeSeparators(path), file.errorString())};
     }
     return bytes;
 }

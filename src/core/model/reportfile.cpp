@@ -5,6 +5,7 @@
 #include "io/atomicfile.h"
 #include "io/sealedfile.h"
 
+#include <QDir>
 #include <QHash>
 #include <QtEndian>
 #include <array>
@@ -240,7 +241,8 @@ Result<Report> load(const QString& path)
     auto report = read(*bytes);
     if (!report) {
         Failure failure = report.failure();
-        failure.detail = QStringLiteral("%1: %2").arg(path, failure.detail);
+        failure.detail =
+            QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), failure.detail);
         return failure;
     }
     return report;
@@ -250,7 +252,8 @@ Status save(const Report& report, const QString& path)
 {
     const auto outcome = AtomicFile::write(path, write(report));
     if (!outcome.ok())
-        return Failure{QStringLiteral("%1 could not be saved.").arg(path), outcome.detail};
+        return Failure{QStringLiteral("%1 could not be saved.").arg(QDir::toNativeSeparators(path)),
+                       outcome.detail};
     return {};
 }
 

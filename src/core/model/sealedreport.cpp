@@ -3,6 +3,8 @@
 #include "io/atomicfile.h"
 #include "model/reportfile.h"
 
+#include <QDir>
+
 using namespace Qt::StringLiterals;
 
 namespace SealedReport {
@@ -72,7 +74,7 @@ Result<Report> load(const QString& path, const QString& password,
     auto report = read(*bytes, password, options);
     if (!report) {
         Failure failure = report.failure();
-        failure.detail = u"%1: %2"_s.arg(path, failure.detail);
+        failure.detail = u"%1: %2"_s.arg(QDir::toNativeSeparators(path), failure.detail);
         return failure;
     }
     return report;
@@ -91,7 +93,8 @@ Status saveBytes(const QByteArray& bytes, const QString& path)
 {
     const auto outcome = AtomicFile::write(path, bytes);
     if (!outcome.ok())
-        return Failure{u"%1 could not be saved."_s.arg(path), outcome.detail};
+        return Failure{u"%1 could not be saved."_s.arg(QDir::toNativeSeparators(path)),
+                       outcome.detail};
     return {};
 }
 

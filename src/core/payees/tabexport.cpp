@@ -5,6 +5,8 @@
 #include "model/report.h"
 #include "payees/tabrow.h"
 
+#include <QDir>
+
 using namespace Qt::StringLiterals;
 
 namespace TabExport {
@@ -86,7 +88,7 @@ Status save(const Report& report, const QString& path)
     const AtomicFile::WriteOutcome written = AtomicFile::write(path, encode(report));
     if (written.ok())
         return {};
-    const QString detail = u"%1: %2"_s.arg(path, written.detail);
+    const QString detail = u"%1: %2"_s.arg(QDir::toNativeSeparators(path), written.detail);
     if (written.problem == AtomicFile::Problem::AccessDenied)
         return Failure{AccessDeniedMessage, detail};
     if (!written.created)

@@ -39,18 +39,19 @@ Status keepDamagedFile(const QString& path)
         break;
     }
     return Failure{PayerMessages::SaveFailed,
-                   QStringLiteral("%1: could not keep a copy of the damaged file").arg(path)};
+                   QStringLiteral("%1: could not keep a copy of the damaged file")
+                       .arg(QDir::toNativeSeparators(path))};
 }
 
 Failure withPath(Failure failure, const QString& path)
 {
-    failure.detail = QStringLiteral("%1: %2").arg(path, failure.detail);
+    failure.detail = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), failure.detail);
     return failure;
 }
 
 QString systemReason(const QString& path, const QFile& file)
 {
-    return QStringLiteral("%1: %2").arg(path, file.errorString());
+    return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
 }
 
 } // namespace
@@ -102,8 +103,8 @@ Status LivePayerList::load(PayerListLoadCaller caller)
         const QString& message = caller == PayerListLoadCaller::ReportOpen
                                      ? PayerMessages::LoadFailedAtReportOpen
                                      : PayerMessages::LoadFailedInListDialog;
-        return Failure{message,
-                       QStringLiteral("%1: %2").arg(path, QString::fromLocal8Bit(error.what()))};
+        return Failure{message, QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path),
+                                                             QString::fromLocal8Bit(error.what()))};
     }
 }
 
@@ -119,7 +120,8 @@ Status LivePayerList::save()
         const QString& message = outcome.problem == AtomicFile::Problem::AccessDenied
                                      ? PayerMessages::NoWriteAccess
                                      : PayerMessages::SaveFailed;
-        return Failure{message, QStringLiteral("%1: %2").arg(path, outcome.detail)};
+        return Failure{
+            message, QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), outcome.detail)};
     }
     // Tells the Preferences dialog that a payer list file now exists, so that it warns before
     // the payer list folder is changed.
@@ -138,8 +140,9 @@ Status LivePayerList::checkWriteAccess() const
 {
     if (canWrite())
         return {};
-    return Failure{PayerMessages::NoWriteAccess,
-                   QStringLiteral("no file can be created in %1").arg(folder())};
+    return Failure{
+        PayerMessages::NoWriteAccess,
+        QStringLiteral("no file can be created in %1").arg(QDir::toNativeSeparators(folder()))};
 }
 
 Result<QString> LivePayerList::exportTo(const QString& path) const
@@ -151,11 +154,13 @@ Result<QString> LivePayerList::exportTo(const QString& path) const
             const QString& message = outcome.problem == AtomicFile::Problem::AccessDenied
                                          ? PayerMessages::ExportAccessDenied
                                          : PayerMessages::ExportCannotOpen;
-            return Failure{message, QStringLiteral("%1: %2").arg(path, outcome.detail)};
+            return Failure{message, QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path),
+                                                                 outcome.detail)};
         }
     } catch (const std::exception& error) {
         return Failure{PayerMessages::ExportFailed,
-                       QStringLiteral("%1: %2").arg(path, QString::fromLocal8Bit(error.what()))};
+                       QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path),
+                                                    QString::fromLocal8Bit(error.what()))};
     }
     return PayerMessages::ExportComplete;
 }
@@ -191,7 +196,8 @@ Result<PayerImportSummary> LivePayerList::importFrom(const QString& path,
             return withPath(read.failure(), path);
     } catch (const std::exception& error) {
         return Failure{PayerMessages::ImportFailed,
-                       QStringLiteral("%1: %2").arg(path, QString::fromLocal8Bit(error.what()))};
+                       QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path),
+                                                    QString::fromLocal8Bit(error.what()))};
     }
     file.close();
     const Status saved = save();

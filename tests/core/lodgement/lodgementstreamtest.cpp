@@ -1,9 +1,9 @@
 #include "lodgement/lodgementstream.h"
 
-#include "support/platform.h"
 #include "lodgement/lodgementgenerator.h"
 #include "lodgement/lodgementmessages.h"
 #include "lodgementtestdata.h"
+#include "support/platform.h"
 
 #include <QDir>
 #include <QFile>

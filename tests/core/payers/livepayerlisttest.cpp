@@ -131,8 +131,7 @@ TEST_F(LivePayerListTest, UnreadableLiveFileIsKeptAsideAtTheNextSave)
         [](const QString& live) {
             QFile file(live);
             return TestPlatform::HasFileModes && !TestPlatform::isSuperuser() &&
-                   file.open(QIODevice::WriteOnly) &&
-                   file.write(QByteArray(4, '\0')) == 4 &&
+                   file.open(QIODevice::WriteOnly) && file.write(QByteArray(4, '\0')) == 4 &&
                    file.setPermissions(QFileDevice::WriteOwner);
         }, // no permission to read: scripts/test-permissions-as-user runs it, as root cannot
     };
