@@ -110,7 +110,9 @@ build_qpdf() {
 # Only the three boost libraries orcus links, built with boost's own b2 (bootstrapped for this
 # machine). The headers are needed only to build orcus, so they stay in the build folder.
 build_boost() {
-  (cd "$1" && ./bootstrap.sh --with-toolset=gcc >"$2.bootstrap.log")
+  # Debian's source leaves out b2's generated parser, as its own build does: made with bison.
+  (cd "$1/tools/build" && bison -y -d -o src/engine/jamgram.cpp src/engine/jamgram.y)
+  (cd "$1" && ./bootstrap.sh --with-toolset=gcc)
   echo "using gcc : mingw : $MINGW-g++-posix ;" >"$1/parvane-user-config.jam"
   (cd "$1" && ./b2 --user-config=parvane-user-config.jam -j"$JOBS" -d0 \
     --build-dir="$2" --prefix="$2/install" --layout=system \
