@@ -103,6 +103,9 @@ build_qpdf() {
   cmake_library "$1" "$2" -DBUILD_STATIC_LIBS=OFF -DBUILD_DOC=OFF -DREQUIRE_CRYPTO_NATIVE=ON \
     -DUSE_IMPLICIT_CRYPTO=OFF -DINSTALL_EXAMPLES=OFF -DINSTALL_MANUAL=OFF -DINSTALL_PKGCONFIG=ON
   cmake --build "$2" --target libqpdf
+  # Its lib component also installs the compiler's runtime DLLs that it copies for qpdf.exe,
+  # which is not built: the downloads take those from the compiler themselves.
+  mkdir -p "$2/qpdf/extra-dlls"
   cmake --install "$2" --component lib
   cmake --install "$2" --component dev
 }
@@ -144,6 +147,9 @@ build_orcus() {
   make -C "$2" install
 }
 
+# Qt's DirectWrite font database is built into QtGui only together with Direct2D, yet the
+# windows platform plugin links it whenever DirectWrite is on: both off, the plugin uses the
+# GDI font database, which Qt 6.4 uses by default anyway.
 build_qtbase() {
   cmake_library "$1" "$2" -DBUILD_SHARED_LIBS=ON \
     -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
@@ -151,12 +157,13 @@ build_qtbase() {
     -DFEATURE_gui=ON -DFEATURE_widgets=ON -DFEATURE_network=ON -DFEATURE_testlib=ON \
     -DFEATURE_xml=ON -DFEATURE_sql=OFF -DFEATURE_concurrent=OFF -DFEATURE_printsupport=OFF \
     -DFEATURE_dbus=OFF -DFEATURE_opengl=OFF -DINPUT_opengl=no -DFEATURE_vulkan=OFF \
-    -DFEATURE_tabletevent=OFF -DFEATURE_direct2d=OFF -DFEATURE_icu=OFF -DFEATURE_glib=OFF \
+    -DFEATURE_tabletevent=OFF -DFEATURE_icu=OFF -DFEATURE_glib=OFF \
+    -DFEATURE_direct2d=OFF -DFEATURE_directwrite=OFF -DFEATURE_directwrite3=OFF \
     -DFEATURE_openssl=OFF -DFEATURE_schannel=ON -DFEATURE_zstd=OFF \
     -DFEATURE_system_zlib=ON -DFEATURE_system_png=ON -DFEATURE_system_jpeg=ON \
     -DFEATURE_freetype=ON -DFEATURE_system_freetype=ON \
     -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_doubleconversion=OFF \
-    -DFEATURE_sql_sqlite=OFF -DFEATURE_androiddeployqt=OFF
+    -DFEATURE_androiddeployqt=OFF
   cmake --build "$2" --parallel "$JOBS"
   cmake --install "$2"
 }

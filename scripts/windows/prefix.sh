@@ -97,8 +97,8 @@ fetch_source() { # package destination
       [ "$version" = "$want" ] ||
         echo "build-windows: $package $want is not in the archive; using $version"
       rm -rf "$destination"
-      dpkg-source --no-check -x "$WORK/downloads/${package}_${version#*:}.dsc" "$destination" \
-        >/dev/null || return 1
+      dpkg-source --no-check --no-copy -x "$WORK/downloads/${package}_${version#*:}.dsc" \
+        "$destination" >/dev/null || return 1
       echo "$version" >"$destination.version"
       return 0
     fi
@@ -155,8 +155,14 @@ build_libraries() {
       TIMEFORMAT="$name %R %U %S"
       # (set -e does not reach into a condition: every step is chained.)
       time (
-        if [ "$package" != "-" ]; then
+        # A source left by a failed build is built on where it stopped.
+        if [ "$package" != "-" ] && [ -f "$source.ready" ] &&
+          [ "$(cat "$source.version")" = "$(source_version "$package")" ]; then
+          echo "$package $(cat "$source.version")" >"$WORK/stamps/$name.version"
+        elif [ "$package" != "-" ]; then
+          rm -f "$source.ready"
           fetch_source "$package" "$source" && apply_patches "$package" "$source" &&
+            touch "$source.ready" &&
             echo "$package $(cat "$source.version")" >"$WORK/stamps/$name.version" || exit 1
         else
           dpkg-query -W -f='${Package} ${Version}\n' libz-mingw-w64-dev \
@@ -174,7 +180,7 @@ build_libraries() {
     echo "$stamp" >"$WORK/stamps/$name"
     # The time line bash's time keyword left at the end of the log: name, wall, user, system.
     tail -n 1 "$log" >"$WORK/stamps/$name.time"
-    rm -rf "$source" "$source.version" "$build"
+    rm -rf "$source" "$source.version" "$source.ready" "$build"
     # libtool's archives name the build folder and are of no use to CMake.
     rm -f "$PREFIX"/lib/*.la
   done
