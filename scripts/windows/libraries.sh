@@ -132,9 +132,9 @@ build_boost() {
 }
 
 build_mdds() {
-  # Headers only.
+  # Headers only; its pkg-config file beside the others, where orcus looks.
   (cd "$1" && ./configure --prefix="$PREFIX" --disable-docs)
-  make -C "$1" install
+  make -C "$1" install pkgconfigdir="$PREFIX/lib/pkgconfig"
 }
 
 build_orcus() {

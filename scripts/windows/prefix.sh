@@ -217,6 +217,8 @@ ensure_prefix() {
   local final=$WINDOWS_CACHE/$KEY
   rm -rf "$final.tmp"
   cp -a "$PREFIX" "$final.tmp"
+  # The libraries' own programs (libjpeg's cjpeg and the like) are never shipped.
+  rm -f "$final.tmp"/bin/*.exe
   relocate_prefix "$final.tmp" "$final" "$PREFIX"
   {
     echo "# Parvane's Windows library prefix $KEY, built $(date -u +%Y-%m-%dT%H:%MZ)"
