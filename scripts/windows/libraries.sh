@@ -141,7 +141,7 @@ build_orcus() {
   # The spreadsheet payee import reads the files with orcus's parsers; its own spreadsheet
   # model (ixion), Python module and tools are not needed.
   autotools_library "$1" "$2" --disable-spreadsheet-model --disable-python --without-tools \
-    --disable-werror --with-boost="$BOOST_ROOT" --with-boost-libdir="$BOOST_ROOT/lib" \
+    --disable-werror --with-boost="$BOOST_ROOT" \
     CPPFLAGS="-I$PREFIX/include" LDFLAGS="-L$PREFIX/lib"
   make -C "$2" -j"$JOBS"
   make -C "$2" install
