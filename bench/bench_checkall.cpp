@@ -1,5 +1,5 @@
-#include "validation/checkall.h"
-#include "validation/screencheck.h"
+#include "core/validation/checkall.h"
+#include "core/validation/screencheck.h"
 
 #include <benchmark/benchmark.h>
 

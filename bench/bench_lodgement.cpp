@@ -4,9 +4,9 @@
 //
 // Peak memory: /usr/bin/time -v build/default/bench/bench_lodgement
 
+#include "core/lodgement/lodgementgenerator.h"
+#include "core/lodgement/lodgementstream.h"
 #include "largereport.h"
-#include "lodgement/lodgementgenerator.h"
-#include "lodgement/lodgementstream.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>

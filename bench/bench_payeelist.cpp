@@ -1,19 +1,19 @@
 // The payee list and the data review with a hundred thousand payees: opening each (rows built,
 // sorted and shown), sorting a column, and Check All. Runs offscreen.
-#include "controls/sortlistview.h"
-#include "model/payeeanswers.h"
-#include "model/report.h"
-#include "payees/datareviewdialog.h"
-#include "payees/payeelistdialog.h"
-#include "settings/settingsstore.h"
-#include "shell/clock.h"
-#include "shell/dialogcontext.h"
-#include "shell/dialogopener.h"
-#include "shell/productinfo.h"
-#include "shell/prompter.h"
-#include "shell/sessionsettings.h"
-#include "validation/payeeentry.h"
-#include "validation/payeerules.h"
+#include "core/model/payeeanswers.h"
+#include "core/model/report.h"
+#include "core/settings/settingsstore.h"
+#include "core/validation/payeeentry.h"
+#include "core/validation/payeerules.h"
+#include "gui/controls/sortlistview.h"
+#include "gui/payees/datareviewdialog.h"
+#include "gui/payees/payeelistdialog.h"
+#include "gui/shell/clock.h"
+#include "gui/shell/dialogcontext.h"
+#include "gui/shell/dialogopener.h"
+#include "gui/shell/productinfo.h"
+#include "gui/shell/prompter.h"
+#include "gui/shell/sessionsettings.h"
 
 #include <QApplication>
 #include <QHeaderView>

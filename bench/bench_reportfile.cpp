@@ -4,8 +4,8 @@
 //
 // Peak memory: /usr/bin/time -v build/default/bench/bench_reportfile
 
+#include "core/model/reportfile.h"
 #include "largereport.h"
-#include "model/reportfile.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>

@@ -4,9 +4,9 @@
 //
 //     bench_sealedreport [--benchmark_filter=...]
 
+#include "core/model/reportfile.h"
+#include "core/model/sealedreport.h"
 #include "largereport.h"
-#include "model/reportfile.h"
-#include "model/sealedreport.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>

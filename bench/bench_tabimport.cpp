@@ -1,9 +1,9 @@
 // Times the tab-delimited payee import and export on a file of 100,000 payees: the import must
 // take well under half a second so that a large payroll comes in without a wait.
-#include "io/ansitext.h"
-#include "model/report.h"
-#include "payees/tabexport.h"
-#include "payees/tabimport.h"
+#include "core/io/ansitext.h"
+#include "core/model/report.h"
+#include "core/payees/tabexport.h"
+#include "core/payees/tabimport.h"
 
 #include <QByteArray>
 #include <QString>

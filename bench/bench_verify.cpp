@@ -10,11 +10,11 @@
 // have a TFN that fails its check digit (the large report of the other benchmarks), the worst
 // case for the problem list.
 
+#include "core/lodgement/lodgementgenerator.h"
+#include "core/lodgement/lodgementreader.h"
+#include "core/lodgement/lodgementverifier.h"
+#include "core/model/reportfile.h"
 #include "largereport.h"
-#include "lodgement/lodgementgenerator.h"
-#include "lodgement/lodgementreader.h"
-#include "lodgement/lodgementverifier.h"
-#include "model/reportfile.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "controls/sortlistmodel.h"
+#include "gui/controls/sortlistmodel.h"
 
 #include <QLocale>
 #include <benchmark/benchmark.h>

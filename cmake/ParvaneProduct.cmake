@@ -29,3 +29,5 @@ endif()
 set(PARVANE_GENERATED_DIR ${PROJECT_BINARY_DIR}/generated)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/productaddresses.h.in
   ${PARVANE_GENERATED_DIR}/productaddresses.h @ONLY)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/parvaneversion.h.in
+  ${PARVANE_GENERATED_DIR}/parvaneversion.h @ONLY)

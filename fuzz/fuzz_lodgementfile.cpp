@@ -3,10 +3,10 @@
 // refused without fault, and a file that verifies clean and names this program as its writer
 // must come back byte for byte when its rebuilt report is lodged again.
 
-#include "lodgement/lodgementgenerator.h"
-#include "lodgement/lodgementreader.h"
-#include "lodgement/lodgementrecords.h"
-#include "lodgement/lodgementverifier.h"
+#include "core/lodgement/lodgementgenerator.h"
+#include "core/lodgement/lodgementreader.h"
+#include "core/lodgement/lodgementrecords.h"
+#include "core/lodgement/lodgementverifier.h"
 
 #include <cstddef>
 #include <cstdint>

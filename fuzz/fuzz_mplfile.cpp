@@ -1,4 +1,4 @@
-#include "payers/payerlistfile.h"
+#include "core/payers/payerlistfile.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,5 +1,5 @@
-#include "declarationimport.h"
-#include "declarationreader.h"
+#include "pdf/declarationimport.h"
+#include "pdf/declarationreader.h"
 
 #include <cstddef>
 #include <cstdint>

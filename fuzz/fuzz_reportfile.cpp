@@ -2,8 +2,8 @@
 // absurd amounts of memory, every file it accepts must survive a write and a second read
 // unchanged, and must lodge (or be refused) without fault.
 
-#include "lodgement/lodgementgenerator.h"
-#include "model/reportfile.h"
+#include "core/lodgement/lodgementgenerator.h"
+#include "core/model/reportfile.h"
 
 #include <cstddef>
 #include <cstdint>

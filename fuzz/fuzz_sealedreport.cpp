@@ -6,8 +6,8 @@
 // A fast stand-in replaces Argon2id, and counts its calls: a file found damaged or refused must
 // be decided before any key is derived.
 
-#include "io/sealedfile.h"
-#include "model/reportfile.h"
+#include "core/io/sealedfile.h"
+#include "core/model/reportfile.h"
 
 #include <cstddef>
 #include <cstdint>

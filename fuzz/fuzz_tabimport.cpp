@@ -6,13 +6,13 @@
 //   cmake --preset fuzz && cmake --build --preset fuzz --target fuzz_tabimport
 //   mkdir -p corpus && cp tests/fixtures/payees/*.txt corpus/
 //   build/fuzz/fuzz/fuzz_tabimport -max_len=8192 -max_total_time=300 corpus
-#include "model/report.h"
-#include "payees/importtext.h"
-#include "payees/payeeidallocator.h"
-#include "payees/tabexport.h"
-#include "payees/tabfields.h"
-#include "payees/tabimport.h"
-#include "payees/tablinereader.h"
+#include "core/model/report.h"
+#include "core/payees/importtext.h"
+#include "core/payees/payeeidallocator.h"
+#include "core/payees/tabexport.h"
+#include "core/payees/tabfields.h"
+#include "core/payees/tabimport.h"
+#include "core/payees/tablinereader.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -4,12 +4,12 @@
 //
 //     make-sample OUTPUT_FOLDER
 
-#include "io/archivewriter.h"
-#include "io/atomicfile.h"
-#include "model/reportfile.h"
-#include "validation/checkall.h"
-#include "validation/fieldchecks.h"
-#include "validation/supplierrules.h"
+#include "core/io/archivewriter.h"
+#include "core/io/atomicfile.h"
+#include "core/model/reportfile.h"
+#include "core/validation/checkall.h"
+#include "core/validation/fieldchecks.h"
+#include "core/validation/supplierrules.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

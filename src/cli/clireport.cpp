@@ -1,8 +1,8 @@
-#include "clireport.h"
+#include "cli/clireport.h"
 
-#include "io/atomicfile.h"
-#include "model/reportfile.h"
-#include "model/sealedreport.h"
+#include "core/io/atomicfile.h"
+#include "core/model/reportfile.h"
+#include "core/model/sealedreport.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "cliio.h"
-#include "model/report.h"
-#include "result.h"
+#include "cli/cliio.h"
+#include "core/model/report.h"
+#include "core/result.h"
 
 #include <QString>
 

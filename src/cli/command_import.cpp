@@ -1,7 +1,7 @@
-#include "cliio.h"
-#include "clireport.h"
-#include "model/reportfile.h"
-#include "payees/tabimport.h"
+#include "cli/cliio.h"
+#include "cli/clireport.h"
+#include "core/model/reportfile.h"
+#include "core/payees/tabimport.h"
 
 #include <QFileInfo>
 

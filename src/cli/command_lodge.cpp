@@ -1,9 +1,9 @@
-#include "cliio.h"
-#include "clireport.h"
-#include "lodgement/lodgementstream.h"
-#include "model/reportfile.h"
-#include "payers/reportpayercheck.h"
-#include "settings/settingsstore.h"
+#include "cli/cliio.h"
+#include "cli/clireport.h"
+#include "core/lodgement/lodgementstream.h"
+#include "core/model/reportfile.h"
+#include "core/payers/reportpayercheck.h"
+#include "core/settings/settingsstore.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,9 +1,9 @@
-#include "cliio.h"
-#include "payers/livepayerlist.h"
-#include "payers/payerlistfile.h"
-#include "payers/payermessages.h"
-#include "settings/settingsstore.h"
-#include "validation/fieldchecks.h"
+#include "cli/cliio.h"
+#include "core/payers/livepayerlist.h"
+#include "core/payers/payerlistfile.h"
+#include "core/payers/payermessages.h"
+#include "core/settings/settingsstore.h"
+#include "core/validation/fieldchecks.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,13 +1,13 @@
-#include "cliio.h"
-#include "clireport.h"
-#include "declarationimport.h"
-#include "declarationsnapshot.h"
-#include "mediaformdetails.h"
-#include "model/reportfile.h"
-#include "payeronform.h"
-#include "pdfformsaver.h"
-#include "validation/payeerules.h"
-#include "validation/screencheck.h"
+#include "cli/cliio.h"
+#include "cli/clireport.h"
+#include "core/model/reportfile.h"
+#include "core/validation/payeerules.h"
+#include "core/validation/screencheck.h"
+#include "pdf/declarationimport.h"
+#include "pdf/declarationsnapshot.h"
+#include "pdf/mediaformdetails.h"
+#include "pdf/payeronform.h"
+#include "pdf/pdfformsaver.h"
 
 #include <QDateTime>
 #include <QFileInfo>

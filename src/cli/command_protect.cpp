@@ -1,7 +1,7 @@
-#include "clireport.h"
-#include "io/atomicfile.h"
-#include "model/reportfile.h"
-#include "model/sealedreport.h"
+#include "cli/clireport.h"
+#include "core/io/atomicfile.h"
+#include "core/model/reportfile.h"
+#include "core/model/sealedreport.h"
 
 using namespace Qt::StringLiterals;
 

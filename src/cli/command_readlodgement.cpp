@@ -1,6 +1,6 @@
-#include "cliio.h"
-#include "lodgement/lodgementreader.h"
-#include "model/reportfile.h"
+#include "cli/cliio.h"
+#include "core/lodgement/lodgementreader.h"
+#include "core/model/reportfile.h"
 
 #include <QDir>
 #include <QFileInfo>

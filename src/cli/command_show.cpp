@@ -1,7 +1,7 @@
-#include "cliio.h"
-#include "clireport.h"
-#include "model/reportfile.h"
-#include "validation/fieldchecks.h"
+#include "cli/cliio.h"
+#include "cli/clireport.h"
+#include "core/model/reportfile.h"
+#include "core/validation/fieldchecks.h"
 
 #include <QDir>
 #include <QJsonArray>

@@ -1,6 +1,6 @@
-#include "cliio.h"
-#include "lodgement/lodgementproblemtext.h"
-#include "lodgement/lodgementverifier.h"
+#include "cli/cliio.h"
+#include "core/lodgement/lodgementproblemtext.h"
+#include "core/lodgement/lodgementverifier.h"
 
 #include <QDate>
 #include <QDir>

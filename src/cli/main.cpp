@@ -1,4 +1,5 @@
-#include "cliio.h"
+#include "cli/cliio.h"
+#include "parvaneversion.h"
 
 #include <QCoreApplication>
 #include <array>

@@ -1,5 +1,6 @@
-#include "shell/application.h"
-#include "shell/dialoglook.h"
+#include "gui/shell/application.h"
+#include "gui/shell/dialoglook.h"
+#include "parvaneversion.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -1,9 +1,9 @@
-#include "declarationimport.h"
+#include "pdf/declarationimport.h"
 
-#include "declarationanswers.h"
-#include "declarationreader.h"
-#include "model/payeeanswers.h"
-#include "pdftexts.h"
+#include "core/model/payeeanswers.h"
+#include "pdf/declarationanswers.h"
+#include "pdf/declarationreader.h"
+#include "pdf/pdftexts.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "declarationread.h"
-#include "model/ccards.h"
-#include "model/report.h"
-#include "result.h"
+#include "core/model/ccards.h"
+#include "core/model/report.h"
+#include "core/result.h"
+#include "pdf/declarationread.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "declarationfields.h"
+#include "pdf/declarationfields.h"
 
 #include <QString>
 #include <QStringList>

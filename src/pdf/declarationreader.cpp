@@ -1,6 +1,6 @@
-#include "declarationreader.h"
+#include "pdf/declarationreader.h"
 
-#include "pdfformfields.h"
+#include "pdf/pdfformfields.h"
 
 #include <QDir>
 #include <QFile>

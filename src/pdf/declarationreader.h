@@ -1,6 +1,6 @@
 #pragma once
 
-#include "declarationread.h"
+#include "pdf/declarationread.h"
 
 #include <QByteArrayView>
 #include <QString>

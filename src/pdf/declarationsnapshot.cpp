@@ -1,6 +1,6 @@
-#include "declarationsnapshot.h"
+#include "pdf/declarationsnapshot.h"
 
-#include "declarationanswers.h"
+#include "pdf/declarationanswers.h"
 
 namespace {
 

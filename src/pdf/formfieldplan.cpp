@@ -1,8 +1,8 @@
-#include "formfieldplan.h"
+#include "pdf/formfieldplan.h"
 
-#include "declarationanswers.h"
-#include "declarationfields.h"
-#include "model/payeeanswers.h"
+#include "core/model/payeeanswers.h"
+#include "pdf/declarationanswers.h"
+#include "pdf/declarationfields.h"
 
 #include <utility>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "declarationsnapshot.h"
-#include "formfieldvalue.h"
-#include "mediaformdetails.h"
-#include "payeronform.h"
+#include "pdf/declarationsnapshot.h"
+#include "pdf/formfieldvalue.h"
+#include "pdf/mediaformdetails.h"
+#include "pdf/payeronform.h"
 
 #include <QString>
 

@@ -1,10 +1,10 @@
-#include "formpreview.h"
+#include "pdf/formpreview.h"
 
-#include "declarationfields.h"
-#include "formfieldplan.h"
-#include "formtemplates.h"
-#include "pdfformwriter.h"
-#include "popplerlog.h"
+#include "pdf/declarationfields.h"
+#include "pdf/formfieldplan.h"
+#include "pdf/formtemplates.h"
+#include "pdf/pdfformwriter.h"
+#include "pdf/popplerlog.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "payeronform.h"
-#include "result.h"
+#include "core/result.h"
+#include "pdf/payeronform.h"
 
 #include <QtCore/QRectF>
 #include <QtGui/QImage>

@@ -1,4 +1,4 @@
-#include "formtemplates.h"
+#include "pdf/formtemplates.h"
 
 #include <QFile>
 #include <mutex>

@@ -1,4 +1,4 @@
-#include "pdfformfields.h"
+#include "pdf/pdfformfields.h"
 
 #include <exception>
 #include <qpdf/QPDF.hh>

@@ -1,9 +1,9 @@
-#include "pdfformsaver.h"
+#include "pdf/pdfformsaver.h"
 
-#include "formfieldplan.h"
-#include "formtemplates.h"
-#include "pdfformwriter.h"
-#include "pdftexts.h"
+#include "pdf/formfieldplan.h"
+#include "pdf/formtemplates.h"
+#include "pdf/pdfformwriter.h"
+#include "pdf/pdftexts.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "declarationsnapshot.h"
-#include "mediaformdetails.h"
-#include "payeronform.h"
-#include "result.h"
+#include "core/result.h"
+#include "pdf/declarationsnapshot.h"
+#include "pdf/mediaformdetails.h"
+#include "pdf/payeronform.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "pdfformwriter.h"
+#include "pdf/pdfformwriter.h"
 
-#include "io/atomicfile.h"
-#include "popplerlog.h"
+#include "core/io/atomicfile.h"
+#include "pdf/popplerlog.h"
 
 #include <QSaveFile>
 #include <map>

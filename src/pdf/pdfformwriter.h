@@ -1,7 +1,7 @@
 #pragma once
 
-#include "formfieldvalue.h"
-#include "result.h"
+#include "core/result.h"
+#include "pdf/formfieldvalue.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "formfieldvalue.h"
+#include "pdf/formfieldvalue.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "popplerlog.h"
+#include "pdf/popplerlog.h"
 
 #include <QStringList>
 #include <mutex>

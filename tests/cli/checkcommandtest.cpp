@@ -1,5 +1,5 @@
+#include "core/model/reportfile.h"
 #include "core/validation/payeesamples.h"
-#include "model/reportfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -188,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
                       UsageCase{"NowWithoutTime", {u"a.tfnr"_s, u"--now"_s, u"16/06/2024"_s}},
                       UsageCase{"UnknownOption", {u"a.tfnr"_s, u"--fix"_s}},
                       UsageCase{"TwoReports", {u"a.tfnr"_s, u"b.tfnr"_s}}),
-    [](const ::testing::TestParamInfo<UsageCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<UsageCase>& test) { return std::string(test.param.name); });
 
 TEST(CheckCommandHelp, PrintsUsage)
 {

@@ -1,5 +1,5 @@
+#include "core/model/reportfile.h"
 #include "importexportcli.h"
-#include "model/reportfile.h"
 
 #include <QFile>
 #include <QTemporaryDir>

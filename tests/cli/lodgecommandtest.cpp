@@ -1,5 +1,5 @@
-#include "lodgement/lodgementgenerator.h"
-#include "lodgement/lodgementmessages.h"
+#include "core/lodgement/lodgementgenerator.h"
+#include "core/lodgement/lodgementmessages.h"
 #include "reportcli.h"
 
 #include <QDir>
@@ -176,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusalCase{"UnknownResidency",
                                 [](Report& r) { r.FindPayee(7)->SetResidency(u"Resident"_s); },
                                 LodgementMessages::PayeeResidencyUnknown}),
-    [](const testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<RefusalCase>& test) { return std::string(test.param.name); });
 
 struct UsageCase {
     const char* name;
@@ -212,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {u"r.tfnr"_s, u"--output"_s, u"x"_s, u"--generated-at"_s, u"31/02/2024 10:15"_s}},
         UsageCase{"SummaryOverTheLodgementFile",
                   {u"r.tfnr"_s, u"--output"_s, u"x.N01"_s, u"--summary"_s, u"x.N01"_s}}),
-    [](const testing::TestParamInfo<UsageCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<UsageCase>& test) { return std::string(test.param.name); });
 
 TEST(LodgeHelp, PrintsTheUsage)
 {

@@ -1,6 +1,6 @@
+#include "core/payers/payerlistfile.h"
 #include "core/payers/payertestdata.h"
-#include "payers/payerlistfile.h"
-#include "settings/settingsstore.h"
+#include "core/settings/settingsstore.h"
 
 #include <QDir>
 #include <QFile>

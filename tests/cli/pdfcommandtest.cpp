@@ -1,5 +1,5 @@
+#include "core/model/reportfile.h"
 #include "core/validation/payeesamples.h"
-#include "model/reportfile.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,5 +1,5 @@
+#include "core/model/sealedreport.h"
 #include "importexportcli.h"
-#include "model/sealedreport.h"
 #include "reportcli.h"
 #include "support/platform.h"
 

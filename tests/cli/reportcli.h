@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/reportfile.h"
+#include "core/model/reportfile.h"
 
 #include <QByteArray>
 #include <QFile>

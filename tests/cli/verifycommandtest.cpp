@@ -1,4 +1,4 @@
-#include "lodgement/lodgementgenerator.h"
+#include "core/lodgement/lodgementgenerator.h"
 #include "reportcli.h"
 
 #include <QJsonArray>

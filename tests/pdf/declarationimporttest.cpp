@@ -1,9 +1,9 @@
-#include "declarationimport.h"
+#include "pdf/declarationimport.h"
 
-#include "declarationreader.h"
-#include "pdfformsaver.h"
+#include "pdf/declarationreader.h"
+#include "pdf/pdfformsaver.h"
+#include "pdf/pdftexts.h"
 #include "pdftestsupport.h"
-#include "pdftexts.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "declarationreader.h"
+#include "pdf/declarationreader.h"
 
-#include "formtemplates.h"
-#include "pdfformsaver.h"
+#include "pdf/formtemplates.h"
+#include "pdf/pdfformsaver.h"
 #include "pdftestsupport.h"
 
 #include <QTemporaryDir>

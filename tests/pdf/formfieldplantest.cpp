@@ -1,7 +1,7 @@
-#include "formfieldplan.h"
+#include "pdf/formfieldplan.h"
 
-#include "declarationanswers.h"
-#include "model/payeeanswers.h"
+#include "core/model/payeeanswers.h"
+#include "pdf/declarationanswers.h"
 #include "pdftestsupport.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "formtemplates.h"
+#include "pdf/formtemplates.h"
 
-#include "declarationfields.h"
-#include "formfieldplan.h"
-#include "pdfformfields.h"
+#include "pdf/declarationfields.h"
+#include "pdf/formfieldplan.h"
+#include "pdf/pdfformfields.h"
 
 #include <gtest/gtest.h>
 

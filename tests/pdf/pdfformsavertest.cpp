@@ -1,11 +1,11 @@
-#include "pdfformsaver.h"
+#include "pdf/pdfformsaver.h"
 
-#include "declarationreader.h"
-#include "formfieldplan.h"
-#include "formtemplates.h"
-#include "pdfformwriter.h"
+#include "pdf/declarationreader.h"
+#include "pdf/formfieldplan.h"
+#include "pdf/formtemplates.h"
+#include "pdf/pdfformwriter.h"
+#include "pdf/pdftexts.h"
 #include "pdftestsupport.h"
-#include "pdftexts.h"
 #include "support/platform.h"
 
 #include <QDir>

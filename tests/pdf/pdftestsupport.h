@@ -1,7 +1,7 @@
 #pragma once
 
-#include "declarationsnapshot.h"
-#include "pdfformfields.h"
+#include "pdf/declarationsnapshot.h"
+#include "pdf/pdfformfields.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -1,14 +1,14 @@
 // Pictures of every payee dialog for the documentation (see screenshotmain.cpp for how to run
 // them). A screen less than 700 pixels high gives the pictures the suffix "-small".
-#include "controls/sortlistmodel.h"
-#include "controls/sortlistview.h"
+#include "core/model/report.h"
+#include "gui/controls/sortlistmodel.h"
+#include "gui/controls/sortlistview.h"
+#include "gui/payees/addpayeechooser.h"
+#include "gui/payees/datareviewdialog.h"
+#include "gui/payees/payeedetailsdialog.h"
+#include "gui/payees/payeelistdialog.h"
 #include "gui/payees/payeetestdata.h"
 #include "gui/support/testshell.h"
-#include "model/report.h"
-#include "payees/addpayeechooser.h"
-#include "payees/datareviewdialog.h"
-#include "payees/payeedetailsdialog.h"
-#include "payees/payeelistdialog.h"
 
 #include <QDir>
 #include <QPushButton>

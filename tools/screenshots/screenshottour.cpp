@@ -1,12 +1,12 @@
+#include "gui/shell/aboutdialog.h"
+#include "gui/shell/choosedatedialog.h"
+#include "gui/shell/filereferencedialog.h"
+#include "gui/shell/helpwindow.h"
+#include "gui/shell/mainwindow.h"
+#include "gui/shell/outlinedialog.h"
+#include "gui/shell/preferencesdialog.h"
+#include "gui/shell/supplierdialog.h"
 #include "gui/support/testshell.h"
-#include "shell/aboutdialog.h"
-#include "shell/choosedatedialog.h"
-#include "shell/filereferencedialog.h"
-#include "shell/helpwindow.h"
-#include "shell/mainwindow.h"
-#include "shell/outlinedialog.h"
-#include "shell/preferencesdialog.h"
-#include "shell/supplierdialog.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "io/ansitext.h"
+#include "core/io/ansitext.h"
 
 #include <array>
 #include <optional>

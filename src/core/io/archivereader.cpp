@@ -1,6 +1,6 @@
-#include "io/archivereader.h"
+#include "core/io/archivereader.h"
 
-#include "io/ansitext.h"
+#include "core/io/ansitext.h"
 
 #include <QtEndian>
 

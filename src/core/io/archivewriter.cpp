@@ -1,4 +1,4 @@
-#include "io/archivewriter.h"
+#include "core/io/archivewriter.h"
 
 #include <QtEndian>
 

@@ -1,4 +1,4 @@
-#include "io/atomicstream.h"
+#include "core/io/atomicstream.h"
 
 #include <cerrno>
 

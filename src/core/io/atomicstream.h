@@ -1,6 +1,6 @@
 #pragma once
 
-#include "io/atomicfile.h"
+#include "core/io/atomicfile.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

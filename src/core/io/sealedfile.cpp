@@ -1,4 +1,4 @@
-#include "io/sealedfile.h"
+#include "core/io/sealedfile.h"
 
 #include <QtEndian>
 #include <array>

@@ -1,4 +1,4 @@
-#include "io/writeprobe.h"
+#include "core/io/writeprobe.h"
 
 #include <QDir>
 #include <QTemporaryFile>

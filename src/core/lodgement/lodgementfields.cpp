@@ -1,7 +1,7 @@
-#include "lodgement/lodgementfields.h"
+#include "core/lodgement/lodgementfields.h"
 
-#include "lodgement/lodgementrecords.h"
-#include "model/payeeanswers.h"
+#include "core/lodgement/lodgementrecords.h"
+#include "core/model/payeeanswers.h"
 
 #include <QStringDecoder>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "lodgement/lodgementlayout.h"
-#include "model/ccards.h"
+#include "core/lodgement/lodgementlayout.h"
+#include "core/model/ccards.h"
 
 #include <QByteArrayView>
 #include <QString>

@@ -1,8 +1,8 @@
-#include "lodgement/lodgementfile.h"
+#include "core/lodgement/lodgementfile.h"
 
-#include "lodgement/lodgementmessages.h"
-#include "lodgement/lodgementrecords.h"
-#include "lodgement/lodgementsummary.h"
+#include "core/lodgement/lodgementmessages.h"
+#include "core/lodgement/lodgementrecords.h"
+#include "core/lodgement/lodgementsummary.h"
 
 LodgementFile::LodgementFile(QByteArray bytes, qsizetype characterCount, int payeeCount,
                              QString generatedAt, QString summaryBody)

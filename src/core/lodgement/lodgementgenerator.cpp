@@ -1,9 +1,9 @@
-#include "lodgement/lodgementgenerator.h"
+#include "core/lodgement/lodgementgenerator.h"
 
-#include "lodgement/lodgementmessages.h"
-#include "lodgement/lodgementrecords.h"
-#include "lodgement/lodgementsummary.h"
-#include "lodgement/lodgementwalk.h"
+#include "core/lodgement/lodgementmessages.h"
+#include "core/lodgement/lodgementrecords.h"
+#include "core/lodgement/lodgementsummary.h"
+#include "core/lodgement/lodgementwalk.h"
 
 #include <QByteArray>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "lodgement/lodgementfile.h"
-#include "model/report.h"
-#include "result.h"
+#include "core/lodgement/lodgementfile.h"
+#include "core/model/report.h"
+#include "core/result.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "lodgement/lodgementlayout.h"
+#include "core/lodgement/lodgementlayout.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "lodgement/lodgementproblemtext.h"
+#include "core/lodgement/lodgementproblemtext.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

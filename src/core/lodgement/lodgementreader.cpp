@@ -1,10 +1,10 @@
-#include "lodgement/lodgementreader.h"
+#include "core/lodgement/lodgementreader.h"
 
-#include "lodgement/lodgementfields.h"
-#include "lodgement/lodgementlayout.h"
-#include "lodgement/lodgementrecords.h"
-#include "lodgement/lodgementscanner.h"
-#include "lodgement/lodgementverifier.h"
+#include "core/lodgement/lodgementfields.h"
+#include "core/lodgement/lodgementlayout.h"
+#include "core/lodgement/lodgementrecords.h"
+#include "core/lodgement/lodgementscanner.h"
+#include "core/lodgement/lodgementverifier.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/report.h"
-#include "result.h"
+#include "core/model/report.h"
+#include "core/result.h"
 
 #include <QByteArrayView>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "lodgement/lodgementrecords.h"
+#include "core/lodgement/lodgementrecords.h"
 
-#include "lodgement/tfnfield.h"
-#include "model/payeeanswers.h"
+#include "core/lodgement/tfnfield.h"
+#include "core/model/payeeanswers.h"
 
 namespace LodgementRecords {
 

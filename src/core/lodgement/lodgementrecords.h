@@ -1,8 +1,8 @@
 #pragma once
 
-#include "lodgement/recordbuilder.h"
-#include "model/ccards.h"
-#include "model/report.h"
+#include "core/lodgement/recordbuilder.h"
+#include "core/model/ccards.h"
+#include "core/model/report.h"
 
 #include <QChar>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "lodgement/lodgementsave.h"
+#include "core/lodgement/lodgementsave.h"
 
-#include "io/atomicfile.h"
-#include "lodgement/lodgementmessages.h"
+#include "core/io/atomicfile.h"
+#include "core/lodgement/lodgementmessages.h"
 
 #include <QDir>
 

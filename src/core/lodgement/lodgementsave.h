@@ -1,7 +1,7 @@
 #pragma once
 
-#include "io/atomicfile.h"
-#include "result.h"
+#include "core/io/atomicfile.h"
+#include "core/result.h"
 
 #include <QByteArray>
 #include <QString>

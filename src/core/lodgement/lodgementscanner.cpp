@@ -1,4 +1,4 @@
-#include "lodgement/lodgementscanner.h"
+#include "core/lodgement/lodgementscanner.h"
 
 namespace {
 

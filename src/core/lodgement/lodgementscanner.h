@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lodgement/lodgementlayout.h"
+#include "core/lodgement/lodgementlayout.h"
 
 #include <QByteArrayView>
 #include <optional>

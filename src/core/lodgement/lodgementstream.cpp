@@ -1,9 +1,9 @@
-#include "lodgement/lodgementstream.h"
+#include "core/lodgement/lodgementstream.h"
 
-#include "io/atomicstream.h"
-#include "lodgement/lodgementfile.h"
-#include "lodgement/lodgementgenerator.h"
-#include "lodgement/lodgementwalk.h"
+#include "core/io/atomicstream.h"
+#include "core/lodgement/lodgementfile.h"
+#include "core/lodgement/lodgementgenerator.h"
+#include "core/lodgement/lodgementwalk.h"
 
 #include <memory>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "lodgement/lodgementsave.h"
-#include "model/report.h"
-#include "progress.h"
-#include "result.h"
+#include "core/lodgement/lodgementsave.h"
+#include "core/model/report.h"
+#include "core/progress.h"
+#include "core/result.h"
 
 #include <QByteArray>
 #include <QDateTime>

@@ -1,6 +1,6 @@
-#include "lodgement/lodgementsummary.h"
+#include "core/lodgement/lodgementsummary.h"
 
-#include "lodgement/lodgementrecords.h"
+#include "core/lodgement/lodgementrecords.h"
 
 #include <array>
 

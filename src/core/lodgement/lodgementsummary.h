@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lodgement/recordbuilder.h"
+#include "core/lodgement/recordbuilder.h"
 
 #include <QString>
 

@@ -1,13 +1,13 @@
-#include "lodgement/lodgementverifier.h"
+#include "core/lodgement/lodgementverifier.h"
 
-#include "lodgement/lodgementfields.h"
-#include "lodgement/lodgementlayout.h"
-#include "lodgement/lodgementrecords.h"
-#include "lodgement/lodgementscanner.h"
-#include "validation/fieldchecks.h"
-#include "validation/filereference.h"
-#include "validation/payeerules.h"
-#include "validation/tfncodes.h"
+#include "core/lodgement/lodgementfields.h"
+#include "core/lodgement/lodgementlayout.h"
+#include "core/lodgement/lodgementrecords.h"
+#include "core/lodgement/lodgementscanner.h"
+#include "core/validation/fieldchecks.h"
+#include "core/validation/filereference.h"
+#include "core/validation/payeerules.h"
+#include "core/validation/tfncodes.h"
 
 #include <QDir>
 #include <QFile>

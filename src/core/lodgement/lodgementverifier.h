@@ -1,7 +1,7 @@
 #pragma once
 
-#include "lodgement/lodgementproblem.h"
-#include "result.h"
+#include "core/lodgement/lodgementproblem.h"
+#include "core/result.h"
 
 #include <QByteArrayView>
 #include <QDate>

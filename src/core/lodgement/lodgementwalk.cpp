@@ -1,8 +1,8 @@
-#include "lodgement/lodgementwalk.h"
+#include "core/lodgement/lodgementwalk.h"
 
-#include "lodgement/lodgementmessages.h"
-#include "lodgement/lodgementrecords.h"
-#include "progress.h"
+#include "core/lodgement/lodgementmessages.h"
+#include "core/lodgement/lodgementrecords.h"
+#include "core/progress.h"
 
 #include <array>
 

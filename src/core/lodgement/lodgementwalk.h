@@ -1,8 +1,8 @@
 #pragma once
 
-#include "lodgement/lodgementsummary.h"
-#include "model/report.h"
-#include "result.h"
+#include "core/lodgement/lodgementsummary.h"
+#include "core/model/report.h"
+#include "core/result.h"
 
 #include <QByteArray>
 #include <QStringView>

@@ -1,4 +1,4 @@
-#include "lodgement/recordbuilder.h"
+#include "core/lodgement/recordbuilder.h"
 
 #include <QtGlobal>
 

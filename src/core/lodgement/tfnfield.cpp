@@ -1,6 +1,6 @@
-#include "lodgement/tfnfield.h"
+#include "core/lodgement/tfnfield.h"
 
-#include "validation/fieldchecks.h"
+#include "core/validation/fieldchecks.h"
 
 #include <QStringView>
 #include <array>

@@ -1,4 +1,4 @@
-#include "model/fortnightdates.h"
+#include "core/model/fortnightdates.h"
 
 #include <QDateTime>
 

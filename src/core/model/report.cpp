@@ -1,4 +1,4 @@
-#include "model/report.h"
+#include "core/model/report.h"
 
 #include <QDate>
 

@@ -1,9 +1,9 @@
-#include "model/reportfile.h"
+#include "core/model/reportfile.h"
 
-#include "io/archivereader.h"
-#include "io/archivewriter.h"
-#include "io/atomicfile.h"
-#include "io/sealedfile.h"
+#include "core/io/archivereader.h"
+#include "core/io/archivewriter.h"
+#include "core/io/atomicfile.h"
+#include "core/io/sealedfile.h"
 
 #include <QDir>
 #include <QHash>

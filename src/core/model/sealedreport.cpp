@@ -1,7 +1,7 @@
-#include "model/sealedreport.h"
+#include "core/model/sealedreport.h"
 
-#include "io/atomicfile.h"
-#include "model/reportfile.h"
+#include "core/io/atomicfile.h"
+#include "core/model/reportfile.h"
 
 #include <QDir>
 

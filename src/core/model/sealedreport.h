@@ -1,8 +1,8 @@
 #pragma once
 
-#include "io/sealedfile.h"
-#include "model/report.h"
-#include "result.h"
+#include "core/io/sealedfile.h"
+#include "core/model/report.h"
+#include "core/result.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

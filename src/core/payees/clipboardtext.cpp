@@ -1,7 +1,7 @@
-#include "payees/clipboardtext.h"
+#include "core/payees/clipboardtext.h"
 
-#include "model/report.h"
-#include "payees/tabrow.h"
+#include "core/model/report.h"
+#include "core/payees/tabrow.h"
 
 #include <QStringList>
 

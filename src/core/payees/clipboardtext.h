@@ -1,6 +1,6 @@
 #pragma once
 
-#include "payees/payeelistrow.h"
+#include "core/payees/payeelistrow.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "payees/importtext.h"
+#include "core/payees/importtext.h"
 
-#include "io/ansitext.h"
+#include "core/io/ansitext.h"
 
 #include <QStringDecoder>
 

@@ -1,6 +1,6 @@
-#include "payees/payeecodes.h"
+#include "core/payees/payeecodes.h"
 
-#include "model/payeeanswers.h"
+#include "core/model/payeeanswers.h"
 
 #include <array>
 #include <cstddef>

@@ -1,7 +1,7 @@
-#include "payees/payeeidallocator.h"
+#include "core/payees/payeeidallocator.h"
 
-#include "model/report.h"
-#include "validation/fieldchecks.h"
+#include "core/model/report.h"
+#include "core/validation/fieldchecks.h"
 
 #include <QString>
 #include <algorithm>

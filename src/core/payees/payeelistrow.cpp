@@ -1,7 +1,7 @@
-#include "payees/payeelistrow.h"
+#include "core/payees/payeelistrow.h"
 
-#include "model/ccards.h"
-#include "validation/fieldchecks.h"
+#include "core/model/ccards.h"
+#include "core/validation/fieldchecks.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
-#include "payees/payeerows.h"
+#include "core/payees/payeerows.h"
 
-#include "model/report.h"
-#include "payees/payeelistrow.h"
+#include "core/model/report.h"
+#include "core/payees/payeelistrow.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,9 +1,9 @@
-#include "payees/tabexport.h"
+#include "core/payees/tabexport.h"
 
-#include "io/ansitext.h"
-#include "io/atomicfile.h"
-#include "model/report.h"
-#include "payees/tabrow.h"
+#include "core/io/ansitext.h"
+#include "core/io/atomicfile.h"
+#include "core/model/report.h"
+#include "core/payees/tabrow.h"
 
 #include <QDir>
 

@@ -1,4 +1,4 @@
-#include "payees/tabfields.h"
+#include "core/payees/tabfields.h"
 
 namespace TabFields {
 

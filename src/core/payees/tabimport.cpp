@@ -1,11 +1,11 @@
-#include "payees/tabimport.h"
+#include "core/payees/tabimport.h"
 
-#include "io/atomicfile.h"
-#include "model/report.h"
-#include "payees/payeeidallocator.h"
-#include "payees/tabfields.h"
-#include "payees/tablinereader.h"
-#include "payees/tabrow.h"
+#include "core/io/atomicfile.h"
+#include "core/model/report.h"
+#include "core/payees/payeeidallocator.h"
+#include "core/payees/tabfields.h"
+#include "core/payees/tablinereader.h"
+#include "core/payees/tabrow.h"
 
 using namespace Qt::StringLiterals;
 

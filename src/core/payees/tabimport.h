@@ -1,8 +1,8 @@
 #pragma once
 
-#include "payees/importtext.h"
-#include "progress.h"
-#include "result.h"
+#include "core/payees/importtext.h"
+#include "core/progress.h"
+#include "core/result.h"
 
 #include <QByteArrayView>
 #include <QString>

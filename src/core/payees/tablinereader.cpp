@@ -1,4 +1,4 @@
-#include "payees/tablinereader.h"
+#include "core/payees/tablinereader.h"
 
 bool TabLineReader::next(QStringView& line)
 {

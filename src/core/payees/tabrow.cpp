@@ -1,7 +1,7 @@
-#include "payees/tabrow.h"
+#include "core/payees/tabrow.h"
 
-#include "payees/payeecodes.h"
-#include "validation/fieldchecks.h"
+#include "core/payees/payeecodes.h"
+#include "core/validation/fieldchecks.h"
 
 #include <QtGlobal>
 #include <array>

@@ -1,10 +1,10 @@
-#include "payers/livepayerlist.h"
+#include "core/payers/livepayerlist.h"
 
-#include "io/atomicfile.h"
-#include "io/writeprobe.h"
-#include "payers/payerlistfile.h"
-#include "payers/payermessages.h"
-#include "settings/settingsstore.h"
+#include "core/io/atomicfile.h"
+#include "core/io/writeprobe.h"
+#include "core/payers/payerlistfile.h"
+#include "core/payers/payermessages.h"
+#include "core/settings/settingsstore.h"
 
 #include <QDateTime>
 #include <QDir>

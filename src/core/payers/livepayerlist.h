@@ -1,7 +1,7 @@
 #pragma once
 
-#include "payers/payerlist.h"
-#include "result.h"
+#include "core/payers/payerlist.h"
+#include "core/result.h"
 
 #include <QString>
 #include <functional>

@@ -1,7 +1,7 @@
-#include "payers/payerdetailsvalues.h"
+#include "core/payers/payerdetailsvalues.h"
 
-#include "model/report.h"
-#include "validation/fieldchecks.h"
+#include "core/model/report.h"
+#include "core/validation/fieldchecks.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "payers/payerentry.h"
+#include "core/payers/payerentry.h"
 
-#include "validation/fieldchecks.h"
+#include "core/validation/fieldchecks.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "payers/cpayers.h"
+#include "core/payers/cpayers.h"
 
 #include <QString>
 #include <QtGlobal>

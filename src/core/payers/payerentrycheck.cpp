@@ -1,9 +1,9 @@
-#include "payers/payerentrycheck.h"
+#include "core/payers/payerentrycheck.h"
 
-#include "model/report.h"
-#include "payers/payermessages.h"
-#include "payers/reportpayer.h"
-#include "validation/fieldchecks.h"
+#include "core/model/report.h"
+#include "core/payers/payermessages.h"
+#include "core/payers/reportpayer.h"
+#include "core/validation/fieldchecks.h"
 
 using namespace Qt::StringLiterals;
 
@@ -213,7 +213,8 @@ void SaveRules::checkEmail()
     if (email.isEmpty())
         mark(Field::Email, Required);
     else if (!IsValidEmail(email))
-        mark(Field::Email, u"This is not an e-mail address: it needs a name, one @ and a domain after it."_s);
+        mark(Field::Email,
+             u"This is not an e-mail address: it needs a name, one @ and a domain after it."_s);
 }
 
 void SaveRules::finish()

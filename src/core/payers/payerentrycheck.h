@@ -1,8 +1,8 @@
 #pragma once
 
-#include "messageicon.h"
-#include "payers/payerentry.h"
-#include "payers/payerlist.h"
+#include "core/messageicon.h"
+#include "core/payers/payerentry.h"
+#include "core/payers/payerlist.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
-#include "payers/payerlist.h"
+#include "core/payers/payerlist.h"
 
-#include "validation/fieldchecks.h"
+#include "core/validation/fieldchecks.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "payers/payerlistfile.h"
+#include "core/payers/payerlistfile.h"
 
-#include "io/archivereader.h"
-#include "io/archivewriter.h"
-#include "payers/payermessages.h"
+#include "core/io/archivereader.h"
+#include "core/io/archivewriter.h"
+#include "core/payers/payermessages.h"
 
 #include <QDir>
 

@@ -1,4 +1,4 @@
-#include "payers/payermessages.h"
+#include "core/payers/payermessages.h"
 
 namespace PayerMessages {
 

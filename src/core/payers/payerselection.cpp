@@ -1,6 +1,6 @@
-#include "payers/payerselection.h"
+#include "core/payers/payerselection.h"
 
-#include "payers/payermessages.h"
+#include "core/payers/payermessages.h"
 
 namespace {
 

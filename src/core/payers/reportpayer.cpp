@@ -1,7 +1,7 @@
-#include "payers/reportpayer.h"
+#include "core/payers/reportpayer.h"
 
-#include "model/report.h"
-#include "payers/payermessages.h"
+#include "core/model/report.h"
+#include "core/payers/payermessages.h"
 
 using namespace Qt::StringLiterals;
 

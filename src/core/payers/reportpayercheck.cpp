@@ -1,8 +1,8 @@
-#include "payers/reportpayercheck.h"
+#include "core/payers/reportpayercheck.h"
 
-#include "model/report.h"
-#include "payers/livepayerlist.h"
-#include "payers/payermessages.h"
+#include "core/model/report.h"
+#include "core/payers/livepayerlist.h"
+#include "core/payers/payermessages.h"
 
 ReportPayerCheck CheckReportPayer(Report& report, LivePayerList& payers)
 {

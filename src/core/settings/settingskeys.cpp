@@ -1,4 +1,4 @@
-#include "settings/settingskeys.h"
+#include "core/settings/settingskeys.h"
 
 #include <array>
 

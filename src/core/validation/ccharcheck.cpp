@@ -1,4 +1,4 @@
-#include "validation/ccharcheck.h"
+#include "core/validation/ccharcheck.h"
 
 bool CCharCheck::AddRange(unsigned char first, unsigned char last)
 {

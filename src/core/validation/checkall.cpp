@@ -1,7 +1,7 @@
-#include "validation/checkall.h"
+#include "core/validation/checkall.h"
 
-#include "validation/fieldchecks.h"
-#include "validation/payeerules.h"
+#include "core/validation/fieldchecks.h"
+#include "core/validation/payeerules.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "model/report.h"
-#include "progress.h"
-#include "result.h"
-#include "validation/payeefield.h"
+#include "core/model/report.h"
+#include "core/progress.h"
+#include "core/result.h"
+#include "core/validation/payeefield.h"
 
 #include <QDateTime>
 #include <QString>

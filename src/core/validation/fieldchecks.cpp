@@ -1,4 +1,4 @@
-#include "validation/fieldchecks.h"
+#include "core/validation/fieldchecks.h"
 
 #include <QDate>
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "validation/ccharcheck.h"
+#include "core/validation/ccharcheck.h"
 
 #include <QString>
 #include <QStringList>

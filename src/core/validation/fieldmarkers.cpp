@@ -1,4 +1,4 @@
-#include "validation/fieldmarkers.h"
+#include "core/validation/fieldmarkers.h"
 
 void FieldMarkers::mark(PayeeField field, MarkerKind kind)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "validation/payeefield.h"
+#include "core/validation/payeefield.h"
 
 #include <bitset>
 #include <vector>

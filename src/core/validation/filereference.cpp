@@ -1,6 +1,6 @@
-#include "validation/filereference.h"
+#include "core/validation/filereference.h"
 
-#include "validation/fieldchecks.h"
+#include "core/validation/fieldchecks.h"
 
 namespace FileReference {
 

@@ -1,6 +1,6 @@
-#include "validation/payeedates.h"
+#include "core/validation/payeedates.h"
 
-#include "validation/fieldchecks.h"
+#include "core/validation/fieldchecks.h"
 
 using namespace Qt::StringLiterals;
 

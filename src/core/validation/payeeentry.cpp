@@ -1,9 +1,9 @@
-#include "validation/payeeentry.h"
+#include "core/validation/payeeentry.h"
 
-#include "validation/fieldchecks.h"
-#include "validation/payeedates.h"
-#include "validation/payeerules.h"
-#include "validation/tfncodes.h"
+#include "core/validation/fieldchecks.h"
+#include "core/validation/payeedates.h"
+#include "core/validation/payeerules.h"
+#include "core/validation/tfncodes.h"
 
 using namespace Qt::StringLiterals;
 

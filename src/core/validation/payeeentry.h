@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/ccards.h"
+#include "core/model/ccards.h"
 
 #include <QString>
 #include <QStringList>

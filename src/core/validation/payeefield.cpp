@@ -1,4 +1,4 @@
-#include "validation/payeefield.h"
+#include "core/validation/payeefield.h"
 
 #include <array>
 

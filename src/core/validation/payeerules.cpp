@@ -1,8 +1,8 @@
-#include "validation/payeerules.h"
+#include "core/validation/payeerules.h"
 
-#include "model/payeeanswers.h"
-#include "validation/fieldchecks.h"
-#include "validation/tfncodes.h"
+#include "core/model/payeeanswers.h"
+#include "core/validation/fieldchecks.h"
+#include "core/validation/tfncodes.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "model/ccards.h"
-#include "validation/fieldmarkers.h"
-#include "validation/payeedates.h"
-#include "validation/payeefield.h"
+#include "core/model/ccards.h"
+#include "core/validation/fieldmarkers.h"
+#include "core/validation/payeedates.h"
+#include "core/validation/payeefield.h"
 
 #include <QDate>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "validation/payeesave.h"
+#include "core/validation/payeesave.h"
 
-#include "validation/fieldchecks.h"
+#include "core/validation/fieldchecks.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "messageicon.h"
-#include "model/report.h"
-#include "result.h"
-#include "validation/payeeentry.h"
-#include "validation/screencheck.h"
+#include "core/messageicon.h"
+#include "core/model/report.h"
+#include "core/result.h"
+#include "core/validation/payeeentry.h"
+#include "core/validation/screencheck.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "validation/screencheck.h"
+#include "core/validation/screencheck.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "validation/fieldmarkers.h"
-#include "validation/payeeentry.h"
-#include "validation/payeerules.h"
+#include "core/validation/fieldmarkers.h"
+#include "core/validation/payeeentry.h"
+#include "core/validation/payeerules.h"
 
 #include <QDateTime>
 #include <QString>

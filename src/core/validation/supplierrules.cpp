@@ -1,6 +1,6 @@
-#include "validation/supplierrules.h"
+#include "core/validation/supplierrules.h"
 
-#include "validation/fieldchecks.h"
+#include "core/validation/fieldchecks.h"
 
 #include <algorithm>
 #include <set>

@@ -1,6 +1,6 @@
-#include "validation/tfncodes.h"
+#include "core/validation/tfncodes.h"
 
-#include "validation/fieldchecks.h"
+#include "core/validation/fieldchecks.h"
 
 using namespace Qt::StringLiterals;
 

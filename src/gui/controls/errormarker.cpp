@@ -1,4 +1,4 @@
-#include "controls/errormarker.h"
+#include "gui/controls/errormarker.h"
 
 #include <QComboBox>
 #include <QLineEdit>

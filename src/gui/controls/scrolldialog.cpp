@@ -1,4 +1,4 @@
-#include "controls/scrolldialog.h"
+#include "gui/controls/scrolldialog.h"
 
 #include <QEvent>
 #include <QLayout>

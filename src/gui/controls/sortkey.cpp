@@ -1,4 +1,4 @@
-#include "controls/sortkey.h"
+#include "gui/controls/sortkey.h"
 
 namespace {
 

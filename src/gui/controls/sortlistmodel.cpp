@@ -1,6 +1,6 @@
-#include "controls/sortlistmodel.h"
+#include "gui/controls/sortlistmodel.h"
 
-#include "controls/sortkey.h"
+#include "gui/controls/sortkey.h"
 
 #include <QCollator>
 #include <algorithm>

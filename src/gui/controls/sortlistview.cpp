@@ -1,9 +1,9 @@
-#include "controls/sortlistview.h"
+#include "gui/controls/sortlistview.h"
 
-#include "controls/sortlistmodel.h"
-#include "controls/sortmemory.h"
-#include "settings/settingsstore.h"
-#include "shell/prompter.h"
+#include "core/settings/settingsstore.h"
+#include "gui/controls/sortlistmodel.h"
+#include "gui/controls/sortmemory.h"
+#include "gui/shell/prompter.h"
 
 #include <QHeaderView>
 #include <QPainter>

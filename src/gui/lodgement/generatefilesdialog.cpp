@@ -1,8 +1,8 @@
-#include "lodgement/generatefilesdialog.h"
+#include "gui/lodgement/generatefilesdialog.h"
 
-#include "lodgement/lodgementrun.h"
-#include "lodgement/mediaformcommand.h"
-#include "shell/dialoglook.h"
+#include "gui/lodgement/lodgementrun.h"
+#include "gui/lodgement/mediaformcommand.h"
+#include "gui/shell/dialoglook.h"
 #include "ui_generatefilesdialog.h"
 
 GenerateFilesDialog::GenerateFilesDialog(const DialogContext& context, LodgementRun& run,

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "lodgement/lodgementcommands.h"
-#include "shell/dialogcontext.h"
-#include "shell/dialogregistry.h"
+#include "gui/lodgement/lodgementcommands.h"
+#include "gui/shell/dialogcontext.h"
+#include "gui/shell/dialogregistry.h"
 
 #include <QDialog>
 #include <memory>

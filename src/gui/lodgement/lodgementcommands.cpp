@@ -1,13 +1,13 @@
-#include "lodgement/lodgementcommands.h"
+#include "gui/lodgement/lodgementcommands.h"
 
-#include "lodgement/lodgementmessages.h"
-#include "lodgement/lodgementrun.h"
-#include "lodgement/lodgementsave.h"
-#include "lodgement/lodgementstream.h"
-#include "model/report.h"
-#include "shell/clock.h"
-#include "shell/sessionsettings.h"
-#include "shell/waitcursor.h"
+#include "core/lodgement/lodgementmessages.h"
+#include "core/lodgement/lodgementsave.h"
+#include "core/lodgement/lodgementstream.h"
+#include "core/model/report.h"
+#include "gui/lodgement/lodgementrun.h"
+#include "gui/shell/clock.h"
+#include "gui/shell/sessionsettings.h"
+#include "gui/shell/waitcursor.h"
 
 #include <QDir>
 #include <exception>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/dialogcontext.h"
-#include "shell/prompter.h"
+#include "gui/shell/dialogcontext.h"
+#include "gui/shell/prompter.h"
 
 class LodgementRun;
 class QWidget;

@@ -1,15 +1,15 @@
-#include "lodgement/lodgementfilecommands.h"
+#include "gui/lodgement/lodgementfilecommands.h"
 
-#include "lodgement/lodgementreader.h"
-#include "lodgement/lodgementverifier.h"
-#include "lodgement/verifylodgementdialog.h"
-#include "model/reportfile.h"
-#include "shell/clock.h"
-#include "shell/filecommands.h"
-#include "shell/prompter.h"
-#include "shell/reportdocument.h"
-#include "shell/sessionsettings.h"
-#include "shell/waitcursor.h"
+#include "core/lodgement/lodgementreader.h"
+#include "core/lodgement/lodgementverifier.h"
+#include "core/model/reportfile.h"
+#include "gui/lodgement/verifylodgementdialog.h"
+#include "gui/shell/clock.h"
+#include "gui/shell/filecommands.h"
+#include "gui/shell/prompter.h"
+#include "gui/shell/reportdocument.h"
+#include "gui/shell/sessionsettings.h"
+#include "gui/shell/waitcursor.h"
 
 #include <QFileInfo>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/dialogcontext.h"
-#include "shell/shellextensions.h"
+#include "gui/shell/dialogcontext.h"
+#include "gui/shell/shellextensions.h"
 
 class FileCommands;
 class QWidget;

@@ -1,11 +1,11 @@
-#include "lodgement/mediaformcommand.h"
+#include "gui/lodgement/mediaformcommand.h"
 
-#include "mediaformdetails.h"
-#include "pdfformsaver.h"
-#include "pdftexts.h"
-#include "shell/dialogcontext.h"
-#include "shell/sessionsettings.h"
-#include "shell/waitcursor.h"
+#include "gui/shell/dialogcontext.h"
+#include "gui/shell/sessionsettings.h"
+#include "gui/shell/waitcursor.h"
+#include "pdf/mediaformdetails.h"
+#include "pdf/pdfformsaver.h"
+#include "pdf/pdftexts.h"
 
 using namespace Qt::StringLiterals;
 

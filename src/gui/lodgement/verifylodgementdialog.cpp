@@ -1,10 +1,10 @@
-#include "lodgement/verifylodgementdialog.h"
+#include "gui/lodgement/verifylodgementdialog.h"
 
-#include "controls/sortlistmodel.h"
-#include "controls/sortlistview.h"
-#include "lodgement/lodgementproblemtext.h"
-#include "shell/dialogcontext.h"
-#include "shell/dialoglook.h"
+#include "core/lodgement/lodgementproblemtext.h"
+#include "gui/controls/sortlistmodel.h"
+#include "gui/controls/sortlistview.h"
+#include "gui/shell/dialogcontext.h"
+#include "gui/shell/dialoglook.h"
 
 #include <QDialogButtonBox>
 #include <QFileInfo>

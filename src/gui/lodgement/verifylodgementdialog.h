@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lodgement/lodgementproblem.h"
+#include "core/lodgement/lodgementproblem.h"
 
 #include <QDialog>
 #include <QMetaType>

@@ -1,8 +1,8 @@
-#include "payees/addpayeechooser.h"
+#include "gui/payees/addpayeechooser.h"
 
-#include "payees/payeeadder.h"
-#include "payees/payeedialoglook.h"
-#include "shell/prompter.h"
+#include "gui/payees/payeeadder.h"
+#include "gui/payees/payeedialoglook.h"
+#include "gui/shell/prompter.h"
 #include "ui_addpayeechooser.h"
 
 using namespace Qt::StringLiterals;

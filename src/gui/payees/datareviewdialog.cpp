@@ -1,13 +1,13 @@
-#include "payees/datareviewdialog.h"
+#include "gui/payees/datareviewdialog.h"
 
-#include "controls/sortlistmodel.h"
-#include "controls/sortlistview.h"
-#include "model/report.h"
-#include "payees/payeedialoglook.h"
-#include "payees/payeerows.h"
-#include "payees/payeerowspane.h"
-#include "shell/prompter.h"
-#include "shell/sessionsettings.h"
+#include "core/model/report.h"
+#include "core/payees/payeerows.h"
+#include "gui/controls/sortlistmodel.h"
+#include "gui/controls/sortlistview.h"
+#include "gui/payees/payeedialoglook.h"
+#include "gui/payees/payeerowspane.h"
+#include "gui/shell/prompter.h"
+#include "gui/shell/sessionsettings.h"
 #include "ui_datareviewdialog.h"
 
 using namespace Qt::StringLiterals;

@@ -1,11 +1,11 @@
-#include "payees/payeeadder.h"
+#include "gui/payees/payeeadder.h"
 
-#include "declarationimport.h"
-#include "payees/tabimport.h"
-#include "pdftexts.h"
-#include "shell/prompter.h"
-#include "shell/sessionsettings.h"
-#include "shell/waitcursor.h"
+#include "core/payees/tabimport.h"
+#include "gui/shell/prompter.h"
+#include "gui/shell/sessionsettings.h"
+#include "gui/shell/waitcursor.h"
+#include "pdf/declarationimport.h"
+#include "pdf/pdftexts.h"
 
 #include <optional>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "controls/scrolldialog.h"
-#include "shell/dialogcontext.h"
-#include "validation/payeeentry.h"
-#include "validation/payeefield.h"
-#include "validation/payeesave.h"
+#include "core/validation/payeeentry.h"
+#include "core/validation/payeefield.h"
+#include "core/validation/payeesave.h"
+#include "gui/controls/scrolldialog.h"
+#include "gui/shell/dialogcontext.h"
 
 #include <memory>
 #include <optional>

@@ -1,8 +1,8 @@
-#include "payees/payeedialoglook.h"
+#include "gui/payees/payeedialoglook.h"
 
-#include "controls/sortlistview.h"
-#include "shell/dialogcontext.h"
-#include "shell/dialoglook.h"
+#include "gui/controls/sortlistview.h"
+#include "gui/shell/dialogcontext.h"
+#include "gui/shell/dialoglook.h"
 
 #include <QAbstractButton>
 #include <QDialog>

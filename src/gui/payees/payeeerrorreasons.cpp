@@ -1,8 +1,8 @@
-#include "payees/payeeerrorreasons.h"
+#include "gui/payees/payeeerrorreasons.h"
 
-#include "model/report.h"
-#include "shell/clock.h"
-#include "validation/checkall.h"
+#include "core/model/report.h"
+#include "core/validation/checkall.h"
+#include "gui/shell/clock.h"
 
 using namespace Qt::StringLiterals;
 

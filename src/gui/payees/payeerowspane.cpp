@@ -1,12 +1,12 @@
-#include "payees/payeerowspane.h"
+#include "gui/payees/payeerowspane.h"
 
-#include "controls/sortlistmodel.h"
-#include "controls/sortlistview.h"
-#include "payees/payeedialoglook.h"
-#include "payees/payeerows.h"
-#include "payees/payeerowsproxy.h"
-#include "shell/dialogcontext.h"
-#include "shell/sessionsettings.h"
+#include "core/payees/payeerows.h"
+#include "gui/controls/sortlistmodel.h"
+#include "gui/controls/sortlistview.h"
+#include "gui/payees/payeedialoglook.h"
+#include "gui/payees/payeerowsproxy.h"
+#include "gui/shell/dialogcontext.h"
+#include "gui/shell/sessionsettings.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>

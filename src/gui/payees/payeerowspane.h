@@ -1,7 +1,7 @@
 #pragma once
 
-#include "payees/payeeerrorreasons.h"
-#include "payees/payeelistrow.h"
+#include "core/payees/payeelistrow.h"
+#include "gui/payees/payeeerrorreasons.h"
 
 #include <QObject>
 #include <QStringList>

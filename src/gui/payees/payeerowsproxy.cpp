@@ -1,6 +1,6 @@
-#include "payees/payeerowsproxy.h"
+#include "gui/payees/payeerowsproxy.h"
 
-#include "controls/sortlistmodel.h"
+#include "gui/controls/sortlistmodel.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "payers/formlabels.h"
+#include "gui/payers/formlabels.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,12 +1,12 @@
-#include "payers/payerdialogs.h"
+#include "gui/payers/payerdialogs.h"
 
-#include "payers/payerentrydialog.h"
-#include "payers/payerlistdialog.h"
-#include "payers/reportpayercheck.h"
-#include "payers/reportpayerdialog.h"
-#include "payers/sharedpayerlist.h"
-#include "shell/prompter.h"
-#include "shell/shellextensions.h"
+#include "core/payers/reportpayercheck.h"
+#include "gui/payers/payerentrydialog.h"
+#include "gui/payers/payerlistdialog.h"
+#include "gui/payers/reportpayerdialog.h"
+#include "gui/payers/sharedpayerlist.h"
+#include "gui/shell/prompter.h"
+#include "gui/shell/shellextensions.h"
 
 #include <memory>
 

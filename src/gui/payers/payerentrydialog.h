@@ -1,7 +1,7 @@
 #pragma once
 
-#include "payers/payerentry.h"
-#include "shell/dialogcontext.h"
+#include "core/payers/payerentry.h"
+#include "gui/shell/dialogcontext.h"
 
 #include <QDialog>
 #include <QTime>

@@ -1,7 +1,7 @@
-#include "payers/payerlistcolumns.h"
+#include "gui/payers/payerlistcolumns.h"
 
-#include "payers/cpayers.h"
-#include "validation/fieldchecks.h"
+#include "core/payers/cpayers.h"
+#include "core/validation/fieldchecks.h"
 
 using namespace Qt::StringLiterals;
 

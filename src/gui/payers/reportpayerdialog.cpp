@@ -1,15 +1,15 @@
-#include "payers/reportpayerdialog.h"
+#include "gui/payers/reportpayerdialog.h"
 
-#include "model/report.h"
-#include "payers/formlabels.h"
-#include "payers/payerdetailsvalues.h"
-#include "payers/payermessages.h"
-#include "shell/clock.h"
-#include "shell/dialoglook.h"
-#include "shell/prompter.h"
-#include "shell/weblinks.h"
+#include "core/model/report.h"
+#include "core/payers/payerdetailsvalues.h"
+#include "core/payers/payermessages.h"
+#include "core/validation/fieldchecks.h"
+#include "gui/payers/formlabels.h"
+#include "gui/shell/clock.h"
+#include "gui/shell/dialoglook.h"
+#include "gui/shell/prompter.h"
+#include "gui/shell/weblinks.h"
 #include "ui_reportpayerdialog.h"
-#include "validation/fieldchecks.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "payers/payerdetailsvalues.h"
-#include "shell/dialogcontext.h"
+#include "core/payers/payerdetailsvalues.h"
+#include "gui/shell/dialogcontext.h"
 
 #include <QDialog>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
-#include "payers/sharedpayerlist.h"
+#include "gui/payers/sharedpayerlist.h"
 
-#include "payers/livepayerlist.h"
-#include "shell/dialogcontext.h"
-#include "shell/sessionsettings.h"
+#include "core/payers/livepayerlist.h"
+#include "gui/shell/dialogcontext.h"
+#include "gui/shell/sessionsettings.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,9 +1,9 @@
-#include "shell/aboutdialog.h"
+#include "gui/shell/aboutdialog.h"
 
-#include "shell/dialoglook.h"
-#include "shell/productinfo.h"
-#include "shell/updatechecker.h"
-#include "shell/weblinks.h"
+#include "gui/shell/dialoglook.h"
+#include "gui/shell/productinfo.h"
+#include "gui/shell/updatechecker.h"
+#include "gui/shell/weblinks.h"
 #include "ui_aboutdialog.h"
 
 using namespace Qt::StringLiterals;

@@ -1,16 +1,16 @@
-#include "shell/application.h"
+#include "gui/shell/application.h"
 
-#include "settings/settingsstore.h"
-#include "shell/clock.h"
-#include "shell/helpwindow.h"
-#include "shell/mainwindow.h"
-#include "shell/modaldialogopener.h"
-#include "shell/productinfo.h"
-#include "shell/reportdocument.h"
-#include "shell/sessionsettings.h"
-#include "shell/shellextensions.h"
-#include "shell/startup.h"
-#include "shell/widgetprompter.h"
+#include "core/settings/settingsstore.h"
+#include "gui/shell/clock.h"
+#include "gui/shell/helpwindow.h"
+#include "gui/shell/mainwindow.h"
+#include "gui/shell/modaldialogopener.h"
+#include "gui/shell/productinfo.h"
+#include "gui/shell/reportdocument.h"
+#include "gui/shell/sessionsettings.h"
+#include "gui/shell/shellextensions.h"
+#include "gui/shell/startup.h"
+#include "gui/shell/widgetprompter.h"
 
 struct Application::Parts {
     SettingsStore store;

@@ -1,9 +1,9 @@
-#include "shell/choosedatedialog.h"
+#include "gui/shell/choosedatedialog.h"
 
-#include "model/fortnightdates.h"
-#include "model/report.h"
-#include "shell/clock.h"
-#include "shell/dialoglook.h"
+#include "core/model/fortnightdates.h"
+#include "core/model/report.h"
+#include "gui/shell/clock.h"
+#include "gui/shell/dialoglook.h"
 #include "ui_choosedatedialog.h"
 
 ChooseDateDialog::ChooseDateDialog(const DialogContext& context, QWidget* parent)

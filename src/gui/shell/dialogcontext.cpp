@@ -1,7 +1,7 @@
-#include "shell/dialogcontext.h"
+#include "gui/shell/dialogcontext.h"
 
-#include "shell/dialogopener.h"
-#include "shell/helpdesk.h"
+#include "gui/shell/dialogopener.h"
+#include "gui/shell/helpdesk.h"
 
 DialogOutcome DialogContext::open(DialogKind kind, QWidget* parent, const QVariant& argument) const
 {

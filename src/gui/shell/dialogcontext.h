@@ -1,9 +1,9 @@
 #pragma once
 
-#include "payees/addmanuallymark.h"
-#include "shell/dialogkind.h"
-#include "shell/dialogopener.h"
-#include "shell/dialogoutcome.h"
+#include "gui/payees/addmanuallymark.h"
+#include "gui/shell/dialogkind.h"
+#include "gui/shell/dialogopener.h"
+#include "gui/shell/dialogoutcome.h"
 
 #include <QVariant>
 #include <functional>

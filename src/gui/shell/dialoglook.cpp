@@ -1,7 +1,7 @@
-#include "shell/dialoglook.h"
+#include "gui/shell/dialoglook.h"
 
-#include "shell/dialogcontext.h"
-#include "shell/helptopics.h"
+#include "gui/shell/dialogcontext.h"
+#include "gui/shell/helptopics.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "progress.h"
-#include "shell/dialogkind.h"
-#include "shell/dialogoutcome.h"
+#include "core/progress.h"
+#include "gui/shell/dialogkind.h"
+#include "gui/shell/dialogoutcome.h"
 
 #include <QString>
 #include <QVariant>

@@ -1,4 +1,4 @@
-#include "shell/dialogregistry.h"
+#include "gui/shell/dialogregistry.h"
 
 #include <QDialog>
 

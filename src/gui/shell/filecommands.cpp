@@ -1,14 +1,14 @@
-#include "shell/filecommands.h"
+#include "gui/shell/filecommands.h"
 
-#include "io/atomicfile.h"
-#include "model/reportfile.h"
-#include "model/sealedreport.h"
-#include "settings/settingsstore.h"
-#include "shell/offguithread.h"
-#include "shell/prompter.h"
-#include "shell/reportdocument.h"
-#include "shell/sessionsettings.h"
-#include "shell/waitcursor.h"
+#include "core/io/atomicfile.h"
+#include "core/model/reportfile.h"
+#include "core/model/sealedreport.h"
+#include "core/settings/settingsstore.h"
+#include "gui/shell/offguithread.h"
+#include "gui/shell/prompter.h"
+#include "gui/shell/reportdocument.h"
+#include "gui/shell/sessionsettings.h"
+#include "gui/shell/waitcursor.h"
 
 #include <QFileInfo>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "io/sealedfile.h"
-#include "shell/dialogcontext.h"
-#include "shell/shellextensions.h"
+#include "core/io/sealedfile.h"
+#include "gui/shell/dialogcontext.h"
+#include "gui/shell/shellextensions.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,10 +1,10 @@
-#include "shell/filereferencedialog.h"
+#include "gui/shell/filereferencedialog.h"
 
-#include "model/report.h"
-#include "shell/dialoglook.h"
-#include "shell/prompter.h"
+#include "core/model/report.h"
+#include "core/validation/filereference.h"
+#include "gui/shell/dialoglook.h"
+#include "gui/shell/prompter.h"
 #include "ui_filereferencedialog.h"
-#include "validation/filereference.h"
 
 FileReferenceDialog::FileReferenceDialog(const DialogContext& context, QWidget* parent)
     : QDialog(parent), m_context(context), m_ui(std::make_unique<Ui::FileReferenceDialog>())

@@ -1,4 +1,4 @@
-#include "shell/helptopics.h"
+#include "gui/shell/helptopics.h"
 
 #include <QVariant>
 #include <QWidget>

@@ -1,7 +1,7 @@
-#include "shell/helpwindow.h"
+#include "gui/shell/helpwindow.h"
 
-#include "shell/helptopics.h"
-#include "shell/prompter.h"
+#include "gui/shell/helptopics.h"
+#include "gui/shell/prompter.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/helpdesk.h"
+#include "gui/shell/helpdesk.h"
 
 #include <QPointer>
 #include <QWidget>

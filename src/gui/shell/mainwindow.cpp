@@ -1,16 +1,16 @@
-#include "shell/mainwindow.h"
+#include "gui/shell/mainwindow.h"
 
-#include "lodgement/lodgementfilecommands.h"
-#include "settings/settingsstore.h"
-#include "shell/dialoglook.h"
-#include "shell/helptopics.h"
-#include "shell/productinfo.h"
-#include "shell/prompter.h"
-#include "shell/reportdocument.h"
-#include "shell/updatechecker.h"
-#include "shell/weblinks.h"
-#include "shell/workflowstatus.h"
-#include "shell/workflowview.h"
+#include "core/settings/settingsstore.h"
+#include "gui/lodgement/lodgementfilecommands.h"
+#include "gui/shell/dialoglook.h"
+#include "gui/shell/helptopics.h"
+#include "gui/shell/productinfo.h"
+#include "gui/shell/prompter.h"
+#include "gui/shell/reportdocument.h"
+#include "gui/shell/updatechecker.h"
+#include "gui/shell/weblinks.h"
+#include "gui/shell/workflowstatus.h"
+#include "gui/shell/workflowview.h"
 
 #include <QAction>
 #include <QCloseEvent>

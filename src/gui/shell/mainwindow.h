@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/dialogcontext.h"
-#include "shell/filecommands.h"
+#include "gui/shell/dialogcontext.h"
+#include "gui/shell/filecommands.h"
 
 #include <QMainWindow>
 #include <memory>

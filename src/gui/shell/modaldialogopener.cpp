@@ -1,7 +1,7 @@
-#include "shell/modaldialogopener.h"
+#include "gui/shell/modaldialogopener.h"
 
-#include "shell/dialogregistry.h"
-#include "shell/progressdialog.h"
+#include "gui/shell/dialogregistry.h"
+#include "gui/shell/progressdialog.h"
 
 #include <QDialog>
 

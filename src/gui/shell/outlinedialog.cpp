@@ -1,6 +1,6 @@
-#include "shell/outlinedialog.h"
+#include "gui/shell/outlinedialog.h"
 
-#include "shell/dialoglook.h"
+#include "gui/shell/dialoglook.h"
 #include "ui_outlinedialog.h"
 
 OutlineDialog::OutlineDialog(const DialogContext& context, QWidget* parent)

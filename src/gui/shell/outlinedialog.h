@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/dialogcontext.h"
+#include "gui/shell/dialogcontext.h"
 
 #include <QDialog>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "shell/outlinepicture.h"
+#include "gui/shell/outlinepicture.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,6 +1,6 @@
-#include "shell/passworddialog.h"
+#include "gui/shell/passworddialog.h"
 
-#include "model/sealedreport.h"
+#include "core/model/sealedreport.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

@@ -1,10 +1,10 @@
-#include "shell/preferencesdialog.h"
+#include "gui/shell/preferencesdialog.h"
 
-#include "io/writeprobe.h"
-#include "shell/dialoglook.h"
-#include "shell/productinfo.h"
-#include "shell/prompter.h"
-#include "shell/sessionsettings.h"
+#include "core/io/writeprobe.h"
+#include "gui/shell/dialoglook.h"
+#include "gui/shell/productinfo.h"
+#include "gui/shell/prompter.h"
+#include "gui/shell/sessionsettings.h"
 #include "ui_preferencesdialog.h"
 
 #include <QBoxLayout>

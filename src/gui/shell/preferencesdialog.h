@@ -1,7 +1,7 @@
 #pragma once
 
-#include "settings/settingskeys.h"
-#include "shell/dialogcontext.h"
+#include "core/settings/settingskeys.h"
+#include "gui/shell/dialogcontext.h"
 
 #include <QDialog>
 #include <memory>

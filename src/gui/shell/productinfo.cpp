@@ -1,5 +1,6 @@
-#include "shell/productinfo.h"
+#include "gui/shell/productinfo.h"
 
+#include "parvaneversion.h"
 #include "productaddresses.h"
 
 using namespace Qt::StringLiterals;

@@ -1,4 +1,4 @@
-#include "shell/progressdialog.h"
+#include "gui/shell/progressdialog.h"
 
 #include <QCoreApplication>
 #include <algorithm>

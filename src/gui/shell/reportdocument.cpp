@@ -1,6 +1,6 @@
-#include "shell/reportdocument.h"
+#include "gui/shell/reportdocument.h"
 
-#include "shell/productinfo.h"
+#include "gui/shell/productinfo.h"
 
 #include <QFileInfo>
 

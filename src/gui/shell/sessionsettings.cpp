@@ -1,6 +1,6 @@
-#include "shell/sessionsettings.h"
+#include "gui/shell/sessionsettings.h"
 
-#include "settings/settingsstore.h"
+#include "core/settings/settingsstore.h"
 
 namespace {
 constexpr SettingsKey SessionKeys[] = {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/dialogregistry.h"
+#include "gui/shell/dialogregistry.h"
 
 #include <functional>
 

@@ -1,11 +1,11 @@
-#include "shell/startup.h"
+#include "gui/shell/startup.h"
 
-#include "shell/mainwindow.h"
-#include "shell/productinfo.h"
-#include "shell/prompter.h"
-#include "shell/reportdocument.h"
-#include "shell/sessionsettings.h"
-#include "shell/updatechecker.h"
+#include "gui/shell/mainwindow.h"
+#include "gui/shell/productinfo.h"
+#include "gui/shell/prompter.h"
+#include "gui/shell/reportdocument.h"
+#include "gui/shell/sessionsettings.h"
+#include "gui/shell/updatechecker.h"
 
 #include <QFileInfo>
 #include <QScreen>

@@ -1,11 +1,11 @@
-#include "shell/supplierdialog.h"
+#include "gui/shell/supplierdialog.h"
 
-#include "controls/errormarker.h"
-#include "settings/settingsstore.h"
-#include "shell/dialoglook.h"
-#include "shell/prompter.h"
+#include "core/settings/settingsstore.h"
+#include "core/validation/fieldchecks.h"
+#include "gui/controls/errormarker.h"
+#include "gui/shell/dialoglook.h"
+#include "gui/shell/prompter.h"
 #include "ui_supplierdialog.h"
-#include "validation/fieldchecks.h"
 
 #include <QRegularExpressionValidator>
 

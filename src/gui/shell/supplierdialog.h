@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/dialogcontext.h"
-#include "validation/supplierrules.h"
+#include "core/validation/supplierrules.h"
+#include "gui/shell/dialogcontext.h"
 
 #include <QDialog>
 #include <memory>

@@ -1,8 +1,8 @@
-#include "shell/updatechecker.h"
+#include "gui/shell/updatechecker.h"
 
-#include "shell/productinfo.h"
-#include "shell/prompter.h"
-#include "shell/versionnumber.h"
+#include "gui/shell/productinfo.h"
+#include "gui/shell/prompter.h"
+#include "gui/shell/versionnumber.h"
 
 #include <QEventLoop>
 #include <QNetworkAccessManager>

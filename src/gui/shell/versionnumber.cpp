@@ -1,4 +1,4 @@
-#include "shell/versionnumber.h"
+#include "gui/shell/versionnumber.h"
 
 VersionNumber VersionNumber::of(const QString& text)
 {

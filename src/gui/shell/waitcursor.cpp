@@ -1,4 +1,4 @@
-#include "shell/waitcursor.h"
+#include "gui/shell/waitcursor.h"
 
 #include <QCursor>
 #include <QGuiApplication>

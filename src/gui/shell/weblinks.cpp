@@ -1,10 +1,10 @@
-#include "shell/weblinks.h"
+#include "gui/shell/weblinks.h"
 
-#include "shell/dialogcontext.h"
-#include "shell/helptopics.h"
-#include "shell/productinfo.h"
-#include "shell/prompter.h"
-#include "shell/updatechecker.h"
+#include "gui/shell/dialogcontext.h"
+#include "gui/shell/helptopics.h"
+#include "gui/shell/productinfo.h"
+#include "gui/shell/prompter.h"
+#include "gui/shell/updatechecker.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
-#include "shell/widgetprompter.h"
+#include "gui/shell/widgetprompter.h"
 
-#include "shell/passworddialog.h"
-#include "shell/productinfo.h"
+#include "gui/shell/passworddialog.h"
+#include "gui/shell/productinfo.h"
 
 #include <QApplication>
 #include <QClipboard>

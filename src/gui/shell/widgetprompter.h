@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/prompter.h"
+#include "gui/shell/prompter.h"
 
 // The real prompter: message boxes, the file dialogs, the desktop's browser and clipboard.
 // Boxes are parented to the active modal dialog, else the active window, so that they stay

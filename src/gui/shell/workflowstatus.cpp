@@ -1,6 +1,6 @@
-#include "shell/workflowstatus.h"
+#include "gui/shell/workflowstatus.h"
 
-#include "model/report.h"
+#include "core/model/report.h"
 
 using namespace Qt::StringLiterals;
 

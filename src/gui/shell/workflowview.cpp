@@ -1,6 +1,6 @@
-#include "shell/workflowview.h"
+#include "gui/shell/workflowview.h"
 
-#include "shell/workflowstatus.h"
+#include "gui/shell/workflowstatus.h"
 #include "ui_workflowview.h"
 
 using namespace Qt::StringLiterals;

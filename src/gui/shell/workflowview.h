@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/dialogkind.h"
+#include "gui/shell/dialogkind.h"
 
 #include <QWidget>
 #include <memory>

@@ -1,9 +1,9 @@
+#include "core/io/atomicfile.h"
+#include "core/io/atomicstream.h"
+#include "core/lodgement/lodgementsave.h"
+#include "core/model/sealedreport.h"
+#include "core/payees/tabexport.h"
 #include "core/validation/payeesamples.h"
-#include "io/atomicfile.h"
-#include "io/atomicstream.h"
-#include "lodgement/lodgementsave.h"
-#include "model/sealedreport.h"
-#include "payees/tabexport.h"
 #include "support/platform.h"
 
 #include <QSaveFile>

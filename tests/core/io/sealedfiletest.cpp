@@ -1,7 +1,7 @@
-#include "io/sealedfile.h"
+#include "core/io/sealedfile.h"
 
-#include "model/reportfile.h"
-#include "model/sealedreport.h"
+#include "core/model/reportfile.h"
+#include "core/model/sealedreport.h"
 
 #include <QtEndian>
 #include <gtest/gtest.h>

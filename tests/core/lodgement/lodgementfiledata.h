@@ -1,7 +1,7 @@
 #pragma once
 
-#include "lodgement/lodgementgenerator.h"
-#include "model/reportfile.h"
+#include "core/lodgement/lodgementgenerator.h"
+#include "core/model/reportfile.h"
 
 #include <QByteArray>
 #include <QString>
@@ -42,7 +42,7 @@ inline void put(QByteArray& file, int number, int column, QByteArrayView text)
 }
 
 // Names a parameterised case after its `name`, which is written as an identifier.
-inline constexpr auto caseName = [](const auto& info) { return std::string(info.param.name); };
+inline constexpr auto caseName = [](const auto& test) { return std::string(test.param.name); };
 
 struct Variant {
     const char* name;

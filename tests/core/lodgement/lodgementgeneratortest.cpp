@@ -1,6 +1,6 @@
-#include "lodgement/lodgementgenerator.h"
+#include "core/lodgement/lodgementgenerator.h"
 
-#include "lodgement/lodgementmessages.h"
+#include "core/lodgement/lodgementmessages.h"
 #include "lodgementtestdata.h"
 
 #include <gtest/gtest.h>
@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusalCase{"UnknownResidency",
                                 [](Report& r) { r.FindPayee(2)->SetResidency(u"Resident"_s); },
                                 LodgementMessages::PayeeResidencyUnknown}),
-    [](const testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<RefusalCase>& test) { return std::string(test.param.name); });
 
 TEST(LodgementGenerator, AnyEmailWithAnAtPasses)
 {

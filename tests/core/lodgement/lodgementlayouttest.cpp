@@ -1,6 +1,6 @@
-#include "lodgement/lodgementlayout.h"
+#include "core/lodgement/lodgementlayout.h"
 
-#include "lodgement/lodgementrecords.h"
+#include "core/lodgement/lodgementrecords.h"
 #include "lodgementtestdata.h"
 
 #include <functional>

@@ -1,4 +1,4 @@
-#include "lodgement/lodgementreader.h"
+#include "core/lodgement/lodgementreader.h"
 
 #include "lodgementfiledata.h"
 

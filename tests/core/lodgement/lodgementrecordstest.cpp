@@ -1,4 +1,4 @@
-#include "lodgement/lodgementrecords.h"
+#include "core/lodgement/lodgementrecords.h"
 
 #include "lodgementtestdata.h"
 
@@ -168,8 +168,8 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{Kind::FileTotal, 1, 13, u"996FILE-TOTAL"_s},
         FieldCase{Kind::FileTotal, 14, 21, u"00000009"_s},
         FieldCase{Kind::FileTotal, 22, 996, spaces(975)}),
-    [](const testing::TestParamInfo<FieldCase>& info) {
-        std::string name = describe(info.param);
+    [](const testing::TestParamInfo<FieldCase>& test) {
+        std::string name = describe(test.param);
         for (char& c : name) {
             if (!std::isalnum(static_cast<unsigned char>(c)))
                 c = '_';
@@ -309,7 +309,7 @@ INSTANTIATE_TEST_SUITE_P(
                  377, 384, u"00000000"_s},
         EdgeCase{"PayeeStateAsStored", Kind::Data, [](Report&, CCards& p) { p.SetState(u"vic"_s); },
                  248, 250, u"vic"_s}),
-    [](const testing::TestParamInfo<EdgeCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<EdgeCase>& test) { return std::string(test.param.name); });
 
 TEST(LodgementRecords, UnknownResidencyStopsTheRecord)
 {

@@ -1,6 +1,6 @@
-#include "lodgement/lodgementsave.h"
+#include "core/lodgement/lodgementsave.h"
 
-#include "lodgement/lodgementmessages.h"
+#include "core/lodgement/lodgementmessages.h"
 #include "support/platform.h"
 
 #include <QDir>
@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                  LodgementMessages::LodgementNotCreated, LodgementMessages::LodgementWriteFailed},
         SaveKind{"Summary", saveSummaryBytes, LodgementMessages::SummarySaved,
                  LodgementMessages::SummaryNotCreated, LodgementMessages::SummaryWriteFailed}),
-    [](const testing::TestParamInfo<SaveKind>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<SaveKind>& test) { return std::string(test.param.name); });
 
 TEST(LodgementSave, SummaryIsUtf8WithoutByteOrderMarkAndKeepsCrLf)
 {

@@ -1,7 +1,7 @@
-#include "lodgement/lodgementstream.h"
+#include "core/lodgement/lodgementstream.h"
 
-#include "lodgement/lodgementgenerator.h"
-#include "lodgement/lodgementmessages.h"
+#include "core/lodgement/lodgementgenerator.h"
+#include "core/lodgement/lodgementmessages.h"
 #include "lodgementtestdata.h"
 #include "support/platform.h"
 

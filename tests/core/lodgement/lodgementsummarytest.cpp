@@ -1,4 +1,4 @@
-#include "lodgement/lodgementgenerator.h"
+#include "core/lodgement/lodgementgenerator.h"
 #include "lodgementtestdata.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "lodgement/recordbuilder.h"
-#include "model/report.h"
+#include "core/lodgement/recordbuilder.h"
+#include "core/model/report.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "lodgement/lodgementverifier.h"
+#include "core/lodgement/lodgementverifier.h"
 
-#include "lodgement/lodgementproblemtext.h"
+#include "core/lodgement/lodgementproblemtext.h"
 #include "lodgementfiledata.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "lodgement/recordbuilder.h"
+#include "core/lodgement/recordbuilder.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
         FillCase{"ExactJoinsPieces", [](auto& r) { r.exact(u"7", u"03", u"1988"); }, u"7031988"_s},
         FillCase{"SpacesAreSpaces", [](auto& r) { r.spaces(3); }, u"   "_s},
         FillCase{"ConstantAsShown", [](auto& r) { r.constant(u"996"); }, u"996"_s}),
-    [](const testing::TestParamInfo<FillCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<FillCase>& test) { return std::string(test.param.name); });
 
 TEST(RecordBuilder, RemembersWhereEachFieldStarts)
 {

@@ -1,4 +1,4 @@
-#include "lodgement/tfnfield.h"
+#include "core/lodgement/tfnfield.h"
 
 #include <gtest/gtest.h>
 #include <ostream>

@@ -1,4 +1,4 @@
-#include "model/reportfile.h"
+#include "core/model/reportfile.h"
 
 #include "support/platform.h"
 
@@ -432,8 +432,8 @@ TEST_P(BrokenFiles, AreRefusedWithTheirMessage)
 }
 
 INSTANTIATE_TEST_SUITE_P(ReportFile, BrokenFiles, testing::ValuesIn(brokenFiles()),
-                         [](const testing::TestParamInfo<BrokenCase>& info) {
-                             return std::string(info.param.name);
+                         [](const testing::TestParamInfo<BrokenCase>& test) {
+                             return std::string(test.param.name);
                          });
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "payees/importtext.h"
+#include "core/payees/importtext.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "payees/payeeidallocator.h"
+#include "core/payees/payeeidallocator.h"
 
-#include "model/report.h"
+#include "core/model/report.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "payees/payeelistrow.h"
+#include "core/payees/payeelistrow.h"
 
-#include "model/report.h"
-#include "payees/clipboardtext.h"
+#include "core/model/report.h"
+#include "core/payees/clipboardtext.h"
 
 #include <gtest/gtest.h>
 

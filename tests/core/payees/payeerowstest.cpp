@@ -1,7 +1,7 @@
-#include "payees/payeerows.h"
+#include "core/payees/payeerows.h"
 
+#include "core/model/report.h"
 #include "core/validation/payeesamples.h"
-#include "model/report.h"
 
 #include <gtest/gtest.h>
 

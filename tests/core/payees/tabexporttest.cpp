@@ -1,9 +1,9 @@
-#include "payees/tabexport.h"
+#include "core/payees/tabexport.h"
 
-#include "model/payeeanswers.h"
-#include "model/report.h"
-#include "payees/payeecodes.h"
-#include "payees/tabimport.h"
+#include "core/model/payeeanswers.h"
+#include "core/model/report.h"
+#include "core/payees/payeecodes.h"
+#include "core/payees/tabimport.h"
 #include "support/platform.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "payees/tabfields.h"
+#include "core/payees/tabfields.h"
 
-#include "payees/tablinereader.h"
+#include "core/payees/tablinereader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "model/report.h"
-#include "payees/tabimport.h"
+#include "core/model/report.h"
+#include "core/payees/tabimport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "payees/tabimport.h"
+#include "core/payees/tabimport.h"
 
-#include "model/report.h"
+#include "core/model/report.h"
 #include "tabtestfiles.h"
 
 #include <QTemporaryDir>

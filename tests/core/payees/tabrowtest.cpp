@@ -1,8 +1,8 @@
-#include "payees/tabrow.h"
+#include "core/payees/tabrow.h"
 
-#include "model/payeeanswers.h"
-#include "payees/payeecodes.h"
-#include "payees/tabfields.h"
+#include "core/model/payeeanswers.h"
+#include "core/payees/payeecodes.h"
+#include "core/payees/tabfields.h"
 
 #include <gtest/gtest.h>
 

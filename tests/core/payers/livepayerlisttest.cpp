@@ -1,9 +1,9 @@
-#include "payers/livepayerlist.h"
+#include "core/payers/livepayerlist.h"
 
-#include "payers/payerlistfile.h"
-#include "payers/payermessages.h"
+#include "core/payers/payerlistfile.h"
+#include "core/payers/payermessages.h"
+#include "core/settings/settingsstore.h"
 #include "payertestdata.h"
-#include "settings/settingsstore.h"
 #include "support/platform.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
-#include "payers/payerdetailsvalues.h"
+#include "core/payers/payerdetailsvalues.h"
 
-#include "model/report.h"
-#include "model/reportfile.h"
-#include "payers/reportpayer.h"
+#include "core/model/report.h"
+#include "core/model/reportfile.h"
+#include "core/payers/reportpayer.h"
 #include "payertestdata.h"
 
 #include <gtest/gtest.h>

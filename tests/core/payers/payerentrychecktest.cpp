@@ -1,9 +1,9 @@
-#include "payers/payerentrycheck.h"
+#include "core/payers/payerentrycheck.h"
 
-#include "model/report.h"
-#include "payers/payermessages.h"
+#include "core/model/report.h"
+#include "core/payers/payermessages.h"
+#include "core/validation/fieldchecks.h"
 #include "payertestdata.h"
-#include "validation/fieldchecks.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{F::Email, QString(71, u'a') + u"@b.com"_s}},
                  {F::Email}},
         RuleCase{"RefIsFree", {{F::Ref, u"anything, at all."_s}}, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(PayerSaveRules, CleanedValuesAreWrittenBack)
 {

@@ -1,6 +1,6 @@
-#include "payers/payerlistfile.h"
+#include "core/payers/payerlistfile.h"
 
-#include "payers/payermessages.h"
+#include "core/payers/payermessages.h"
 #include "payertestdata.h"
 
 #include <QByteArrayList>
@@ -320,4 +320,4 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"RepeatedUtf16Marker", le32(1) + QByteArray::fromHex("FFFEFFFFFEFF00")},
         BrokenCase{"EightBitLengthPastTheEnd", le32(1) + QByteArray::fromHex("FF1000") + "abc"},
         BrokenCase{"OddByteCountOfUtf16", le32(1) + QByteArray::fromHex("FFFEFF02410042")}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });

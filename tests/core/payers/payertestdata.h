@@ -1,8 +1,8 @@
 #pragma once
 
-#include "payers/cpayers.h"
-#include "payers/payerentry.h"
-#include "payers/payerlist.h"
+#include "core/payers/cpayers.h"
+#include "core/payers/payerentry.h"
+#include "core/payers/payerlist.h"
 
 #include <QString>
 #include <initializer_list>

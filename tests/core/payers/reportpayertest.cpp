@@ -1,11 +1,11 @@
-#include "payers/reportpayer.h"
+#include "core/payers/reportpayer.h"
 
-#include "model/report.h"
-#include "payers/livepayerlist.h"
-#include "payers/payerlistfile.h"
-#include "payers/payermessages.h"
-#include "payers/payerselection.h"
-#include "payers/reportpayercheck.h"
+#include "core/model/report.h"
+#include "core/payers/livepayerlist.h"
+#include "core/payers/payerlistfile.h"
+#include "core/payers/payermessages.h"
+#include "core/payers/payerselection.h"
+#include "core/payers/reportpayercheck.h"
 #include "payertestdata.h"
 
 #include <QFile>
@@ -295,7 +295,7 @@ INSTANTIATE_TEST_SUITE_P(
                  PayerListAction::SelectForReport,
                  u"Please select one Payer only."_s},
         TickCase{"SelectOne", false, {Key}, PayerListAction::SelectForReport, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(PayerToTick, TheOnlyPayerIsTickedWhateverTheReportNames)
 {

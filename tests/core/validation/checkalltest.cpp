@@ -1,8 +1,8 @@
-#include "validation/checkall.h"
+#include "core/validation/checkall.h"
 
-#include "model/reportfile.h"
+#include "core/model/reportfile.h"
+#include "core/validation/payeesave.h"
 #include "payeesamples.h"
-#include "validation/payeesave.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "validation/filereference.h"
+#include "core/validation/filereference.h"
 
 #include <gtest/gtest.h>
 

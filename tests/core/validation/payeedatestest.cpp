@@ -1,4 +1,4 @@
-#include "validation/payeedates.h"
+#include "core/validation/payeedates.h"
 
 #include <gtest/gtest.h>
 

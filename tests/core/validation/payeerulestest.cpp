@@ -1,6 +1,6 @@
+#include "core/validation/checkall.h"
+#include "core/validation/screencheck.h"
 #include "payeesamples.h"
-#include "validation/checkall.h"
-#include "validation/screencheck.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -762,8 +762,8 @@ TEST_P(RuleBook, InCheckAllWithWarningsIgnored)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, RuleBook, ::testing::ValuesIn(Cases()),
-                         [](const ::testing::TestParamInfo<RuleCase>& info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<RuleCase>& test) {
+                             return std::string(test.param.name);
                          });
 
 TEST(RuleBookTable, NumberedInCheckAllOrder)

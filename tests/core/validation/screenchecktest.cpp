@@ -1,9 +1,9 @@
-#include "validation/screencheck.h"
+#include "core/validation/screencheck.h"
 
+#include "core/validation/fieldchecks.h"
+#include "core/validation/payeesave.h"
+#include "core/validation/tfncodes.h"
 #include "payeesamples.h"
-#include "validation/fieldchecks.h"
-#include "validation/payeesave.h"
-#include "validation/tfncodes.h"
 
 #include <gtest/gtest.h>
 

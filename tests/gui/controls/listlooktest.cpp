@@ -1,18 +1,18 @@
 // What the three lists look like: saved column widths, the sort arrow, columns fitted to their
 // first rows, and a payer list that stays on the screen.
-#include "controls/sortlistmodel.h"
-#include "controls/sortlistview.h"
-#include "controls/sortmemory.h"
+#include "core/model/report.h"
+#include "gui/controls/sortlistmodel.h"
+#include "gui/controls/sortlistview.h"
+#include "gui/controls/sortmemory.h"
+#include "gui/payees/datareviewdialog.h"
+#include "gui/payees/payeelistdialog.h"
 #include "gui/payees/payeetestdata.h"
+#include "gui/payers/payerlistcolumns.h"
+#include "gui/payers/payerlistdialog.h"
+#include "gui/payers/sharedpayerlist.h"
+#include "gui/shell/filecommands.h"
 #include "gui/support/dialogtestcontext.h"
 #include "gui/support/guitestpayers.h"
-#include "model/report.h"
-#include "payees/datareviewdialog.h"
-#include "payees/payeelistdialog.h"
-#include "payers/payerlistcolumns.h"
-#include "payers/payerlistdialog.h"
-#include "payers/sharedpayerlist.h"
-#include "shell/filecommands.h"
 
 #include <QHeaderView>
 #include <QImage>

@@ -1,6 +1,6 @@
-#include "controls/scrolldialog.h"
+#include "gui/controls/scrolldialog.h"
 
-#include "controls/errormarker.h"
+#include "gui/controls/errormarker.h"
 
 #include <QLabel>
 #include <QScrollArea>

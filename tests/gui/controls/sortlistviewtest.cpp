@@ -1,7 +1,7 @@
-#include "controls/sortlistview.h"
+#include "gui/controls/sortlistview.h"
 
-#include "controls/sortlistmodel.h"
-#include "controls/sortmemory.h"
+#include "gui/controls/sortlistmodel.h"
+#include "gui/controls/sortmemory.h"
 #include "gui/support/testshell.h"
 
 #include <QAbstractItemModelTester>

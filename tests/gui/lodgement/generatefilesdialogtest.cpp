@@ -1,12 +1,12 @@
-#include "lodgement/generatefilesdialog.h"
+#include "gui/lodgement/generatefilesdialog.h"
 
+#include "core/lodgement/lodgementmessages.h"
+#include "core/payers/reportpayer.h"
+#include "gui/lodgement/lodgementcommands.h"
+#include "gui/lodgement/lodgementrun.h"
 #include "gui/support/dialogtestcontext.h"
 #include "gui/support/guitestpayers.h"
 #include "gui/support/unwritablefolder.h"
-#include "lodgement/lodgementcommands.h"
-#include "lodgement/lodgementmessages.h"
-#include "lodgement/lodgementrun.h"
-#include "payers/reportpayer.h"
 
 #include <QDir>
 #include <QFile>

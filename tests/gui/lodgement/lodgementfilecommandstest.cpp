@@ -1,13 +1,13 @@
-#include "lodgement/lodgementfilecommands.h"
+#include "gui/lodgement/lodgementfilecommands.h"
 
-#include "controls/sortlistmodel.h"
-#include "controls/sortlistview.h"
+#include "core/lodgement/lodgementgenerator.h"
+#include "core/lodgement/lodgementreader.h"
+#include "core/model/reportfile.h"
+#include "gui/controls/sortlistmodel.h"
+#include "gui/controls/sortlistview.h"
+#include "gui/lodgement/verifylodgementdialog.h"
+#include "gui/shell/mainwindow.h"
 #include "gui/support/testshell.h"
-#include "lodgement/lodgementgenerator.h"
-#include "lodgement/lodgementreader.h"
-#include "lodgement/verifylodgementdialog.h"
-#include "model/reportfile.h"
-#include "shell/mainwindow.h"
 
 #include <QAction>
 #include <QFile>

@@ -1,11 +1,11 @@
-#include "lodgement/mediaformcommand.h"
+#include "gui/lodgement/mediaformcommand.h"
 
+#include "gui/lodgement/generatefilesdialog.h"
+#include "gui/lodgement/lodgementrun.h"
 #include "gui/support/dialogtestcontext.h"
 #include "gui/support/unwritablefolder.h"
-#include "lodgement/generatefilesdialog.h"
-#include "lodgement/lodgementrun.h"
-#include "pdfformfields.h"
-#include "pdftexts.h"
+#include "pdf/pdfformfields.h"
+#include "pdf/pdftexts.h"
 
 #include <QPushButton>
 #include <gtest/gtest.h>

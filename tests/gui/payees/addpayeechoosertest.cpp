@@ -1,15 +1,15 @@
-#include "payees/addpayeechooser.h"
+#include "gui/payees/addpayeechooser.h"
 
-#include "controls/sortlistmodel.h"
-#include "controls/sortlistview.h"
+#include "core/model/report.h"
+#include "core/settings/settingskeys.h"
+#include "gui/controls/sortlistmodel.h"
+#include "gui/controls/sortlistview.h"
+#include "gui/payees/payeeadder.h"
+#include "gui/payees/payeedetailsdialog.h"
+#include "gui/payees/payeelistdialog.h"
 #include "gui/payees/payeetestdata.h"
 #include "gui/support/testshell.h"
-#include "model/report.h"
-#include "payees/payeeadder.h"
-#include "payees/payeedetailsdialog.h"
-#include "payees/payeelistdialog.h"
-#include "pdfformsaver.h"
-#include "settings/settingskeys.h"
+#include "pdf/pdfformsaver.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

@@ -1,15 +1,15 @@
-#include "payees/datareviewdialog.h"
+#include "gui/payees/datareviewdialog.h"
 
-#include "controls/sortlistmodel.h"
-#include "controls/sortlistview.h"
+#include "core/model/report.h"
+#include "core/settings/settingskeys.h"
+#include "gui/controls/sortlistmodel.h"
+#include "gui/controls/sortlistview.h"
+#include "gui/payees/payeedetailsdialog.h"
+#include "gui/payees/payeedialoglook.h"
+#include "gui/payees/payeerowspane.h"
 #include "gui/payees/payeetestdata.h"
+#include "gui/shell/sessionsettings.h"
 #include "gui/support/testshell.h"
-#include "model/report.h"
-#include "payees/payeedetailsdialog.h"
-#include "payees/payeedialoglook.h"
-#include "payees/payeerowspane.h"
-#include "settings/settingskeys.h"
-#include "shell/sessionsettings.h"
 
 #include <QAbstractItemModelTester>
 #include <QLabel>

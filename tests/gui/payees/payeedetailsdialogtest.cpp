@@ -1,10 +1,10 @@
-#include "payees/payeedetailsdialog.h"
+#include "gui/payees/payeedetailsdialog.h"
 
-#include "controls/errormarker.h"
+#include "core/model/report.h"
+#include "core/settings/settingskeys.h"
+#include "gui/controls/errormarker.h"
 #include "gui/payees/payeetestdata.h"
 #include "gui/support/testshell.h"
-#include "model/report.h"
-#include "settings/settingskeys.h"
 #include "support/platform.h"
 
 #include <QAction>

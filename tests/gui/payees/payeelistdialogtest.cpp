@@ -1,17 +1,17 @@
-#include "payees/payeelistdialog.h"
+#include "gui/payees/payeelistdialog.h"
 
-#include "controls/sortlistmodel.h"
-#include "controls/sortlistview.h"
+#include "core/model/report.h"
+#include "core/payees/tabexport.h"
+#include "core/settings/settingskeys.h"
+#include "gui/controls/sortlistmodel.h"
+#include "gui/controls/sortlistview.h"
+#include "gui/payees/addpayeechooser.h"
+#include "gui/payees/payeedetailsdialog.h"
+#include "gui/payees/payeedialoglook.h"
+#include "gui/payees/payeerowspane.h"
+#include "gui/payees/payeerowsproxy.h"
 #include "gui/payees/payeetestdata.h"
 #include "gui/support/testshell.h"
-#include "model/report.h"
-#include "payees/addpayeechooser.h"
-#include "payees/payeedetailsdialog.h"
-#include "payees/payeedialoglook.h"
-#include "payees/payeerowspane.h"
-#include "payees/payeerowsproxy.h"
-#include "payees/tabexport.h"
-#include "settings/settingskeys.h"
 
 #include <QAbstractItemModelTester>
 #include <QCheckBox>

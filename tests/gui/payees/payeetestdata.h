@@ -1,9 +1,9 @@
 #pragma once
 
-#include "model/ccards.h"
-#include "model/payeeanswers.h"
-#include "validation/payeeentry.h"
-#include "validation/payeerules.h"
+#include "core/model/ccards.h"
+#include "core/model/payeeanswers.h"
+#include "core/validation/payeeentry.h"
+#include "core/validation/payeerules.h"
 
 #include <QString>
 

@@ -1,10 +1,10 @@
-#include "controls/errormarker.h"
+#include "core/payers/livepayerlist.h"
+#include "core/payers/payermessages.h"
+#include "gui/controls/errormarker.h"
+#include "gui/payers/sharedpayerlist.h"
 #include "gui/support/dialogtestcontext.h"
 #include "gui/support/guitestpayers.h"
 #include "gui/support/payerentryfill.h"
-#include "payers/livepayerlist.h"
-#include "payers/payermessages.h"
-#include "payers/sharedpayerlist.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -1,13 +1,13 @@
-#include "payers/payerlistdialog.h"
+#include "gui/payers/payerlistdialog.h"
 
-#include "controls/sortlistmodel.h"
-#include "controls/sortlistview.h"
+#include "core/payers/payermessages.h"
+#include "gui/controls/sortlistmodel.h"
+#include "gui/controls/sortlistview.h"
+#include "gui/payers/payerlistcolumns.h"
 #include "gui/support/dialogtestcontext.h"
 #include "gui/support/guitestpayers.h"
 #include "gui/support/payerentryfill.h"
 #include "gui/support/unwritablefolder.h"
-#include "payers/payerlistcolumns.h"
-#include "payers/payermessages.h"
 
 #include <QAbstractItemModelTester>
 #include <QHeaderView>

@@ -1,17 +1,17 @@
-#include "payers/reportpayerdialog.h"
+#include "gui/payers/reportpayerdialog.h"
 
-#include "controls/sortlistmodel.h"
-#include "controls/sortlistview.h"
+#include "core/model/reportfile.h"
+#include "core/payers/payermessages.h"
+#include "core/payers/reportpayer.h"
+#include "gui/controls/sortlistmodel.h"
+#include "gui/controls/sortlistview.h"
+#include "gui/payers/payerdialogs.h"
+#include "gui/payers/payerlistdialog.h"
+#include "gui/payers/sharedpayerlist.h"
+#include "gui/shell/filecommands.h"
+#include "gui/shell/reportdocument.h"
 #include "gui/support/dialogtestcontext.h"
 #include "gui/support/guitestpayers.h"
-#include "model/reportfile.h"
-#include "payers/payerdialogs.h"
-#include "payers/payerlistdialog.h"
-#include "payers/payermessages.h"
-#include "payers/reportpayer.h"
-#include "payers/sharedpayerlist.h"
-#include "shell/filecommands.h"
-#include "shell/reportdocument.h"
 
 #include <QDateEdit>
 #include <QLabel>

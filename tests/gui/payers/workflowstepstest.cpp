@@ -1,9 +1,9 @@
+#include "core/payers/reportpayer.h"
+#include "gui/shell/mainwindow.h"
+#include "gui/shell/reportdocument.h"
+#include "gui/shell/workflowview.h"
 #include "gui/support/dialogtestcontext.h"
 #include "gui/support/guitestpayers.h"
-#include "payers/reportpayer.h"
-#include "shell/mainwindow.h"
-#include "shell/reportdocument.h"
-#include "shell/workflowview.h"
 
 #include <QPushButton>
 #include <gtest/gtest.h>

@@ -1,13 +1,13 @@
-#include "pdf/pdfdeclarationdialog.h"
+#include "gui/pdf/pdfdeclarationdialog.h"
 
-#include "formpreview.h"
+#include "core/payers/reportpayer.h"
+#include "gui/payers/payerlistdialog.h"
 #include "gui/support/dialogtestcontext.h"
 #include "gui/support/guitestpayers.h"
 #include "gui/support/unwritablefolder.h"
-#include "payers/payerlistdialog.h"
-#include "payers/reportpayer.h"
-#include "pdfformfields.h"
-#include "pdftexts.h"
+#include "pdf/formpreview.h"
+#include "pdf/pdfformfields.h"
+#include "pdf/pdftexts.h"
 
 #include <QLabel>
 #include <QPushButton>

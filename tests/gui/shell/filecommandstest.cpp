@@ -1,7 +1,7 @@
-#include "shell/filecommands.h"
+#include "gui/shell/filecommands.h"
 
+#include "core/model/reportfile.h"
 #include "gui/support/testshell.h"
-#include "model/reportfile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
+#include "core/payers/reportpayer.h"
+#include "gui/shell/helptopics.h"
+#include "gui/shell/helpwindow.h"
 #include "gui/support/dialogtestcontext.h"
 #include "gui/support/guitestpayers.h"
-#include "payers/reportpayer.h"
-#include "shell/helptopics.h"
-#include "shell/helpwindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -76,8 +76,8 @@ INSTANTIATE_TEST_SUITE_P(Table, DialogHelp,
                              {DialogKind::OutlineOfProcess, u"outline"},
                              {DialogKind::Preferences, u"preferences"},
                              {DialogKind::About, u"about"}}),
-                         [](const auto& info) {
-                             return QString::fromUtf16(info.param.topic).remove(u'-').toStdString();
+                         [](const auto& test) {
+                             return QString::fromUtf16(test.param.topic).remove(u'-').toStdString();
                          });
 
 // Every topic's page loads, its links and pictures resolve inside the guide, its heading is

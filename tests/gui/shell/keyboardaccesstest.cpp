@@ -1,13 +1,13 @@
 // Every dialog walked as a screen-reader user walks it: each input reached by Tab, in reading
 // order, and each with a name. The checks read state (names, buddies, the focus chain), not
 // accessibility events, which do not fire off screen.
-#include "controls/errormarker.h"
+#include "core/model/report.h"
+#include "gui/controls/errormarker.h"
 #include "gui/payees/payeetestdata.h"
+#include "gui/shell/mainwindow.h"
+#include "gui/shell/workflowview.h"
 #include "gui/support/dialogtestcontext.h"
 #include "gui/support/guitestpayers.h"
-#include "model/report.h"
-#include "shell/mainwindow.h"
-#include "shell/workflowview.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(EveryDialog, KeyboardAccess,
                              {"EditPayee", DialogKind::PayeeDetails, 1},
                              {"AddPayeeChooser", DialogKind::AddPayeeChooser, {}},
                              {"VerifyLodgement", DialogKind::VerifyLodgement, {}}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // The main window's value boxes are read by Tab, and stay read-only.
 TEST(KeyboardAccessMain, TheValueBoxesAreReachedAndReadOnly)

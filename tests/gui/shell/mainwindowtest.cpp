@@ -1,12 +1,12 @@
-#include "shell/mainwindow.h"
+#include "gui/shell/mainwindow.h"
 
+#include "core/model/reportfile.h"
+#include "gui/payers/payerlistdialog.h"
+#include "gui/payers/sharedpayerlist.h"
+#include "gui/shell/workflowstatus.h"
+#include "gui/shell/workflowview.h"
 #include "gui/support/guitestpayers.h"
 #include "gui/support/testshell.h"
-#include "model/reportfile.h"
-#include "payers/payerlistdialog.h"
-#include "payers/sharedpayerlist.h"
-#include "shell/workflowstatus.h"
-#include "shell/workflowview.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "shell/preferencesdialog.h"
+#include "gui/shell/preferencesdialog.h"
 
 #include "gui/support/testshell.h"
 #include "support/platform.h"

@@ -1,8 +1,8 @@
+#include "core/model/reportfile.h"
+#include "core/model/sealedreport.h"
+#include "gui/shell/filecommands.h"
+#include "gui/shell/passworddialog.h"
 #include "gui/support/testshell.h"
-#include "model/reportfile.h"
-#include "model/sealedreport.h"
-#include "shell/filecommands.h"
-#include "shell/passworddialog.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -28,9 +28,9 @@ struct SealedReportCommandsTest : ::testing::Test {
     {
         files.setSealOptions({{crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN}});
     }
-    bool saveAs(const QString& path, const QString& password)
+    bool saveAs(const QString& target, const QString& password)
     {
-        shell.prompter.nextFileName(path);
+        shell.prompter.nextFileName(target);
         shell.prompter.nextPassword({true, password});
         return files.saveAs();
     }

@@ -1,7 +1,7 @@
+#include "gui/shell/choosedatedialog.h"
+#include "gui/shell/filereferencedialog.h"
+#include "gui/shell/outlinedialog.h"
 #include "gui/support/testshell.h"
-#include "shell/choosedatedialog.h"
-#include "shell/filereferencedialog.h"
-#include "shell/outlinedialog.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,8 +1,8 @@
-#include "shell/startup.h"
+#include "gui/shell/startup.h"
 
+#include "core/model/reportfile.h"
+#include "gui/shell/mainwindow.h"
 #include "gui/support/testshell.h"
-#include "model/reportfile.h"
-#include "shell/mainwindow.h"
 
 #include <QFile>
 #include <QLabel>

@@ -1,6 +1,6 @@
-#include "shell/supplierdialog.h"
+#include "gui/shell/supplierdialog.h"
 
-#include "controls/errormarker.h"
+#include "gui/controls/errormarker.h"
 #include "gui/support/testshell.h"
 
 #include <QComboBox>

@@ -1,9 +1,9 @@
-#include "shell/updatechecker.h"
+#include "gui/shell/updatechecker.h"
 
+#include "gui/shell/aboutdialog.h"
+#include "gui/shell/mainwindow.h"
+#include "gui/shell/versionnumber.h"
 #include "gui/support/testshell.h"
-#include "shell/aboutdialog.h"
-#include "shell/mainwindow.h"
-#include "shell/versionnumber.h"
 
 #include <QLabel>
 #include <QPushButton>

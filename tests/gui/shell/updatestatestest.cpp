@@ -1,9 +1,9 @@
+#include "gui/shell/aboutdialog.h"
+#include "gui/shell/mainwindow.h"
+#include "gui/shell/preferencesdialog.h"
+#include "gui/shell/updatechecker.h"
+#include "gui/shell/weblinks.h"
 #include "gui/support/testshell.h"
-#include "shell/aboutdialog.h"
-#include "shell/mainwindow.h"
-#include "shell/preferencesdialog.h"
-#include "shell/updatechecker.h"
-#include "shell/weblinks.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/payers/cpayers.h"
+#include "core/payers/payerlist.h"
+#include "core/payers/payerlistfile.h"
 #include "core/payers/payertestdata.h"
-#include "payers/cpayers.h"
-#include "payers/payerlist.h"
-#include "payers/payerlistfile.h"
 
 #include <QFile>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "payers/payerentry.h"
-#include "payers/payerentrydialog.h"
+#include "core/payers/payerentry.h"
+#include "gui/payers/payerentrydialog.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #include "gui/support/scripteddialogopener.h"
 
-#include "shell/dialogregistry.h"
+#include "gui/shell/dialogregistry.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/dialogopener.h"
+#include "gui/shell/dialogopener.h"
 
 #include <QDialog>
 #include <deque>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/prompter.h"
+#include "gui/shell/prompter.h"
 
 #include <deque>
 #include <vector>

@@ -1,15 +1,15 @@
 #pragma once
 
+#include "core/settings/settingsstore.h"
+#include "gui/shell/clock.h"
+#include "gui/shell/dialogcontext.h"
+#include "gui/shell/productinfo.h"
+#include "gui/shell/reportdocument.h"
+#include "gui/shell/sessionsettings.h"
+#include "gui/shell/shellextensions.h"
 #include "gui/support/recordinghelpdesk.h"
 #include "gui/support/scripteddialogopener.h"
 #include "gui/support/scriptedprompter.h"
-#include "settings/settingsstore.h"
-#include "shell/clock.h"
-#include "shell/dialogcontext.h"
-#include "shell/productinfo.h"
-#include "shell/reportdocument.h"
-#include "shell/sessionsettings.h"
-#include "shell/shellextensions.h"
 
 #include <QTemporaryDir>
 #include <ostream>

@@ -2,22 +2,22 @@
 // lodgement file, which must be the very file the command line writes for the saved report.
 //
 // Every step uses the program's own dialog.
+#include "core/model/report.h"
+#include "core/settings/settingskeys.h"
+#include "gui/lodgement/generatefilesdialog.h"
+#include "gui/payees/addpayeechooser.h"
+#include "gui/payees/datareviewdialog.h"
+#include "gui/payees/payeedetailsdialog.h"
+#include "gui/payees/payeelistdialog.h"
 #include "gui/payees/payeetestdata.h"
+#include "gui/payers/payerentrydialog.h"
+#include "gui/payers/payerlistdialog.h"
+#include "gui/payers/reportpayerdialog.h"
+#include "gui/shell/mainwindow.h"
+#include "gui/shell/supplierdialog.h"
+#include "gui/shell/workflowview.h"
 #include "gui/support/payerentryfill.h"
 #include "gui/support/testshell.h"
-#include "lodgement/generatefilesdialog.h"
-#include "model/report.h"
-#include "payees/addpayeechooser.h"
-#include "payees/datareviewdialog.h"
-#include "payees/payeedetailsdialog.h"
-#include "payees/payeelistdialog.h"
-#include "payers/payerentrydialog.h"
-#include "payers/payerlistdialog.h"
-#include "payers/reportpayerdialog.h"
-#include "settings/settingskeys.h"
-#include "shell/mainwindow.h"
-#include "shell/supplierdialog.h"
-#include "shell/workflowview.h"
 
 #include <QAction>
 #include <QComboBox>
