@@ -134,7 +134,9 @@ build_boost() {
 build_mdds() {
   # Headers only; its pkg-config file beside the others, where orcus looks.
   (cd "$1" && ./configure --prefix="$PREFIX" --disable-docs)
-  make -C "$1" install pkgconfigdir="$PREFIX/lib/pkgconfig"
+  make -C "$1" install
+  mkdir -p "$PREFIX/lib/pkgconfig"
+  mv "$PREFIX/share/pkgconfig/mdds-2.0.pc" "$PREFIX/lib/pkgconfig/"
 }
 
 build_orcus() {
