@@ -3,14 +3,10 @@
 #include "core/io/atomicfile.h"
 #include "core/model/reportfile.h"
 #include "core/model/sealedreport.h"
+#include "core/platform/terminal.h"
 
 #include <QDir>
 #include <QFile>
-#include <algorithm>
-#include <iostream>
-#include <string>
-#include <termios.h>
-#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -37,21 +33,9 @@ QString typed(CliIo& io, const QString& prompt)
 {
     io.err << prompt;
     io.err.flush();
-    termios old{};
-    const bool restore = tcgetattr(STDIN_FILENO, &old) == 0;
-    if (restore) {
-        termios silent = old;
-        silent.c_lflag &= ~tcflag_t(ECHO);
-        tcsetattr(STDIN_FILENO, TCSAFLUSH, &silent);
-    }
-    std::string line;
-    std::getline(std::cin, line);
-    if (restore)
-        tcsetattr(STDIN_FILENO, TCSAFLUSH, &old);
+    QString text = Platform::readLineWithoutEcho();
     io.err << '\n';
     io.err.flush();
-    QString text = QString::fromStdString(line);
-    std::fill(line.begin(), line.end(), '\0');
     return text;
 }
 
@@ -61,7 +45,7 @@ Result<QString> cliPassword(CliIo& io, const QString& path, bool confirm)
 {
     if (!io.passwordFile.isEmpty())
         return passwordFromFile(io.passwordFile);
-    if (isatty(STDIN_FILENO) == 0)
+    if (!Platform::standardInputIsTerminal())
         return Failure{u"the report needs a password: give --password-file FILE"_s, path};
     const QString password = typed(io, u"Password for %1: "_s.arg(QDir::toNativeSeparators(path)));
     if (!confirm)

@@ -2,6 +2,7 @@
 #include "core/payers/livepayerlist.h"
 #include "core/payers/payerlistfile.h"
 #include "core/payers/payermessages.h"
+#include "core/platform/terminal.h"
 #include "core/settings/settingsstore.h"
 #include "core/validation/fieldchecks.h"
 
@@ -11,7 +12,6 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
-#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -173,7 +173,7 @@ int importList(LivePayerList& live, const PayersArgs& args, CliIo& io)
     // Saving after the import would drop whatever could not be read of the live file.
     if (!load(live, io))
         return ExitCode::FileError;
-    const bool interactive = !args.duplicates && isatty(fileno(stdin)) != 0;
+    const bool interactive = !args.duplicates && Platform::standardInputIsTerminal();
     const auto ask = [&](const QString& question, const QString& key, const CPayers& imported) {
         const DuplicateAnswer answer = interactive ? askOnTerminal(question, io)
                                                    : args.duplicates.value_or(DuplicateAnswer::No);

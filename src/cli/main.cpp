@@ -1,4 +1,5 @@
 #include "cli/cliio.h"
+#include "core/platform/terminal.h"
 #include "parvaneversion.h"
 
 #include <QCoreApplication>
@@ -66,6 +67,7 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationName(QStringLiteral("parvane-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(PARVANE_VERSION));
 
+    Platform::useUnchangedStandardStreams();
     QTextStream out(stdout);
     QTextStream err(stderr);
     CliIo io{out, err};
