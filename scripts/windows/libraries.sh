@@ -108,6 +108,9 @@ build_qpdf() {
   mkdir -p "$2/qpdf/extra-dlls"
   cmake --install "$2" --component lib
   cmake --install "$2" --component dev
+  # On Windows the DLL and its import library fall outside both (qpdf names them by the
+  # LIBRARY type, which a DLL is not): they come with the unnamed component.
+  cmake --install "$2" --component Unspecified
 }
 
 # Only the three boost libraries orcus links, built with boost's own b2 (bootstrapped for this
