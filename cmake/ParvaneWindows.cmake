@@ -10,3 +10,9 @@ function(parvane_windows_resources target description)
   target_sources(${target} PRIVATE ${rc})
   set_source_files_properties(${rc} PROPERTIES OBJECT_DEPENDS ${PARVANE_RC_ICON})
 endfunction()
+
+# The build machine's rcc compresses with zstd, which the Windows QtCore cannot read (it is built
+# without zstd): resources are compressed with zlib instead.
+if(CMAKE_CROSSCOMPILING)
+  list(APPEND CMAKE_AUTORCC_OPTIONS --no-zstd)
+endif()
