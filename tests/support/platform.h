@@ -70,7 +70,10 @@ inline constexpr int OwnerOnly = 0600;
 
 // The umask most machines use (others may read), so a writer that forgets owner-only shows.
 #ifdef Q_OS_WIN
-struct UsualUmask {};
+struct UsualUmask {
+    UsualUmask() {} // (not trivial, so a test may hold one it never reads)
+    ~UsualUmask() {}
+};
 #else
 struct UsualUmask {
     mode_t previous = ::umask(022);
