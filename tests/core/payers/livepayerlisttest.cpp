@@ -112,8 +112,9 @@ TEST_F(LivePayerListTest, SavingAfterADamagedLoadKeepsTheDamagedFileAside)
         QDir(folder()).entryList({u"LiveTFNPayerList-damaged-*.mpl"_s}, QDir::Files);
     ASSERT_EQ(kept.size(), 1);
     EXPECT_EQ(readFile(QDir(folder()).filePath(kept.first())), damaged);
-    if (TestPlatform::HasFileModes)
+    if (TestPlatform::HasFileModes) {
         EXPECT_EQ(fileMode(QDir(folder()).filePath(kept.first())), OwnerOnly);
+    }
     EXPECT_TRUE(live.load().ok());
     EXPECT_EQ(live.list().size(), 2);
 
