@@ -6,6 +6,7 @@
 #include "core/model/sealedreport.h"
 #include "core/platform/terminal.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -63,6 +64,8 @@ QString typed(CliIo& io, const QString& prompt)
     {
         const Platform::EchoOff silent;
         std::getline(std::cin, line);
+        if (!line.empty() && line.back() == '\r') // a Windows console ends the line so
+            line.pop_back();
     }
     io.err << '\n';
     io.err.flush();
@@ -102,7 +105,7 @@ Result<QString> cliPassword(CliIo& io, const QString& path, bool confirm)
     if (!Platform::stdinIsTerminal())
         return Failure{u"the report needs a password: give --password-file FILE"_s, path,
                        FailureKind::AccessDenied};
-    const QString password = typed(io, u"Password for %1: "_s.arg(path));
+    const QString password = typed(io, u"Password for %1: "_s.arg(QDir::toNativeSeparators(path)));
     if (!confirm)
         return password.isEmpty() ? Result<QString>(Failure{SealedReport::NoPasswordMessage, path,
                                                             FailureKind::AccessDenied})

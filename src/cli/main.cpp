@@ -1,5 +1,6 @@
 #include "cli/cliio.h"
 #include "cli/terminaloutput.h"
+#include "core/platform/terminal.h"
 #include "parvaneversion.h"
 
 #include <QCoreApplication>
@@ -62,6 +63,7 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationName(u"parvane-cli"_s);
     QCoreApplication::setApplicationVersion(QStringLiteral(PARVANE_VERSION));
 
+    Platform::useUnchangedStandardStreams();
     // Whatever a file holds reaches the terminal with its control characters shown escaped.
     TerminalOutput standardOutput(stdout);
     TerminalOutput standardError(stderr);

@@ -5,6 +5,7 @@
 #include "pdf/declarationreader.h"
 #include "pdf/pdftexts.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <optional>
 
@@ -142,7 +143,8 @@ Result<int> importFile(Report& report, const QString& path)
     if (declaration.status != DeclarationRead::Status::Read || declaration.fieldsRead == 0) {
         const QString detail = declaration.status == DeclarationRead::Status::Failed
                                    ? declaration.detail
-                                   : path + u": none of the declaration's fields is in the file"_s;
+                                   : QDir::toNativeSeparators(path) +
+                                         u": none of the declaration's fields is in the file"_s;
         return Failure{PdfTexts::importFailed(displayName), detail};
     }
     const std::optional<int> id = nextPayeeId(report);

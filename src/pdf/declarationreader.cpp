@@ -2,6 +2,7 @@
 
 #include "pdf/pdfformfields.h"
 
+#include <QDir>
 #include <QFile>
 
 using namespace Qt::StringLiterals;
@@ -64,16 +65,16 @@ DeclarationRead read(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return failed(path + u": "_s + file.errorString());
+        return failed(QDir::toNativeSeparators(path) + u": "_s + file.errorString());
     if (file.size() > LargestDeclaration)
-        return failed(path + u": too large to be a declaration ("_s + QString::number(file.size()) +
-                      u" bytes)"_s);
+        return failed(QDir::toNativeSeparators(path) + u": too large to be a declaration ("_s +
+                      QString::number(file.size()) + u" bytes)"_s);
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return failed(path + u": "_s + file.errorString());
+        return failed(QDir::toNativeSeparators(path) + u": "_s + file.errorString());
     DeclarationRead result = read(QByteArrayView(bytes));
     if (!result.detail.isEmpty())
-        result.detail.prepend(path + u": "_s);
+        result.detail.prepend(QDir::toNativeSeparators(path) + u": "_s);
     return result;
 }
 

@@ -31,9 +31,9 @@ Result<QString> save(FormTemplate which, const FormFieldValues& values, const QS
     const QString folder = QFileInfo(outputPath).absolutePath();
     QTemporaryFile temporary(QDir(folder).filePath(messages.temporaryPrefix + u"-XXXXXX.pdf"_s));
     if (!temporary.open())
-        return Failure{messages.notSaved, folder + u": "_s + temporary.errorString(),
-                       QFileInfo(folder).isWritable() ? FailureKind::FileError
-                                                      : FailureKind::AccessDenied};
+        return Failure{
+            messages.notSaved, QDir::toNativeSeparators(folder) + u": "_s + temporary.errorString(),
+            QFileInfo(folder).isWritable() ? FailureKind::FileError : FailureKind::AccessDenied};
 
     const QByteArray bytes = FormTemplates::bytes(which);
     if (bytes.isEmpty())

@@ -1,7 +1,7 @@
 #include "core/model/sealedreport.h"
 #include "importexportcli.h"
 #include "reportcli.h"
-#include "support/filemode.h"
+#include "support/platform.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -62,6 +62,7 @@ TEST(ProtectCommand, ProtectsUnprotectsAndRefusesWrongOrMissingPasswordsChanging
 
 TEST(CliOwnerFiles, EveryFileTheCommandsWriteIsOwnerOnly)
 {
+    PARVANE_SKIP_ON_WINDOWS(TestPlatform::NoFileModes);
     const UsualUmask umask;
     const QTemporaryDir dir;
     const auto file = [&](const QString& name) { return dir.filePath(name); };

@@ -6,6 +6,7 @@
 #include "pdf/pdfformwriter.h"
 #include "pdf/pdftexts.h"
 #include "pdftestsupport.h"
+#include "support/platform.h"
 
 #include <QDir>
 #include <QFile>
@@ -311,6 +312,7 @@ TEST_F(PdfFormSaverTest, MissingFolderGivesEachFormsNotSavedMessage)
 
 TEST_F(PdfFormSaverTest, ReadOnlyFolderGivesNotSavedAndNoFile)
 {
+    PARVANE_SKIP_ON_WINDOWS(TestPlatform::NoFolderPermissions);
     const QString folder = path(u"locked"_s);
     ASSERT_TRUE(QDir().mkpath(folder));
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);

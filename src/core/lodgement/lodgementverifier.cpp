@@ -10,6 +10,7 @@
 #include "core/validation/payeerules.h"
 #include "core/validation/tfncodes.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -544,14 +545,15 @@ Result<QByteArray> readFile(const QString& path)
     const QFileInfo info(path);
     // A device or a pipe is no lodgement file, and reading one might never end.
     if (info.exists() && !info.isFile()) {
-        return Failure{u"The lodgement file cannot be read."_s,
-                       u"%1: %2"_s.arg(path, FileSystemError::NotRegularFile),
-                       FailureKind::FileError};
+        return Failure{
+            u"The lodgement file cannot be read."_s,
+            u"%1: %2"_s.arg(QDir::toNativeSeparators(path), FileSystemError::NotRegularFile),
+            FailureKind::FileError};
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         return Failure{u"The lodgement file cannot be opened."_s,
-                       u"%1: %2"_s.arg(path, file.errorString()),
+                       u"%1: %2"_s.arg(QDir::toNativeSeparators(path), file.errorString()),
                        info.exists() ? FailureKind::FileError : FailureKind::NotFound};
     }
     if (file.size() > MaxFileSize) {
@@ -561,7 +563,8 @@ Result<QByteArray> readFile(const QString& path)
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError || bytes.size() > MaxFileSize) {
         return Failure{u"The lodgement file cannot be read."_s,
-                       u"%1: %2"_s.arg(path, file.errorString()), FailureKind::FileError};
+                       u"%1: %2"_s.arg(QDir::toNativeSeparators(path), file.errorString()),
+                       FailureKind::FileError};
     }
     return bytes;
 }

@@ -5,6 +5,7 @@
 #include "core/io/atomicfile.h"
 #include "core/io/sealedfile.h"
 
+#include <QDir>
 #include <QHash>
 #include <QtEndian>
 #include <array>
@@ -243,7 +244,8 @@ Result<Report> load(const QString& path)
     auto report = read(*bytes);
     if (!report) {
         Failure failure = report.failure();
-        failure.detail = QStringLiteral("%1: %2").arg(path, failure.detail);
+        failure.detail =
+            QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), failure.detail);
         return failure;
     }
     return report;
@@ -253,8 +255,8 @@ Status save(const Report& report, const QString& path)
 {
     const Status written = AtomicFile::write(path, write(report));
     if (!written)
-        return Failure{QStringLiteral("%1 could not be saved.").arg(path), written.failure().detail,
-                       written.failure().kind};
+        return Failure{QStringLiteral("%1 could not be saved.").arg(QDir::toNativeSeparators(path)),
+                       written.failure().detail, written.failure().kind};
     return {};
 }
 

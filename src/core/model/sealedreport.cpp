@@ -3,6 +3,7 @@
 #include "core/io/atomicfile.h"
 #include "core/model/reportfile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -79,7 +80,7 @@ Result<Report> load(const QString& path, const QString& password,
     auto report = read(*bytes, password, options);
     if (!report) {
         Failure failure = report.failure();
-        failure.detail = u"%1: %2"_s.arg(path, failure.detail);
+        failure.detail = u"%1: %2"_s.arg(QDir::toNativeSeparators(path), failure.detail);
         return failure;
     }
     return report;
@@ -104,8 +105,8 @@ Status saveBytes(const QByteArray& bytes, const QString& path)
     const FileSecrecy secrecy = plainOverSealed ? FileSecrecy::OwnerOnly : FileSecrecy::Private;
     const Status written = AtomicFile::write(path, bytes, secrecy);
     if (!written)
-        return Failure{u"%1 could not be saved."_s.arg(path), written.failure().detail,
-                       written.failure().kind};
+        return Failure{u"%1 could not be saved."_s.arg(QDir::toNativeSeparators(path)),
+                       written.failure().detail, written.failure().kind};
     return {};
 }
 

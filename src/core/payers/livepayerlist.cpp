@@ -48,7 +48,7 @@ Result<QString> keepDamagedFile(const QString& path)
 
 Failure withPath(Failure failure, const QString& path)
 {
-    failure.detail = u"%1: %2"_s.arg(path, failure.detail);
+    failure.detail = u"%1: %2"_s.arg(QDir::toNativeSeparators(path), failure.detail);
     return failure;
 }
 
@@ -93,18 +93,19 @@ Status LivePayerList::load(PayerListLoadCaller caller)
     // A file that is there but cannot be read holds payers the list has never seen: the list
     // is not taken for empty, and nothing may be saved over it.
     if (QFileInfo(path).isDir())
-        return Failure{PayerMessages::CannotRead.arg(FileSystemError::IsFolder), path,
-                       FailureKind::FileError};
+        return Failure{PayerMessages::CannotRead.arg(FileSystemError::IsFolder),
+                       QDir::toNativeSeparators(path), FailureKind::FileError};
     if (!file.open(QIODevice::ReadOnly)) {
         const FailureKind kind = FileSystemError::kindOf(Platform::lastSystemError());
-        return Failure{PayerMessages::CannotRead.arg(file.errorString()), path,
+        return Failure{PayerMessages::CannotRead.arg(file.errorString()),
+                       QDir::toNativeSeparators(path),
                        kind == FailureKind::AccessDenied ? kind : FailureKind::FileError};
     }
     try {
         const QByteArray bytes = file.readAll();
         if (file.error() != QFileDevice::NoError)
-            return Failure{PayerMessages::CannotRead.arg(file.errorString()), path,
-                           FailureKind::FileError};
+            return Failure{PayerMessages::CannotRead.arg(file.errorString()),
+                           QDir::toNativeSeparators(path), FailureKind::FileError};
         PayerList read;
         const Status parsed = PayerListFile::readInto(bytes, read);
         m_list = std::move(read);

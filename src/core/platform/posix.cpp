@@ -72,6 +72,11 @@ bool stdinIsTerminal()
     return isatty(STDIN_FILENO) != 0;
 }
 
+void useUnchangedStandardStreams()
+{
+    // POSIX streams never change the bytes written.
+}
+
 namespace {
 
 // What the terminal was before the echo went off; the signal handler restores it too.

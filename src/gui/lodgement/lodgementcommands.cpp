@@ -9,6 +9,7 @@
 #include "gui/shell/sessionsettings.h"
 #include "gui/shell/waitcursor.h"
 
+#include <QDir>
 #include <exception>
 #include <optional>
 
@@ -75,8 +76,10 @@ void LodgementCommands::generateLodgementFile()
 
     LodgementStream::Written written;
     try {
-        const LodgementStream::Request request{
-            .lodgementPath = path, .summaryFileName = path, .keepSummary = true};
+        // The summary names the file as the system shows it (with backslashes on Windows).
+        const LodgementStream::Request request{.lodgementPath = path,
+                                               .summaryFileName = QDir::toNativeSeparators(path),
+                                               .keepSummary = true};
         m_context.runWithProgress(m_parent, WritingLabel, [&](const ProgressCallback& progress) {
             written = LodgementStream::write(report, plan, request, progress);
         });

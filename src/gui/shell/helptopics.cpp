@@ -42,6 +42,7 @@ constexpr HelpTopic Topics[] = {
     {u"command-line", u"command-line.md", u"The command line"},
     {u"files-and-settings", u"files-and-settings.md", u"Files, folders and settings"},
     {u"privacy", u"privacy.md", u"Keeping tax file numbers private"},
+    {u"installing", u"installing.md", u"Installing and removing Parvane"},
     {u"updates", u"updates.md", u"Updates"},
     {u"about", u"about.md", u"About Parvane", u"AboutDialog"},
 };

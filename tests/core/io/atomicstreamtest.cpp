@@ -1,6 +1,6 @@
 #include "core/io/atomicstream.h"
 
-#include "core/lodgement/filesizelimit.h"
+#include "support/platform.h"
 
 #include <QDir>
 #include <QFile>
@@ -77,6 +77,7 @@ TEST_F(AtomicStreamTest, CancelOrDestructionKeepsTheOldFile)
 
 TEST_F(AtomicStreamTest, FullDiskIsSaidSoAndKeepsTheOldFile)
 {
+    PARVANE_SKIP_ON_WINDOWS(TestPlatform::NoFileSizeLimit);
     Status committed;
     bool created = false;
     {

@@ -4,14 +4,13 @@
 #include "core/model/sealedreport.h"
 #include "core/payees/tabexport.h"
 #include "core/validation/payeesamples.h"
-#include "support/filemode.h"
+#include "support/platform.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sodium.h>
-#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -34,6 +33,7 @@ Report onePayee()
 // user's umask.
 TEST(OwnerFilesTest, NewFilesAreOwnerOnlyAndReplacedFilesNeverOpenToOthers)
 {
+    PARVANE_SKIP_ON_WINDOWS(TestPlatform::NoFileModes);
     const UsualUmask umask;
     const Report report = onePayee();
     // clang-format off
@@ -67,6 +67,7 @@ TEST(OwnerFilesTest, NewFilesAreOwnerOnlyAndReplacedFilesNeverOpenToOthers)
 // however widely the sealed file was shared.
 TEST(OwnerFilesTest, APlainReportOverASealedOneIsOwnerOnly)
 {
+    PARVANE_SKIP_ON_WINDOWS(TestPlatform::NoFileModes);
     const QTemporaryDir dir;
     const QString path = dir.filePath(u"r.tfnr"_s);
     ASSERT_TRUE(SealedReport::save(onePayee(), path, u"pw"_s, Fast).ok());
@@ -79,6 +80,7 @@ TEST(OwnerFilesTest, APlainReportOverASealedOneIsOwnerOnly)
 // the file system has no unnamed files, it has a name from the start too).
 TEST(OwnerFilesTest, TheTemporaryFileIsOwnerOnlyFromTheStart)
 {
+    PARVANE_SKIP_ON_WINDOWS(TestPlatform::NoFileModes);
     const UsualUmask umask;
     const QTemporaryDir dir;
     AtomicStream stream(dir.filePath(u"out.N01"_s), FileSecrecy::Shared);
@@ -90,7 +92,8 @@ TEST(OwnerFilesTest, TheTemporaryFileIsOwnerOnlyFromTheStart)
 // A link to a file of another user is not written through.
 TEST(OwnerFilesTest, ALinkToAnotherUsersFileIsRefused)
 {
-    if (::geteuid() != 0)
+    PARVANE_SKIP_ON_WINDOWS(TestPlatform::NoFileModes);
+    if (!TestPlatform::isSuperuser())
         GTEST_SKIP() << "giving a file to another user needs root";
     const QTemporaryDir dir;
     const QString theirs = dir.filePath(u"theirs"_s);

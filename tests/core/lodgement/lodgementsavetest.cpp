@@ -1,18 +1,15 @@
 #include "core/lodgement/lodgementsave.h"
 
 #include "core/io/atomicstream.h"
-#include "core/lodgement/filesizelimit.h"
 #include "core/lodgement/lodgementmessages.h"
+#include "support/platform.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <csignal>
 #include <gtest/gtest.h>
 #include <ostream>
-#include <sys/resource.h>
-#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -113,7 +110,8 @@ TEST_P(FileSaves, FolderTheSystemRefusesGivesSorry1)
 
 TEST_P(FileSaves, FolderWithoutWriteAccessGivesSorry1AndNoFile)
 {
-    if (geteuid() == 0)
+    PARVANE_SKIP_ON_WINDOWS(TestPlatform::NoFolderPermissions);
+    if (TestPlatform::isSuperuser())
         GTEST_SKIP() << "permissions do not bind the superuser";
     const QString folder = path(u"locked"_s);
     ASSERT_TRUE(QDir().mkdir(folder));
@@ -127,6 +125,7 @@ TEST_P(FileSaves, FolderWithoutWriteAccessGivesSorry1AndNoFile)
 
 TEST_P(FileSaves, FailureWhileWritingKeepsThePreviousFile)
 {
+    PARVANE_SKIP_ON_WINDOWS(TestPlatform::NoFileSizeLimit);
     put(path(u"out.N01"_s), "previous lodgement");
     Result<QString> outcome = QString();
     {

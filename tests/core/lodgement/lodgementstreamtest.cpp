@@ -1,9 +1,9 @@
 #include "core/lodgement/lodgementstream.h"
 
-#include "core/lodgement/filesizelimit.h"
 #include "core/lodgement/lodgementmessages.h"
 #include "lodgementtestdata.h"
 #include "reference/lodgementgenerator.h"
+#include "support/platform.h"
 
 #include <QDir>
 #include <QFile>
@@ -165,6 +165,8 @@ TEST_F(LodgementStreamTest, CancelOrFailureLeavesTheOldFilesAndNoOthers)
         EXPECT_TRUE(written.summary.isEmpty());
         expectOldFilesKept();
     }
+    if (!TestPlatform::CanLimitFileSize)
+        return;
     LodgementStream::Written written;
     {
         const FileSizeLimit diskFull(100'000);

@@ -1,6 +1,6 @@
 #include "core/model/reportfile.h"
 
-#include "core/lodgement/filesizelimit.h"
+#include "support/platform.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -498,6 +498,7 @@ TEST(ReportFileOnDisk, BrokenFileDetailNamesTheFile)
 
 TEST(ReportFileOnDisk, FailedSaveLeavesThePreviousFileAsItWas)
 {
+    PARVANE_SKIP_ON_WINDOWS(TestPlatform::NoFileSizeLimit);
     QTemporaryDir dir;
     const QString path = dir.filePath(u"fortnight.tfnr"_s);
     ASSERT_TRUE(ReportFile::save(Report(), path).ok());

@@ -4,12 +4,12 @@
 #include "core/model/report.h"
 #include "core/payees/payeecodes.h"
 #include "core/payees/tabimport.h"
+#include "support/platform.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -189,7 +189,8 @@ TEST(TabExport, MissingFolderCannotBeCreated)
 
 TEST(TabExport, ReadOnlyFolderIsAccessDenied)
 {
-    if (geteuid() == 0)
+    PARVANE_SKIP_ON_WINDOWS(TestPlatform::NoFolderPermissions);
+    if (TestPlatform::isSuperuser())
         GTEST_SKIP() << "the superuser may write in any folder";
     QTemporaryDir dir;
     ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));

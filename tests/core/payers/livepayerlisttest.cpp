@@ -5,7 +5,7 @@
 #include "core/payers/payermessages.h"
 #include "core/settings/settingsstore.h"
 #include "payertestdata.h"
-#include "support/filemode.h"
+#include "support/platform.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,7 +14,6 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
-#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -150,7 +149,8 @@ TEST_F(LivePayerListTest, UnreadableLiveFileFailsToLoadAndRefusesChanges)
         // Root may read anything: scripts/test-permissions-as-user runs this as another user.
         {"no permission", [](const QString& live) {
              QFile file(live);
-             return geteuid() != 0 && file.open(QIODevice::WriteOnly) &&
+             return TestPlatform::HasFileModes && !TestPlatform::isSuperuser() &&
+                    file.open(QIODevice::WriteOnly) &&
                     file.write(QByteArray(4, '\0')) == 4 &&
                     file.setPermissions(QFileDevice::WriteOwner);
          }, u"Permission denied"},
@@ -265,7 +265,8 @@ TEST_F(LivePayerListTest, ExportIntoAMissingFolderIsSorry3AndWritesNothing)
 
 TEST_F(LivePayerListTest, ExportIntoAReadOnlyFolderIsSorry1)
 {
-    if (geteuid() == 0)
+    PARVANE_SKIP_ON_WINDOWS(TestPlatform::NoFolderPermissions);
+    if (TestPlatform::isSuperuser())
         GTEST_SKIP() << "the superuser may write anywhere";
     const QString locked = path(u"locked"_s);
     QDir().mkpath(locked);

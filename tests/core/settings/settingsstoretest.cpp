@@ -1,6 +1,6 @@
 #include "core/settings/settingsstore.h"
 
-#include "support/filemode.h"
+#include "support/platform.h"
 
 #include <QDir>
 #include <QFile>
@@ -61,6 +61,7 @@ TEST_F(SettingsStoreTest, RecentFilesAreTheLastFourNewestFirstWithoutRepeats)
 // The settings file and the default folder for reports are the user's own.
 TEST_F(SettingsStoreTest, SettingsFileAndDataFolderAreOwnerOnly)
 {
+    PARVANE_SKIP_ON_WINDOWS(TestPlatform::NoFileModes);
     const UsualUmask umask;
     {
         const auto store = open();

@@ -255,6 +255,7 @@ TEST_F(GenerateFilesTest, AReopenedReportsSummaryWaitsForANewFile)
 
 TEST_F(GenerateFilesTest, AnUnwritableFolderGivesSorry1AndNoFile)
 {
+    PARVANE_SKIP_ON_WINDOWS(TestPlatform::NoFolderPermissions);
     UnwritableFolder locked;
     // The superuser's fallback folder refuses files for another reason than permissions.
     if (!locked.deniesByPermissions())
@@ -270,7 +271,7 @@ TEST_F(GenerateFilesTest, AnUnwritableFolderGivesSorry1AndNoFile)
               u"different location."_s);
     EXPECT_FALSE(QFile::exists(path));
     // The summary already names the file; it cannot be saved, as no file was written.
-    EXPECT_TRUE(ctx.report().GetLastSummary().contains(path));
+    EXPECT_TRUE(ctx.report().GetLastSummary().contains(QDir::toNativeSeparators(path)));
     ctx.prompter.forget();
     click(*dialog, "summaryButton");
     EXPECT_EQ(ctx.prompter.messages(), QStringList{LodgementMessages::NoSummary});

@@ -84,6 +84,7 @@ TEST_F(MediaFormTest, CancellingTheSaveDialogWritesNothing)
 
 TEST_F(MediaFormTest, AnUnwritableFolderSaysTheTemplateWasNotSaved)
 {
+    PARVANE_SKIP_ON_WINDOWS(TestPlatform::NoFolderPermissions);
     UnwritableFolder locked;
     if (!locked.isUsable())
         GTEST_SKIP() << "no folder here denies access";

@@ -5,6 +5,7 @@
 #include "gui/controls/errormarker.h"
 #include "gui/payees/payeetestdata.h"
 #include "gui/support/testshell.h"
+#include "support/platform.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -20,7 +21,6 @@
 #include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -508,10 +508,10 @@ TEST_F(PayeeDetailsDialogTest, AnUnwritableFolderGivesTheTempDecMessage)
 {
     const QString folder = bed.path(u"locked"_s);
     QDir().mkpath(folder);
-    // A folder the program may not write to; the superuser may write anywhere, so a folder
-    // that does not exist stands in for it there.
-    const bool canLock =
-        geteuid() != 0 && QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+    // A folder the program may not write to; the superuser may write anywhere, and Windows has
+    // no permission bits, so there a folder that does not exist stands in for it.
+    const bool canLock = TestPlatform::HasFileModes && !TestPlatform::isSuperuser() &&
+                         QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
     const QString output = canLock ? folder + u"/Jane.pdf"_s : folder + u"/missing/Jane.pdf"_s;
     bed.prompter.nextFileName(output);
     const auto dialog = openNew();

@@ -294,6 +294,7 @@ TEST_F(PayerListDialogTest, EditOpensTheEditDialogOnTheTickedKey)
 
 TEST_F(PayerListDialogTest, AnUnwritableFolderRefusesChangesButExportsAndSelects)
 {
+    PARVANE_SKIP_ON_WINDOWS(TestPlatform::NoFolderPermissions);
     writeLiveList(ctx.payerFolder(), {alpha, bravo});
     const QByteArray before = [&] {
         QFile file(PayerListFile::livePath(ctx.payerFolder()));

@@ -136,6 +136,7 @@ TEST_F(PdfDeclarationDialogTest, CancellingTheSaveDialogWritesAndSaysNothing)
 
 TEST_F(PdfDeclarationDialogTest, AnUnwritableFolderSaysTheDeclarationWasNotSaved)
 {
+    PARVANE_SKIP_ON_WINDOWS(TestPlatform::NoFolderPermissions);
     UnwritableFolder locked;
     if (!locked.isUsable())
         GTEST_SKIP() << "no folder here denies access";

@@ -1,6 +1,7 @@
 #include "gui/shell/preferencesdialog.h"
 
 #include "gui/support/testshell.h"
+#include "support/platform.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -8,7 +9,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 using Answer = Prompter::Answer;
@@ -117,7 +117,8 @@ TEST_F(Preferences, BrowseIntoAFolderThatCannotBeWrittenKeepsTheOldOne)
 
 TEST_F(Preferences, BrowseIntoAReadOnlyFolderSaysAccessIsDenied)
 {
-    if (geteuid() == 0)
+    PARVANE_SKIP_ON_WINDOWS(TestPlatform::NoFolderPermissions);
+    if (TestPlatform::isSuperuser())
         GTEST_SKIP() << "the superuser may write anywhere";
     const QString folder = makeFolder(u"read only"_s);
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/platform.h"
+
 #include <QDir>
 #include <QFile>
 #include <QString>
