@@ -13,10 +13,8 @@ int importSpreadsheet(const CliArgs& args, const QString& file, Report& report, 
                       SheetImport::Outcome& outcome)
 {
     const Result<SheetImport::Source> source = SheetImport::readFile(file);
-    if (!source) {
-        io.fail(source.failure());
-        return SheetImport::isTooLarge(source.failure()) ? ExitCode::Refused : ExitCode::FileError;
-    }
+    if (!source)
+        return io.fail(source.failure());
     if (args.isSet(u"sheet"_s) && source->kind != SheetImport::FileKind::Workbook)
         return io.usage(u"--sheet names a sheet of a workbook; %1 is a CSV file"_s.arg(file));
     const Result<const SheetTable*> sheet = source->findSheet(args.value(u"sheet"_s));
@@ -50,11 +48,8 @@ int importSpreadsheet(const CliArgs& args, const QString& file, Report& report, 
 int importTabFile(const QString& file, Report& report, CliIo& io, QString& closingMessage)
 {
     const Result<TabImport::Outcome> outcome = TabImport::importFile(file, report);
-    if (!outcome) {
-        io.fail(outcome.failure());
-        return outcome.message() == TabImport::CannotOpenMessage ? ExitCode::FileError
-                                                                 : ExitCode::Refused;
-    }
+    if (!outcome)
+        return io.fail(outcome.failure());
     for (const TabImport::Problem& problem : outcome->problems)
         io.err << file << ':' << problem.lineNumber << ": " << problem.message() << '\n';
     if (outcome->importedCount() == 0) {

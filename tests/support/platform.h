@@ -68,6 +68,17 @@ inline int fileMode(const QString& path)
 
 inline constexpr int OwnerOnly = 0600;
 
+// Gives a file to the user "nobody" (the superuser only); false when it could not.
+inline bool giveToAnotherUser(const QString& path)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(path);
+    return false;
+#else
+    return ::chown(QFile::encodeName(path).constData(), 65534, 65534) == 0;
+#endif
+}
+
 // The umask most machines use (others may read), so a writer that forgets owner-only shows.
 #ifdef Q_OS_WIN
 struct UsualUmask {

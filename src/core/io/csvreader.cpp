@@ -215,7 +215,8 @@ Result<QList<QStringList>> parse(QStringView text, QChar separator)
     if (inQuotes)
         return Failure{
             UnclosedQuoteMessage.arg(quoteLine),
-            u"the quoted value opened on line %1 runs to the end of the file"_s.arg(quoteLine)};
+            u"the quoted value opened on line %1 runs to the end of the file"_s.arg(quoteLine),
+            FailureKind::Damaged};
     if (anything) {
         if (!endField())
             return tooWide();

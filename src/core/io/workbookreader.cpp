@@ -388,10 +388,12 @@ Failure compoundFileFailure(QByteArrayView bytes)
 {
     if (bytes.indexOf(utf16le("EncryptedPackage")) >= 0 ||
         bytes.indexOf(utf16le("EncryptionInfo")) >= 0)
-        return {PasswordMessage, u"an OLE compound file holding an encrypted package"_s};
+        return {PasswordMessage, u"an OLE compound file holding an encrypted package"_s,
+                FailureKind::AccessDenied};
     if (bytes.indexOf(utf16le("Workbook")) >= 0 || bytes.indexOf(utf16le("Book")) >= 0)
-        return {OldExcelMessage, u"an OLE compound file holding an Excel 97-2003 workbook"_s};
-    return {DamagedMessage, u"an OLE compound file that holds no workbook"_s};
+        return {OldExcelMessage, u"an OLE compound file holding an Excel 97-2003 workbook"_s,
+                FailureKind::Damaged};
+    return {DamagedMessage, u"an OLE compound file that holds no workbook"_s, FailureKind::Damaged};
 }
 
 // An OpenDocument file saved with a password lists how each part is encrypted in its manifest.
@@ -455,9 +457,10 @@ Result<Workbook> read(QByteArrayView bytes)
     if (startsWith(bytes, QByteArrayView("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8)))
         return compoundFileFailure(bytes);
     if (!startsWith(bytes, QByteArrayView("PK\x03\x04", 4)))
-        return Failure{DamagedMessage, u"not a zip archive"_s};
+        return Failure{DamagedMessage, u"not a zip archive"_s, FailureKind::Damaged};
     if (odfEncrypted(bytes))
-        return Failure{PasswordMessage, u"the manifest lists encryption data"_s};
+        return Failure{PasswordMessage, u"the manifest lists encryption data"_s,
+                       FailureKind::AccessDenied};
 
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
     Workbook workbook;
@@ -467,7 +470,7 @@ Result<Workbook> read(QByteArrayView bytes)
         const std::string_view stream(bytes.data(), std::size_t(bytes.size()));
         if (format == orcus::format_t::xlsx) {
             if (const auto layout = unfollowableLayout(bytes))
-                return Failure{UnreadableLayoutMessage, *layout};
+                return Failure{UnreadableLayoutMessage, *layout, FailureKind::Damaged};
             orcus::orcus_xlsx filter(&factory);
             filter.read_stream(stream);
             factory.collect();
@@ -476,17 +479,19 @@ Result<Workbook> read(QByteArrayView bytes)
             filter.read_stream(stream);
             factory.collect();
         } else {
-            return Failure{DamagedMessage, u"a zip archive that holds no workbook"_s};
+            return Failure{DamagedMessage, u"a zip archive that holds no workbook"_s,
+                           FailureKind::Damaged};
         }
     } catch (const TooLarge&) {
         return Failure{TooLargeMessage,
                        u"more than %1 cells or %2 columns"_s.arg(SheetLimits::MaxCells)
-                           .arg(SheetLimits::MaxColumns)};
+                           .arg(SheetLimits::MaxColumns),
+                       FailureKind::Refused};
     } catch (const std::exception& error) {
-        return Failure{DamagedMessage, QString::fromUtf8(error.what())};
+        return Failure{DamagedMessage, QString::fromUtf8(error.what()), FailureKind::Damaged};
     }
     if (workbook.sheets.empty())
-        return Failure{NoSheetsMessage, u"the workbook lists no sheets"_s};
+        return Failure{NoSheetsMessage, u"the workbook lists no sheets"_s, FailureKind::Damaged};
     return workbook;
 }
 

@@ -9,6 +9,7 @@
 #include "core/payees/sheetvalues.h"
 #include "core/validation/fieldchecks.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -287,18 +288,12 @@ Result<Source> readBytes(const QByteArray& bytes, FileKind kind, const QString& 
 }
 
 namespace {
-const QString TooLargeDetail = QStringLiteral("too large: ");
 Failure tooLarge(const QString& path, qint64 size)
 {
     return {TooLargeMessage.arg((size + 512 * 1024) / (1024 * 1024)),
-            TooLargeDetail + u"%1: %2 bytes"_s.arg(path).arg(size)};
+            u"%1: %2 bytes"_s.arg(QDir::toNativeSeparators(path)).arg(size)};
 }
 } // namespace
-
-bool isTooLarge(const Failure& failure)
-{
-    return failure.detail.startsWith(TooLargeDetail);
-}
 
 Result<Source> readFile(const QString& path)
 {

@@ -61,8 +61,6 @@ struct Source {
 // Reads a CSV file or a workbook, refusing one over SheetLimits::MaxFileBytes before reading
 // it. Fails with CannotOpenMessage, TooLargeMessage or the reader's own message.
 Result<Source> readFile(const QString& path);
-// Whether readFile() refused the file for its size (a rule) rather than failing to read it.
-bool isTooLarge(const Failure& failure);
 Result<Source> readBytes(const QByteArray& bytes, FileKind kind, const QString& name);
 
 // Where a sheet's payees are: its headings are the first row that has a heading a payee field

@@ -19,21 +19,45 @@ QString DefaultNewPayeeId(const Report& report)
     return QString::number(qint64(report.GetHighestPayeeId()) + 1);
 }
 
-Result<int> CheckNewPayeeId(const QString& text, const Report& report)
+namespace {
+
+// A refused new-payee ID, with the icon its message goes with.
+struct PayeeIdRefusal {
+    Failure failure;
+    MessageIcon icon;
+};
+
+std::variant<int, PayeeIdRefusal> judgeNewPayeeId(const QString& text, const Report& report)
 {
     const QString id = CleanText(text);
     if (id.isEmpty())
-        return Failure{PayeeIdMissingMessage, u"the Payee ID box is empty"_s};
+        return PayeeIdRefusal{{PayeeIdMissingMessage, u"the Payee ID box is empty"_s},
+                              MessageIcon::Information};
     if (id.size() >= 10)
-        return Failure{PayeeIdTooLongMessage, u"%1 has %2 characters"_s.arg(id).arg(id.size())};
+        return PayeeIdRefusal{
+            {PayeeIdTooLongMessage, u"%1 has %2 characters"_s.arg(id).arg(id.size())},
+            MessageIcon::Information};
     // Nine digits or fewer always fit; reading them directly also lets 99999, which TextToInt
     // cannot tell from text that is not a number, be an ID like any other.
     const int value = IsAllDigits(id) ? id.toInt() : TextToInt(id);
     if (value <= 0 || (value == NotANumber && !IsAllDigits(id)))
-        return Failure{PayeeIdNotPositiveMessage, u"%1 is not a positive whole number"_s.arg(id)};
+        return PayeeIdRefusal{
+            {PayeeIdNotPositiveMessage, u"%1 is not a positive whole number"_s.arg(id)},
+            MessageIcon::None};
     if (report.FindPayee(value) != nullptr)
-        return Failure{PayeeIdExistsMessage, u"payee %1 already exists"_s.arg(value)};
+        return PayeeIdRefusal{{PayeeIdExistsMessage, u"payee %1 already exists"_s.arg(value)},
+                              MessageIcon::None};
     return value;
+}
+
+} // namespace
+
+Result<int> CheckNewPayeeId(const QString& text, const Report& report)
+{
+    const auto judged = judgeNewPayeeId(text, report);
+    if (const auto* refusal = std::get_if<PayeeIdRefusal>(&judged))
+        return refusal->failure;
+    return std::get<int>(judged);
 }
 
 void StoreNewPayee(Report& report, CCards payee)
@@ -51,9 +75,8 @@ void StoreEditedPayee(Report& report, CCards payee)
     markChanged(report);
 }
 
-PayeeSaveOutcome SavePayee(Report& report, const PayeeEntry& entry, PayeeDialogMode mode,
-                           int currentPayeeId, const QString& payeeIdText, SaveButton button,
-                           const QDateTime& now)
+PayeeSaveOutcome SavePayee(Report& report, const PayeeEntry& entry, const PayeeToSave& payee,
+                           SaveButton button, const QDateTime& now)
 {
     PayeeSaveOutcome outcome;
     outcome.check = CheckPayeeOnScreen(entry, now);
@@ -63,22 +86,21 @@ PayeeSaveOutcome SavePayee(Report& report, const PayeeEntry& entry, PayeeDialogM
         return outcome;
     }
     const int warnings = outcome.check.warningCount;
-    if (mode == PayeeDialogMode::EditPayee) {
-        StoreEditedPayee(report, BuildPayeeRecord(entry, currentPayeeId, warnings));
+    if (const auto* existing = std::get_if<ExistingPayee>(&payee)) {
+        StoreEditedPayee(report, BuildPayeeRecord(entry, existing->payeeId, warnings));
         outcome.stored = true;
-        outcome.payeeId = currentPayeeId;
+        outcome.payeeId = existing->payeeId;
         return outcome;
     }
-    const Result<int> id = CheckNewPayeeId(payeeIdText, report);
-    if (!id) {
-        outcome.message = id.message();
-        const bool information =
-            outcome.message == PayeeIdMissingMessage || outcome.message == PayeeIdTooLongMessage;
-        outcome.icon = information ? MessageIcon::Information : MessageIcon::None;
+    const auto judged = judgeNewPayeeId(std::get<NewPayee>(payee).payeeIdText, report);
+    if (const auto* refusal = std::get_if<PayeeIdRefusal>(&judged)) {
+        outcome.message = refusal->failure.message;
+        outcome.icon = refusal->icon;
         return outcome;
     }
-    StoreNewPayee(report, BuildPayeeRecord(entry, *id, warnings));
+    const int id = std::get<int>(judged);
+    StoreNewPayee(report, BuildPayeeRecord(entry, id, warnings));
     outcome.stored = true;
-    outcome.payeeId = *id;
+    outcome.payeeId = id;
     return outcome;
 }

@@ -8,11 +8,10 @@
 
 #include <QDateTime>
 #include <QString>
+#include <variant>
 
 // Storing what the Payee Details dialog holds: the new-payee ID, the record, and the report's
 // highest ID. The dialog shows the messages; nothing here shows anything.
-
-enum class PayeeDialogMode { NewPayee, EditPayee };
 
 // The new-payee ID messages. The first two go with the information icon.
 inline const QString PayeeIdMissingMessage = QStringLiteral("You must provide a unique ID number.");
@@ -46,9 +45,17 @@ struct PayeeSaveOutcome {
     MessageIcon icon = MessageIcon::None;
 };
 
+// Who is saved: a new payee, under the ID typed in the "Payee ID:" box, or the payee of the
+// report with that ID, overwritten.
+struct NewPayee {
+    QString payeeIdText;
+};
+struct ExistingPayee {
+    int payeeId = 0;
+};
+using PayeeToSave = std::variant<NewPayee, ExistingPayee>;
+
 // Save (or the save that PDF starts) in one call: the rule book over the entry, then, when it
-// passes, the new-payee ID (new mode) and the store. In edit mode currentPayeeId names the
-// payee to overwrite; in new mode payeeIdText is the "Payee ID:" box.
-PayeeSaveOutcome SavePayee(Report& report, const PayeeEntry& entry, PayeeDialogMode mode,
-                           int currentPayeeId, const QString& payeeIdText, SaveButton button,
-                           const QDateTime& now);
+// passes, the new payee's ID and the store.
+PayeeSaveOutcome SavePayee(Report& report, const PayeeEntry& entry, const PayeeToSave& payee,
+                           SaveButton button, const QDateTime& now);

@@ -61,7 +61,7 @@ void LodgementCommands::generateLodgementFile()
         return;
     if (!*planned) {
         if (!Progress::wasCancelled(planned->failure()))
-            prompter.message(planned->message(), Prompter::Icon::Exclamation);
+            prompter.message(planned->message(), Prompter::iconFor(planned->failure()));
         return;
     }
     const LodgementStream::Plan& plan = **planned;
@@ -97,7 +97,8 @@ void LodgementCommands::generateLodgementFile()
         m_run.setLodgementFileWritten(true);
         prompter.message(*written.lodgement, Prompter::Icon::Information);
     } else {
-        prompter.message(written.lodgement.message(), Prompter::Icon::Exclamation);
+        prompter.message(written.lodgement.message(),
+                         Prompter::iconFor(written.lodgement.failure()));
     }
 }
 
@@ -125,5 +126,5 @@ void LodgementCommands::saveSummary()
     if (saved)
         prompter.message(*saved, Prompter::Icon::Information);
     else
-        prompter.message(saved.message(), Prompter::Icon::Exclamation);
+        prompter.message(saved.message(), Prompter::iconFor(saved.failure()));
 }

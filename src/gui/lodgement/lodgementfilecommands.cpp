@@ -46,7 +46,7 @@ void LodgementFileCommands::verify(QWidget* parent)
     auto verified = LodgementVerifier::verifyFile(path, m_context.clock.now().date());
     wait.release();
     if (!verified) {
-        m_context.prompter.message(verified.message(), Prompter::Icon::Exclamation);
+        m_context.prompter.message(verified.message(), Prompter::iconFor(verified.failure()));
         return;
     }
     if (verified->problems.empty() && verified->unlisted == 0) {

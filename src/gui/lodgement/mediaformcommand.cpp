@@ -39,7 +39,7 @@ void run(const DialogContext& context)
     if (saved)
         prompter.message(*saved, Prompter::Icon::Information);
     else
-        prompter.message(saved.message(), Prompter::Icon::Exclamation);
+        prompter.message(saved.message(), Prompter::iconFor(saved.failure()));
 }
 
 } // namespace MediaFormCommand

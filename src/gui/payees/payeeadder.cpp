@@ -61,7 +61,8 @@ void PayeeAdder::importTabDelimited()
     if (!imported && Progress::wasCancelled(imported.failure()))
         return;
     if (!imported) {
-        m_context.prompter.message(imported.message(), Prompter::Icon::Information);
+        m_context.prompter.message(
+            imported.message(), Prompter::iconFor(imported.failure(), Prompter::Icon::Information));
         return;
     }
     for (const QString& message : imported->messages())
@@ -83,7 +84,7 @@ void PayeeAdder::importSpreadsheet()
     Result<SheetImport::Source> source = SheetImport::readFile(path);
     busy.release();
     if (!source) {
-        m_context.prompter.message(source.message(), Prompter::Icon::Exclamation);
+        m_context.prompter.message(source.message(), Prompter::iconFor(source.failure()));
         return;
     }
     const SpreadsheetImportRequest dialogRequest{

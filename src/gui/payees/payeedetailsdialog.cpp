@@ -494,9 +494,11 @@ void PayeeDetailsDialog::showCheck(const ScreenCheck& check)
 std::optional<int> PayeeDetailsDialog::store(SaveButton button)
 {
     ErrorMarker::hideAll(this);
+    const PayeeToSave payee = m_mode == PayeeDialogMode::NewPayee
+                                  ? PayeeToSave(NewPayee{m_ui->payeeIdEdit->text()})
+                                  : PayeeToSave(ExistingPayee{m_payeeId});
     const PayeeSaveOutcome outcome =
-        SavePayee(m_context.report, entry(), m_mode, m_payeeId, m_ui->payeeIdEdit->text(), button,
-                  m_context.clock.now());
+        SavePayee(m_context.report, entry(), payee, button, m_context.clock.now());
     showCheck(outcome.check);
     if (!outcome.stored) {
         m_context.prompter.message(outcome.message, iconOf(outcome.icon));
@@ -556,7 +558,7 @@ void PayeeDetailsDialog::saveToPdf()
     if (saved)
         m_context.prompter.message(*saved, Prompter::Icon::Information);
     else
-        m_context.prompter.message(saved.message(), Prompter::Icon::Exclamation);
+        m_context.prompter.message(saved.message(), Prompter::iconFor(saved.failure()));
 }
 
 void PayeeDetailsDialog::reject()

@@ -18,6 +18,9 @@ namespace Ui {
 class PayeeDetailsDialog;
 }
 
+// Whether the dialog adds a payee or corrects one the report has.
+enum class PayeeDialogMode { NewPayee, EditPayee };
+
 // "Parvane - Payee Details": one payee's TFN declaration, entered by hand or corrected. Save
 // checks every field with the payee rule book, marks the faulty ones with "E" and "W", and
 // stores the payee as Checked = "Yes" only when nothing is left to fix (warnings may be

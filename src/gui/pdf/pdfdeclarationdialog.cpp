@@ -150,7 +150,7 @@ void PdfDeclarationDialog::saveDeclaration()
     if (saved)
         prompter.message(*saved, Prompter::Icon::Information);
     else
-        prompter.message(saved.message(), Prompter::Icon::Exclamation);
+        prompter.message(saved.message(), Prompter::iconFor(saved.failure()));
 }
 
 void PdfDeclarationDialog::openInstructions()

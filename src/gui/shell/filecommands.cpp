@@ -157,7 +157,7 @@ FileCommands::Read FileCommands::readInto(const QString& path)
     auto loaded = bytes ? ReportFile::read(*bytes) : Result<Report>(bytes.failure());
     if (!loaded) {
         wait.release();
-        m_context.prompter.message(loaded.message(), Prompter::Icon::Exclamation);
+        m_context.prompter.message(loaded.message(), Prompter::iconFor(loaded.failure()));
         return Read::Failed;
     }
     m_document.report() = std::move(*loaded);
@@ -277,7 +277,7 @@ bool FileCommands::writeTo(const QString& path, const QString& password)
     const Status saved = bytes ? SealedReport::saveBytes(*bytes, path) : Status(bytes.failure());
     wait.release();
     if (!saved) {
-        m_context.prompter.message(saved.message(), Prompter::Icon::Exclamation);
+        m_context.prompter.message(saved.message(), Prompter::iconFor(saved.failure()));
         return false;
     }
     m_document.report().SetModified(false);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/result.h"
+
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -12,6 +14,14 @@ class Prompter {
 public:
     enum class Icon { None, Information, Exclamation, Error, Question };
     enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
+
+    // The icon a failure is told with, from its kind: a file that could not be read or written
+    // (or that another copy holds) with the warning icon, a rule's refusal with the icon that
+    // rule's message goes with.
+    static Icon iconFor(const Failure& failure, Icon refusal = Icon::Exclamation)
+    {
+        return failure.isFileFailure() ? Icon::Exclamation : refusal;
+    }
     enum class Answer { Ok, Cancel, Yes, No };
 
     // What a file chooser shows. The filter is in the chooser's own form, e.g.

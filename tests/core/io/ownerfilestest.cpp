@@ -98,7 +98,7 @@ TEST(OwnerFilesTest, ALinkToAnotherUsersFileIsRefused)
     const QTemporaryDir dir;
     const QString theirs = dir.filePath(u"theirs"_s);
     ASSERT_TRUE(AtomicFile::write(theirs, "theirs").ok());
-    ASSERT_EQ(::chown(QFile::encodeName(theirs).constData(), 65534, 65534), 0);
+    ASSERT_TRUE(giveToAnotherUser(theirs));
     const QString link = dir.filePath(u"link"_s);
     ASSERT_TRUE(QFile::link(theirs, link));
     const Status written = AtomicFile::write(link, "mine");

@@ -243,8 +243,8 @@ protected:
     PayeeSaveOutcome save(PayeeEntry entry, bool ignoreWarnings)
     {
         entry.ignoreWarnings = ignoreWarnings;
-        return SavePayee(m_report, entry, PayeeDialogMode::NewPayee, 0, DefaultNewPayeeId(m_report),
-                         SaveButton::Save, SampleNow());
+        return SavePayee(m_report, entry, NewPayee{DefaultNewPayeeId(m_report)}, SaveButton::Save,
+                         SampleNow());
     }
     QString checkAll(int id)
     {

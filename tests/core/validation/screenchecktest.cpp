@@ -51,8 +51,8 @@ TEST(ScreenCheck, CountsAtMostOneWarningPerGroup)
 
     entry.ignoreWarnings = true;
     Report report;
-    const PayeeSaveOutcome saved = SavePayee(report, entry, PayeeDialogMode::NewPayee, 0, u"1"_s,
-                                             SaveButton::Save, SampleNow());
+    const PayeeSaveOutcome saved =
+        SavePayee(report, entry, NewPayee{u"1"_s}, SaveButton::Save, SampleNow());
     ASSERT_TRUE(saved.stored) << saved.message.toStdString();
     EXPECT_EQ(report.FindPayee(1)->GetWarningCount(), u"7"_s);
     EXPECT_EQ(report.FindPayee(1)->GetWarningsIgnored(), u"Yes"_s);
@@ -156,8 +156,8 @@ TEST(ScreenCheck, OneWarningThenIgnoredIsStored)
     Report report;
     PayeeEntry entry = sampleEntry();
     entry.dobYear = u"2009"_s;
-    PayeeSaveOutcome first = SavePayee(report, entry, PayeeDialogMode::NewPayee, 0, u"1"_s,
-                                       SaveButton::Save, SampleNow());
+    PayeeSaveOutcome first =
+        SavePayee(report, entry, NewPayee{u"1"_s}, SaveButton::Save, SampleNow());
     EXPECT_FALSE(first.stored);
     EXPECT_EQ(first.message, u"Please correct all highlighted entries and press Save again."_s);
     EXPECT_EQ(first.icon, MessageIcon::Exclamation);
@@ -166,13 +166,12 @@ TEST(ScreenCheck, OneWarningThenIgnoredIsStored)
     EXPECT_EQ(report.PayeeCount(), 0);
     EXPECT_FALSE(report.IsModified());
 
-    PayeeSaveOutcome pdf = SavePayee(report, entry, PayeeDialogMode::NewPayee, 0, u"1"_s,
-                                     SaveButton::Pdf, SampleNow());
+    PayeeSaveOutcome pdf = SavePayee(report, entry, NewPayee{u"1"_s}, SaveButton::Pdf, SampleNow());
     EXPECT_EQ(pdf.message, u"Please correct all highlighted entries and press PDF again."_s);
 
     entry.ignoreWarnings = true;
-    const PayeeSaveOutcome second = SavePayee(report, entry, PayeeDialogMode::NewPayee, 0, u"1"_s,
-                                              SaveButton::Save, SampleNow());
+    const PayeeSaveOutcome second =
+        SavePayee(report, entry, NewPayee{u"1"_s}, SaveButton::Save, SampleNow());
     ASSERT_TRUE(second.stored);
     EXPECT_TRUE(second.message.isEmpty());
     const CCards* stored = report.FindPayee(1);
@@ -191,8 +190,8 @@ TEST(ScreenCheck, EightDigitTfnIsAWarningAndStoredAsInvalid)
     PayeeEntry entry = sampleEntry();
     entry.tfn = u"12345678"_s;
     entry.ignoreWarnings = true;
-    const PayeeSaveOutcome saved = SavePayee(report, entry, PayeeDialogMode::NewPayee, 0, u"5"_s,
-                                             SaveButton::Save, SampleNow());
+    const PayeeSaveOutcome saved =
+        SavePayee(report, entry, NewPayee{u"5"_s}, SaveButton::Save, SampleNow());
     ASSERT_TRUE(saved.stored);
     EXPECT_EQ(saved.check.markers.kind(P::Tfn), MarkerKind::Warning);
     EXPECT_EQ(report.FindPayee(5)->GetTfn(), u"987654321"_s);
@@ -281,8 +280,7 @@ TEST(PayeeId, MessagesComeWithTheirIcons)
 {
     Report report;
     const auto save = [&report](const QString& id) {
-        return SavePayee(report, sampleEntry(), PayeeDialogMode::NewPayee, 0, id, SaveButton::Save,
-                         SampleNow());
+        return SavePayee(report, sampleEntry(), NewPayee{id}, SaveButton::Save, SampleNow());
     };
     EXPECT_EQ(save({}).icon, MessageIcon::Information);
     EXPECT_EQ(save(u"1234567890"_s).icon, MessageIcon::Information);
@@ -296,8 +294,7 @@ TEST(PayeeId, DefaultIdFollowsTheHighestIssued)
     Report report;
     EXPECT_EQ(DefaultNewPayeeId(report), u"1"_s);
     const auto save = [&report](const QString& id) {
-        return SavePayee(report, sampleEntry(), PayeeDialogMode::NewPayee, 0, id, SaveButton::Save,
-                         SampleNow());
+        return SavePayee(report, sampleEntry(), NewPayee{id}, SaveButton::Save, SampleNow());
     };
     ASSERT_TRUE(save(DefaultNewPayeeId(report)).stored);
     EXPECT_EQ(DefaultNewPayeeId(report), u"2"_s);
@@ -323,8 +320,8 @@ TEST(PayeeSave, EditOverwritesThePayeeAndClearsLegacyAnswers)
     entry.surname = u"  Van   Dyke "_s;
     entry.state = u"vic"_s;
     entry.postcode = u"30 00"_s;
-    const PayeeSaveOutcome saved = SavePayee(report, entry, PayeeDialogMode::EditPayee, 9,
-                                             u"ignored"_s, SaveButton::Save, SampleNow());
+    const PayeeSaveOutcome saved =
+        SavePayee(report, entry, ExistingPayee{9}, SaveButton::Save, SampleNow());
     ASSERT_TRUE(saved.stored);
     EXPECT_EQ(saved.payeeId, 9);
     const CCards& stored = *report.FindPayee(9);
@@ -397,9 +394,7 @@ TEST(PayeeEntry, ChoiceTextsOpenWithTheirCode)
     Report report;
     PayeeEntry entry = sampleEntry();
     entry.tfn = u"I am not providing a TFN"_s;
-    ASSERT_TRUE(SavePayee(report, entry, PayeeDialogMode::NewPayee, 0, u"1"_s, SaveButton::Save,
-                          SampleNow())
-                    .stored);
+    ASSERT_TRUE(SavePayee(report, entry, NewPayee{u"1"_s}, SaveButton::Save, SampleNow()).stored);
     EXPECT_EQ(PayeeEntryFromRecord(*report.FindPayee(1)).tfn, u"000000000"_s);
 }
 
