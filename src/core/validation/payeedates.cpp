@@ -8,7 +8,7 @@ namespace PayeeDates {
 
 namespace {
 
-QString part(const QString& text, const QString& empty)
+QString part(QStringView text, const QString& empty)
 {
     QString result = RemoveSpaces(text);
     return result.isEmpty() ? empty : result;
@@ -16,7 +16,7 @@ QString part(const QString& text, const QString& empty)
 
 } // namespace
 
-DateParts Normalise(const QString& day, const QString& month, const QString& year)
+DateParts Normalise(QStringView day, QStringView month, QStringView year)
 {
     DateParts parts;
     parts.day = part(day, u"00"_s);

@@ -80,10 +80,10 @@ public:
     PreparedPayee(CCards&& payee, QDate today) = delete; // it would outlive the payee
 
     // The text trimmed and collapsed (State and Country also upper-cased).
-    const QString& text(CCards::Field field) const
+    QStringView text(CCards::Field field) const
     {
         const std::size_t i = std::size_t(field);
-        return m_changed.test(i) ? m_cleaned[i] : m_source.text(field);
+        return m_changed.test(i) ? QStringView(m_cleaned[i]) : m_source.text(field);
     }
     // The TFN as the rules read it (spaces removed from a value shorter than 15 characters).
     const QString& tfn() const { return m_tfn; }

@@ -37,11 +37,11 @@ bool HasDeclarationPrefix(const QString& value)
            value.startsWith(u"I am cla") || value.startsWith(u"Payee ha");
 }
 
-QString Compact(const QString& value)
+QString Compact(QStringView value)
 {
     if (value.size() < 15)
         return RemoveSpaces(value);
-    return value;
+    return value.toString();
 }
 
 QString Normalise(const QString& value)

@@ -30,7 +30,7 @@ bool IsSubstitute(const QString& value);
 bool HasDeclarationPrefix(const QString& value);
 // The value the TFN rules look at: a value shorter than 15 characters loses its spaces (a typed
 // "123 456 782"); the long declaration choices keep theirs.
-QString Compact(const QString& value);
+QString Compact(QStringView value);
 
 // The code stored for a trimmed, collapsed combo text when a payee is saved: nine digits that
 // pass the check digit, one of the codes, or the code of the chosen declaration.
