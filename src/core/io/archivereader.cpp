@@ -49,18 +49,27 @@ bool ArchiveReader::fetch(qsizetype count, const char* what)
     m_window.resize(target);
     while (filled < target) {
         const qint64 got = m_device->read(m_window.data() + filled, target - filled);
-        if (got <= 0)
+        if (got <= 0) {
+            m_deviceFailed = got < 0;
             break;
+        }
         filled += qsizetype(got);
     }
     m_window.truncate(filled);
     m_bytes = m_window;
     ++m_fetches;
     if (filled < wanted) {
-        m_failure = QStringLiteral("%1 at offset %2 could not be read: %3")
-                        .arg(QLatin1StringView(what))
-                        .arg(m_offset)
-                        .arg(m_device->errorString());
+        // A file cut short since its size was taken ends early; a failing disk says why.
+        m_failure = m_deviceFailed ? QStringLiteral("%1 at offset %2 could not be read: %3")
+                                         .arg(QLatin1StringView(what))
+                                         .arg(m_offset)
+                                         .arg(m_device->errorString())
+                                   : QStringLiteral("%1 needs %2 bytes at offset %3, the file "
+                                                    "ends %4 bytes later")
+                                         .arg(QLatin1StringView(what))
+                                         .arg(count)
+                                         .arg(m_offset)
+                                         .arg(m_windowStart + filled - m_offset);
         return false;
     }
     return true;

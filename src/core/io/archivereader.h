@@ -47,6 +47,8 @@ public:
     qsizetype offset() const { return m_offset; }
     qsizetype bytesLeft() const { return m_size - m_offset; }
     bool failed() const { return !m_failure.isEmpty(); }
+    // The device failed to give its bytes (rather than the bytes being wrong or cut short).
+    bool deviceFailed() const { return m_deviceFailed; }
     const QString& failureDetail() const { return m_failure; }
 
 private:
@@ -64,5 +66,6 @@ private:
     qsizetype m_offset = 0;
     qsizetype m_mark = -1;
     int m_fetches = 0;
+    bool m_deviceFailed = false;
     QString m_failure;
 };

@@ -189,6 +189,8 @@ std::optional<CCards> readPayee(ArchiveReader& in, int textCount)
 
 Failure formatFailure(const ArchiveReader& in)
 {
+    if (in.deviceFailed())
+        return {OpenFailedMessage, in.failureDetail(), FailureKind::FileError};
     return {BadFormatMessage, in.failureDetail(), FailureKind::Damaged};
 }
 
