@@ -34,9 +34,8 @@ Result<QByteArray> read(const QString& path, const QString& failureMessage)
     if (!info.isFile())
         return refuse(FailureKind::FileError, FileSystemError::NotRegularFile);
     if (info.size() > MaxReadBytes)
-        return refuse(
-            FailureKind::FileError,
-            u"it holds %1 bytes, more than any file the program reads"_s.arg(info.size()));
+        return refuse(FailureKind::FileError,
+                      u"%1 (%2 bytes)"_s.arg(FileSystemError::TooLarge).arg(info.size()));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return refuse(FileSystemError::kindOf(Platform::lastSystemError()), file.errorString());

@@ -92,9 +92,18 @@ Status LivePayerList::load(PayerListLoadCaller caller)
         return {};
     // A file that is there but cannot be read holds payers the list has never seen: the list
     // is not taken for empty, and nothing may be saved over it.
-    if (QFileInfo(path).isDir())
+    const QFileInfo info(path);
+    if (info.isDir())
         return Failure{PayerMessages::CannotRead.arg(FileSystemError::IsFolder),
                        QDir::toNativeSeparators(path), FailureKind::FileError};
+    // A device or a pipe in its place would be read for ever.
+    if (!info.isFile())
+        return Failure{PayerMessages::CannotRead.arg(FileSystemError::NotRegularFile),
+                       QDir::toNativeSeparators(path), FailureKind::FileError};
+    if (info.size() > AtomicFile::MaxReadBytes)
+        return Failure{PayerMessages::CannotRead.arg(FileSystemError::TooLarge),
+                       u"%1: %2 bytes"_s.arg(QDir::toNativeSeparators(path)).arg(info.size()),
+                       FailureKind::FileError};
     if (!file.open(QIODevice::ReadOnly)) {
         const FailureKind kind = FileSystemError::kindOf(Platform::lastSystemError());
         return Failure{PayerMessages::CannotRead.arg(file.errorString()),

@@ -86,16 +86,10 @@ void SaveRules::checkAbn(const QString& typedAbn)
         return;
     }
     m_isWpn = m_abnDigits.startsWith(u"00"_s);
-    bool valid = false;
-    if (m_isWpn) {
-        valid = IsValidTFN(m_abnDigits.mid(2));
-    } else {
-        QString formatMessage;
-        valid = IsValidABN(m_abnDigits, &formatMessage);
-        if (!formatMessage.isEmpty())
-            note(formatMessage, MessageIcon::Information);
-    }
-    if (!valid)
+    const AbnVerdict verdict = JudgeABNOrWPN(m_abnDigits);
+    if (verdict == AbnVerdict::NotElevenDigits)
+        note(AbnFormatMessage, MessageIcon::Information);
+    if (verdict != AbnVerdict::Valid)
         mark(Field::Abn, m_isWpn ? u"This WPN fails the check digit test."_s
                                  : u"This ABN fails the check digit test."_s);
     setValue(Field::Abn, FormatAbn(m_abnDigits));

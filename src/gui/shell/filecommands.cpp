@@ -95,8 +95,8 @@ void FileCommands::newReport()
     startNew();
 }
 
-std::optional<QByteArray> FileCommands::unseal(const QString& path, const QByteArray& sealed,
-                                               QString& password)
+std::optional<FileCommands::Unsealed> FileCommands::unseal(const QString& path,
+                                                           const QByteArray& sealed)
 {
     Prompter& prompter = m_context.prompter;
     // Damage is found before the password is asked for, and before the slow key derivation.
@@ -119,8 +119,7 @@ std::optional<QByteArray> FileCommands::unseal(const QString& path, const QByteA
         prompter.message(SealedReport::messageFor(opened.outcome), Prompter::Icon::Exclamation);
         return std::nullopt;
     }
-    password = answer->password;
-    return std::move(opened.plain);
+    return Unsealed{std::move(opened.plain), answer->password};
 }
 
 FileCommands::Read FileCommands::readInto(const QString& path)
@@ -146,10 +145,11 @@ FileCommands::Read FileCommands::readInto(const QString& path)
     QString password;
     if (bytes && SealedReport::isSealed(*bytes)) {
         wait.release();
-        std::optional<QByteArray> plain = unseal(path, *bytes, password);
-        if (!plain)
+        std::optional<Unsealed> unsealed = unseal(path, *bytes);
+        if (!unsealed)
             return Read::Untouched;
-        bytes = std::move(*plain);
+        bytes = std::move(unsealed->plain);
+        password = std::move(unsealed->password);
     }
     if (openHere)
         lock = m_document.takeOpenFileLock();

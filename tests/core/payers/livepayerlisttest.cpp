@@ -135,6 +135,30 @@ TEST_F(LivePayerListTest, ChangingADamagedFileKeepsItAsideAndSaysWhere)
     EXPECT_EQ(QDir(folder()).entryList({u"*-damaged-*"_s}, QDir::Files).size(), 1);
 }
 
+// When the damaged file cannot be kept aside (the disk is full), nothing is changed: the only
+// copy of the payers past the break stays where it was.
+TEST_F(LivePayerListTest, ADamagedFileThatCannotBeKeptStaysInPlace)
+{
+    PARVANE_SKIP_ON_WINDOWS(TestPlatform::NoFileSizeLimit);
+    const QByteArray bytes = PayerListFile::write(listOf({{u"K1"_s, QString(400, u'x')}}));
+    const QByteArray damaged = bytes.left(bytes.size() - 1);
+    writeFile(livePath(), damaged);
+    LivePayerList live(*m_settings);
+    Result<QString> changed = QString();
+    {
+        const FileSizeLimit full(damaged.size() / 2);
+        changed = live.change([](PayerList& list) {
+            list.insertOrReplace(u"K3"_s, *listOf({{u"K3"_s, u"Three"_s}}).find(u"K3"_s));
+            return true;
+        });
+    }
+    ASSERT_FALSE(changed.ok());
+    EXPECT_EQ(changed.failure().kind, FailureKind::DiskFull);
+    EXPECT_EQ(readFile(livePath()), damaged);
+    EXPECT_EQ(QDir(folder()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{u"LiveTFNPayerList.mpl"_s});
+}
+
 // A file that is there but cannot be read holds payers the list never saw: it is a load failure
 // with the system's reason, never an empty list, and no change is written over it.
 TEST_F(LivePayerListTest, UnreadableLiveFileFailsToLoadAndRefusesChanges)
@@ -154,6 +178,9 @@ TEST_F(LivePayerListTest, UnreadableLiveFileFailsToLoadAndRefusesChanges)
                     file.write(QByteArray(4, '\0')) == 4 &&
                     file.setPermissions(QFileDevice::WriteOwner);
          }, u"Permission denied"},
+        {"device", [](const QString& live) {
+             return !TestPlatform::IsWindows && QFile::link(u"/dev/zero"_s, live);
+         }, u"it is not a regular file"},
     };
     // clang-format on
     for (const auto& file : unreadable) {
