@@ -212,19 +212,6 @@ void SaveRules::markRequired(Field field)
         mark(field, BadChars);
 }
 
-CPayers recordFrom(const PayerEntry& cleaned, CPayers record)
-{
-    for (int i = 0; i < PayerEntry::FieldCount; ++i) {
-        const auto field = Field(i);
-        record.setText(PayerEntry::recordField(field), cleaned.text(field));
-    }
-    record.SetAbn(RemoveSpaces(cleaned.text(Field::Abn)));
-    record.setText(CPayers::Field::Reserved6, QString());
-    record.setText(CPayers::Field::Reserved7, QString());
-    record.SetFirstReportDate(cleaned.firstReportDate());
-    return record;
-}
-
 } // namespace
 
 PayerEntryCheck CheckNewPayer(const PayerEntry& typed, const PayerList& list)
@@ -256,14 +243,16 @@ PayerEntryCheck CheckEditedPayer(const PayerEntry& typed)
 
 CPayers NewPayerRecord(const PayerEntry& cleaned)
 {
-    CPayers record = recordFrom(cleaned, CPayers());
-    record.setText(CPayers::Field::Reserved5, QString());
+    CPayers record;
+    cleaned.writeTo(record);
     return record;
 }
 
 void UpdatePayerRecord(CPayers& record, const PayerEntry& cleaned)
 {
-    record = recordFrom(cleaned, std::move(record));
+    cleaned.writeTo(record);
+    record.setText(CPayers::Field::Reserved6, QString());
+    record.setText(CPayers::Field::Reserved7, QString());
 }
 
 PayerEntryCheck AddPayer(const PayerEntry& typed, PayerList& list)
