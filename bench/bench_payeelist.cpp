@@ -1,5 +1,6 @@
 // The payee list and the data review with a hundred thousand payees: opening each (rows built,
 // sorted and shown), sorting a column, and Check All. Runs offscreen.
+#include "core/clock.h"
 #include "core/model/payeeanswers.h"
 #include "core/model/report.h"
 #include "core/settings/settingsstore.h"
@@ -8,7 +9,6 @@
 #include "gui/controls/sortlistview.h"
 #include "gui/payees/datareviewdialog.h"
 #include "gui/payees/payeelistdialog.h"
-#include "gui/shell/clock.h"
 #include "gui/shell/dialogcontext.h"
 #include "gui/shell/dialogopener.h"
 #include "gui/shell/productinfo.h"

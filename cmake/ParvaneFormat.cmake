@@ -1,5 +1,5 @@
 # `cmake --build --preset default --target format` formats every C++ file of ours in place;
-# .ci/run checks that nothing is left to format.
+# .ci/run checks that nothing is left to format (scripts/check-format).
 find_program(CLANG_FORMAT clang-format)
 if(CLANG_FORMAT)
   file(GLOB_RECURSE PARVANE_FORMATTED_SOURCES CONFIGURE_DEPENDS

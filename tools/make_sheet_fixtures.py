@@ -49,7 +49,7 @@ def save_xlsx(book, name):
     where Excel names them from the workbook's folder, and it writes text into each cell
     ("inlineStr") where Excel keeps one table of shared strings. The import library of Debian 12
     follows only Excel's way (the reader says so, see UnreadableLayoutMessage), so the fixtures
-    are rewritten to it; rooted.xlsx and inline.xlsx keep openpyxl's ways."""
+    are rewritten to it; openpyxl-layout.xlsx keeps openpyxl's way, to be refused by name."""
     buffer = io.BytesIO()
     book.save(buffer)
     source = zipfile.ZipFile(buffer)

@@ -20,6 +20,7 @@ inline constexpr int FileError = 3; // a file could not be read or written
 // The exit code of a command that ends with this failure.
 int ExitCodeOf(const Failure& failure);
 
+class Clock;
 struct CliCommand;
 
 // One option of a command, declared once: the parser, the command's --help and its usage
@@ -37,13 +38,18 @@ struct CliFile {
     QString path;
 };
 
-// The streams of a run and the command being run.
+// The streams and the clock of a run, and the command being run.
 class CliIo {
 public:
-    CliIo(QTextStream& output, QTextStream& errors) : out(output), err(errors) {}
+    CliIo(QTextStream& output, QTextStream& errors, const Clock& runClock)
+        : out(output), err(errors), clock(runClock)
+    {
+    }
 
     QTextStream& out;
     QTextStream& err;
+    // What a command takes as now, unless an option of its own gives the time.
+    const Clock& clock;
     // Given with --password-file: where the password of a report protected with one is read.
     // Without it the password is asked on the terminal.
     QString passwordFile = {};

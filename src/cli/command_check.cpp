@@ -1,5 +1,6 @@
 #include "cli/cliio.h"
 #include "cli/clireport.h"
+#include "core/clock.h"
 #include "core/validation/checkall.h"
 
 #include <QDateTime>
@@ -27,7 +28,7 @@ int run(const CliArgs& args, CliIo& io)
     if (reports.size() > 1)
         return io.usage(u"only one report can be checked at a time ('%1')"_s.arg(reports[1]));
     const QString& path = reports.first();
-    QDateTime now = QDateTime::currentDateTime();
+    QDateTime now = io.clock.now();
     if (args.isSet(u"now"_s)) {
         const QString text = args.value(u"now"_s);
         now = QDateTime::fromString(text, NowFormat);

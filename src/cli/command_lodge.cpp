@@ -1,5 +1,6 @@
 #include "cli/cliio.h"
 #include "cli/clireport.h"
+#include "core/clock.h"
 #include "core/lodgement/lodgementstream.h"
 #include "core/payers/payerlistfile.h"
 #include "core/payers/reportpayercheck.h"
@@ -34,7 +35,7 @@ int run(const CliArgs& args, CliIo& io)
     const QString payerFolder = args.value(u"folder"_s);
     if (output.isEmpty())
         return io.usage(u"no lodgement file given (--output FILE)"_s);
-    QDateTime generatedAt = QDateTime::currentDateTime();
+    QDateTime generatedAt = io.clock.now();
     if (args.isSet(u"generated-at"_s)) {
         const QString text = args.value(u"generated-at"_s);
         generatedAt = QDateTime::fromString(text, TimeFormat);
@@ -60,7 +61,7 @@ int run(const CliArgs& args, CliIo& io)
     if (!loaded)
         return io.fail(loaded.failure());
     Report report = std::move(loaded).value();
-    const ReportPayerCheck check = CheckReportPayerInFolder(report, folder);
+    const ReportPayerCheck check = CheckReportPayerInFolder(report, folder, io.clock);
     // A payer list that cannot be read says nothing about the payer: lodging stops there.
     if (check.loadFailure && check.loadFailure->kind != FailureKind::Damaged)
         return io.fail(*check.loadFailure);

@@ -22,13 +22,13 @@ namespace {
 // file exists after it has been saved.
 class CliPayerList {
 public:
-    explicit CliPayerList(const QString& folderOption)
+    CliPayerList(const QString& folderOption, const Clock& clock)
     {
         if (folderOption.isEmpty()) {
             m_settings = std::make_unique<SettingsStore>();
-            m_live = std::make_unique<LivePayerList>(*m_settings);
+            m_live = std::make_unique<LivePayerList>(*m_settings, clock);
         } else {
-            m_live = std::make_unique<LivePayerList>(folderOption, nullptr);
+            m_live = std::make_unique<LivePayerList>(folderOption, nullptr, clock);
         }
     }
 
@@ -141,7 +141,7 @@ int run(const CliArgs& args, CliIo& io)
             return io.usage(u"--replace-duplicates takes yes or no, not '%1'"_s.arg(value));
     }
 
-    CliPayerList payers(args.value(u"folder"_s));
+    CliPayerList payers(args.value(u"folder"_s), io.clock);
     LivePayerList& live = payers.live();
     const CliFile liveFile{u"the payer list"_s, live.filePath()};
     if (action == u"list"_s)

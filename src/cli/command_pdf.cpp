@@ -1,14 +1,13 @@
 #include "cli/cliio.h"
 #include "cli/clireport.h"
-#include "core/validation/payeerules.h"
+#include "core/clock.h"
+#include "core/validation/payeeentry.h"
 #include "core/validation/screencheck.h"
 #include "pdf/declarationimport.h"
-#include "pdf/declarationsnapshot.h"
 #include "pdf/mediaformdetails.h"
 #include "pdf/payeronform.h"
 #include "pdf/pdfformsaver.h"
 
-#include <QDateTime>
 #include <QFileInfo>
 
 using namespace Qt::StringLiterals;
@@ -31,7 +30,7 @@ int finish(const Result<QString>& saved, CliIo& io)
 bool passesPayeeChecks(const CCards& payee, CliIo& io)
 {
     const PayeeEntry entry = PayeeEntryFromRecord(payee);
-    const ScreenCheck check = CheckPayeeOnScreen(entry, QDateTime::currentDateTime());
+    const ScreenCheck check = CheckPayeeOnScreen(entry, io.clock.now());
     if (!check.blocked)
         return true;
     io.err << "parvane-cli pdf: payee " << payee.GetPayeeId()
@@ -88,9 +87,8 @@ int runForm(const QString& kind, const CliArgs& args, CliIo& io)
         return ExitCode::Refused;
     // The declaration shows the payee as the dialog's PDF button would: cleaned as the checks
     // read it.
-    const CCards cleaned = PayeeRules::CleanPayee(EntryAsRecord(PayeeEntryFromRecord(*payee)));
     return finish(PdfFormSaver::savePrefilledDeclaration(
-                      payer, DeclarationSnapshot::fromPayee(cleaned), output),
+                      payer, CleanedEntry(PayeeEntryFromRecord(*payee)), output),
                   io);
 }
 

@@ -1,8 +1,7 @@
 #include "cli/cliio.h"
+#include "core/clock.h"
 #include "core/lodgement/lodgementproblemtext.h"
 #include "core/lodgement/lodgementverifier.h"
-
-#include <QDate>
 
 using namespace Qt::StringLiterals;
 
@@ -15,7 +14,7 @@ int run(const CliArgs& args, CliIo& io)
         return io.usage(u"no lodgement file given"_s);
     if (files.size() > 1)
         return io.usage(u"only one file can be verified at a time"_s);
-    const auto verified = LodgementVerifier::verifyFile(files.first(), QDate::currentDate());
+    const auto verified = LodgementVerifier::verifyFile(files.first(), io.clock.today());
     if (!verified)
         return io.fail(verified.failure());
     if (args.isSet(u"json"_s)) {

@@ -1,5 +1,6 @@
 #include "cli/cliio.h"
 #include "cli/terminaloutput.h"
+#include "core/clock.h"
 #include "core/platform/terminal.h"
 #include "parvaneversion.h"
 
@@ -69,7 +70,8 @@ int main(int argc, char* argv[])
     TerminalOutput standardError(stderr);
     QTextStream out(&standardOutput);
     QTextStream err(&standardError);
-    CliIo io(out, err);
+    const SystemClock clock;
+    CliIo io(out, err, clock);
 
     QStringList args = app.arguments().mid(1);
     // --password-file may come before the command too.

@@ -1,7 +1,6 @@
 #include "pdf/declarationimport.h"
 
-#include "core/model/payeeanswers.h"
-#include "pdf/declarationanswers.h"
+#include "pdf/declarationboxes.h"
 #include "pdf/declarationreader.h"
 #include "pdf/pdftexts.h"
 
@@ -32,38 +31,26 @@ bool marked(const DeclarationRead& declaration, Field field)
     return !onStates || onStates->contains(value);
 }
 
-struct Choice {
-    Field field;
-    const QString& answer;
-};
-
-// The answer of the one marked box; empty when none or more than one is marked.
-template <std::size_t N>
-QString singleAnswer(const DeclarationRead& declaration, const Choice (&choices)[N])
+// The record's answer for a field: the answer of its one marked box; the text of its text box
+// when none is marked. Two titles marked give the first (a typed title counts only when none
+// is); two answers to any other question leave it unanswered.
+QString answerOf(const DeclarationRead& declaration, CCards::Field record)
 {
     std::optional<QString> answer;
-    for (const Choice& choice : choices) {
-        if (!marked(declaration, choice.field))
+    for (const DeclarationBoxes::Box& box : DeclarationBoxes::Boxes) {
+        if (box.record != record || !box.answer || !marked(declaration, box.field))
             continue;
         if (answer)
-            return {};
-        answer = choice.answer;
+            return record == CCards::Field::Title ? *answer : QString();
+        answer = *box.answer;
     }
-    return answer.value_or(QString());
-}
-
-QString title(const DeclarationRead& declaration)
-{
-    // The first marked of the four wins; a typed title counts only when none is marked.
-    const Choice titles[] = {{Field::Mr, DeclarationAnswers::Mr},
-                             {Field::Mrs, DeclarationAnswers::Mrs},
-                             {Field::Miss, DeclarationAnswers::Miss},
-                             {Field::Ms, DeclarationAnswers::Ms}};
-    for (const Choice& choice : titles) {
-        if (marked(declaration, choice.field))
-            return choice.answer;
+    if (answer)
+        return *answer;
+    for (const DeclarationBoxes::Box& box : DeclarationBoxes::Boxes) {
+        if (box.record == record && !box.answer)
+            return declaration.value(box.field);
     }
-    return declaration.value(Field::OtherTitle);
+    return {};
 }
 
 // The next free payee ID: one above the highest ever issued, stepping over any payee that
@@ -85,41 +72,9 @@ std::optional<int> nextPayeeId(const Report& report)
 CCards toPayee(const DeclarationRead& declaration, int payeeId)
 {
     CCards payee(payeeId);
-    payee.SetTfn(declaration.value(Field::Tfn));
-    payee.SetTitle(title(declaration));
-    payee.SetSurname(declaration.value(Field::Surname));
-    payee.SetFirstName(declaration.value(Field::FirstName));
-    payee.SetSecondName(declaration.value(Field::GivenNames));
-    payee.SetPrevSurname(declaration.value(Field::PrevSurname));
-    payee.SetPrevFirstName(declaration.value(Field::PrevFirstName));
-    payee.SetPrevSecondName(declaration.value(Field::PrevGivenNames));
-    payee.SetDobDay(declaration.value(Field::DobDay));
-    payee.SetDobMonth(declaration.value(Field::DobMonth));
-    payee.SetDobYear(declaration.value(Field::DobYear));
-    payee.SetAddress1(declaration.value(Field::Address1));
-    payee.SetAddress2(declaration.value(Field::Address2));
-    payee.SetSuburb(declaration.value(Field::Suburb));
-    payee.SetState(declaration.value(Field::State));
-    payee.SetPostcode(declaration.value(Field::Postcode));
-    payee.SetCountry(declaration.value(Field::Country).toUpper());
-    payee.SetEmail(declaration.value(Field::Email));
-
-    const Choice bases[] = {{Field::FullTime, PayeeAnswers::FullTime},
-                            {Field::PartTime, PayeeAnswers::PartTime},
-                            {Field::LabourHire, PayeeAnswers::LabourHire},
-                            {Field::Super, PayeeAnswers::Superannuation},
-                            {Field::Casual, PayeeAnswers::Casual}};
-    payee.SetBasisOfPayment(singleAnswer(declaration, bases));
-    const Choice residencies[] = {{Field::Resident, PayeeAnswers::AustralianResident},
-                                  {Field::ForeignResident, PayeeAnswers::ForeignResident},
-                                  {Field::WorkingHolidayMaker, PayeeAnswers::WorkingHolidayMaker}};
-    payee.SetResidency(singleAnswer(declaration, residencies));
-    const Choice thresholds[] = {{Field::ThresholdNo, PayeeAnswers::No},
-                                 {Field::ThresholdYes, PayeeAnswers::Yes}};
-    payee.SetTaxFreeThreshold(singleAnswer(declaration, thresholds));
-    const Choice helpAnswers[] = {{Field::HelpNo, PayeeAnswers::No},
-                                  {Field::HelpYes, PayeeAnswers::Yes}};
-    payee.SetHelpDebt(singleAnswer(declaration, helpAnswers));
+    for (int position = 0; position < CCards::TextCount; ++position)
+        payee.setText(position, answerOf(declaration, CCards::Field(position)));
+    payee.SetCountry(payee.GetCountry().toUpper());
 
     const QString& hardcopy = declaration.value(Field::Hardcopy);
     if (hardcopy == DeclarationAnswers::Yes)
@@ -127,11 +82,7 @@ CCards toPayee(const DeclarationRead& declaration, int payeeId)
     else if (hardcopy == DeclarationAnswers::No)
         payee.SetSignaturePresent(PayeeAnswers::No);
 
-    payee.SetNameChanged(declaration.value(Field::PrevSurname).isEmpty() ? PayeeAnswers::No
-                                                                         : PayeeAnswers::Yes);
-    payee.SetSignedDay(declaration.value(Field::SignedDay));
-    payee.SetSignedMonth(declaration.value(Field::SignedMonth));
-    payee.SetSignedYear(declaration.value(Field::SignedYear));
+    payee.SetNameChanged(payee.GetPrevSurname().isEmpty() ? PayeeAnswers::No : PayeeAnswers::Yes);
     payee.SetChecked(u"No"_s);
     return payee;
 }

@@ -1,9 +1,11 @@
 #include "pdf/declarationreader.h"
 
+#include "core/io/filesystemerror.h"
 #include "pdf/pdfformfields.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 using namespace Qt::StringLiterals;
 
@@ -63,6 +65,9 @@ DeclarationRead read(QByteArrayView bytes)
 
 DeclarationRead read(const QString& path)
 {
+    // A device or a pipe is not a declaration, and would be read for ever.
+    if (const QFileInfo info(path); info.exists() && !info.isFile())
+        return failed(QDir::toNativeSeparators(path) + u": "_s + FileSystemError::NotRegularFile);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return failed(QDir::toNativeSeparators(path) + u": "_s + file.errorString());

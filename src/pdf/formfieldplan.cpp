@@ -1,40 +1,11 @@
 #include "pdf/formfieldplan.h"
 
-#include "core/model/payeeanswers.h"
 #include "core/validation/fieldchecks.h"
-#include "pdf/declarationanswers.h"
-#include "pdf/declarationfields.h"
-
-#include <utility>
+#include "pdf/declarationboxes.h"
 
 using namespace Qt::StringLiterals;
-using DeclarationFields::Field;
 
 namespace FormFieldPlan {
-
-namespace {
-
-struct MarkOption {
-    const QString& answer;
-    Field field;
-};
-
-void add(FormFieldValues& values, Field field, QString value)
-{
-    values.append({DeclarationFields::name(field), std::move(value)});
-}
-
-// Marks the box whose answer equals the given one exactly; nothing when none does.
-template <std::size_t N>
-void markMatching(FormFieldValues& values, const QString& answer, const MarkOption (&options)[N])
-{
-    for (const MarkOption& option : options) {
-        if (answer == option.answer)
-            add(values, option.field, DeclarationFields::Mark);
-    }
-}
-
-} // namespace
 
 FormFieldValues blankDeclaration(const PayerOnForm& payer)
 {
@@ -47,62 +18,19 @@ FormFieldValues blankDeclaration(const PayerOnForm& payer)
     return values;
 }
 
-FormFieldValues prefilledDeclaration(const PayerOnForm& payer, const DeclarationSnapshot& payee)
+FormFieldValues prefilledDeclaration(const PayerOnForm& payer, const CCards& payee)
 {
     FormFieldValues values = blankDeclaration(payer);
-    add(values, Field::Tfn, payee.tfn);
-
-    const MarkOption titles[] = {{DeclarationAnswers::Mr, Field::Mr},
-                                 {DeclarationAnswers::Mrs, Field::Mrs},
-                                 {DeclarationAnswers::Miss, Field::Miss},
-                                 {DeclarationAnswers::Ms, Field::Ms}};
-    markMatching(values, payee.title, titles);
-    const bool standardTitle =
-        payee.title == DeclarationAnswers::Mr || payee.title == DeclarationAnswers::Mrs ||
-        payee.title == DeclarationAnswers::Miss || payee.title == DeclarationAnswers::Ms;
-    if (!standardTitle)
-        add(values, Field::OtherTitle, payee.title);
-
-    add(values, Field::Surname, payee.surname);
-    add(values, Field::FirstName, payee.firstName);
-    add(values, Field::GivenNames, payee.otherGivenNames);
-    add(values, Field::PrevSurname, payee.prevSurname);
-    add(values, Field::PrevFirstName, payee.prevFirstName);
-    add(values, Field::PrevGivenNames, payee.prevOtherGivenNames);
-    add(values, Field::DobDay, payee.dobDay);
-    add(values, Field::DobMonth, payee.dobMonth);
-    add(values, Field::DobYear, payee.dobYear);
-    add(values, Field::Address1, payee.address1);
-    add(values, Field::Address2, payee.address2);
-    add(values, Field::Suburb, payee.suburb);
-    add(values, Field::State, payee.state);
-    add(values, Field::Postcode, payee.postcode);
-    // The declaration has no country box; writing one is harmless and keeps the field list
-    // the same for any template that has it.
-    add(values, Field::Country, payee.country);
-    add(values, Field::Email, payee.email);
-
-    const MarkOption bases[] = {{PayeeAnswers::FullTime, Field::FullTime},
-                                {PayeeAnswers::PartTime, Field::PartTime},
-                                {PayeeAnswers::Casual, Field::Casual},
-                                {PayeeAnswers::LabourHire, Field::LabourHire},
-                                {PayeeAnswers::Superannuation, Field::Super}};
-    markMatching(values, payee.basisOfPayment, bases);
-    const MarkOption residencies[] = {
-        {PayeeAnswers::AustralianResident, Field::Resident},
-        {PayeeAnswers::ForeignResident, Field::ForeignResident},
-        {PayeeAnswers::WorkingHolidayMaker, Field::WorkingHolidayMaker}};
-    markMatching(values, payee.residency, residencies);
-    const MarkOption thresholds[] = {{DeclarationAnswers::Yes, Field::ThresholdYes},
-                                     {DeclarationAnswers::No, Field::ThresholdNo}};
-    markMatching(values, payee.taxFreeThreshold, thresholds);
-    const MarkOption helpAnswers[] = {{DeclarationAnswers::Yes, Field::HelpYes},
-                                      {DeclarationAnswers::No, Field::HelpNo}};
-    markMatching(values, payee.helpDebt, helpAnswers);
-
-    add(values, Field::SignedDay, payee.signedDay);
-    add(values, Field::SignedMonth, payee.signedMonth);
-    add(values, Field::SignedYear, payee.signedYear);
+    for (const DeclarationBoxes::Box& box : DeclarationBoxes::Boxes) {
+        const QStringView text = payee.text(box.record);
+        const QString name = DeclarationFields::name(box.field);
+        if (box.answer) {
+            if (text == *box.answer)
+                values.append({name, DeclarationFields::Mark});
+        } else if (!DeclarationBoxes::answerMarked(payee, box.record)) {
+            values.append({name, text.toString()});
+        }
+    }
     return values;
 }
 

@@ -65,7 +65,7 @@ Result<QString> saveBlankDeclaration(const PayerOnForm& payer, const QString& ou
                  PdfTexts::BlankFailed, u"temp"_s});
 }
 
-Result<QString> savePrefilledDeclaration(const PayerOnForm& payer, const DeclarationSnapshot& payee,
+Result<QString> savePrefilledDeclaration(const PayerOnForm& payer, const CCards& payee,
                                          const QString& outputPath)
 {
     return save(FormTemplate::Declaration, FormFieldPlan::prefilledDeclaration(payer, payee),

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/model/ccards.h"
 #include "core/result.h"
-#include "pdf/declarationsnapshot.h"
 #include "pdf/mediaformdetails.h"
 #include "pdf/payeronform.h"
 
@@ -20,8 +20,9 @@ namespace PdfFormSaver {
 // Refuses with "Please select a Payer first." when the payer has no name.
 Result<QString> saveBlankDeclaration(const PayerOnForm& payer, const QString& outputPath);
 
-// The declaration filled in with the payee's details as the payee details dialog shows them.
-Result<QString> savePrefilledDeclaration(const PayerOnForm& payer, const DeclarationSnapshot& payee,
+// The declaration filled in with the payee's details as the payee details dialog shows them
+// (CleanedEntry).
+Result<QString> savePrefilledDeclaration(const PayerOnForm& payer, const CCards& payee,
                                          const QString& outputPath);
 
 // The media form that goes with a lodgement file posted on physical media.

@@ -188,6 +188,7 @@ TEST_F(SharingTest, FilesThatCannotBeAReportOrAPasswordAreRefused)
     const struct { QStringList args; int exitCode; const char16_t* said; } cases[] = {
         {{u"show"_s, u"/dev/zero"_s},                                       3, u"it is not a regular file"},
         {{u"verify"_s, u"/dev/zero"_s},                                     3, u"it is not a regular file"},
+        {{u"pdf"_s, u"import"_s, u"--into"_s, path(u"p.tfnr"_s), u"/dev/zero"_s}, 3, u"it is not a regular file"},
         {{u"show"_s, m_dir.path()},                                         3, u"it is a folder, not a file"},
         {{u"protect"_s, r, u"--password-file"_s, path(u"latin1"_s)},        3, u"not UTF-8 text"},
         {{u"protect"_s, r, u"--password-file"_s, path(u"long"_s)},          3, u"longer than 1024 bytes"},

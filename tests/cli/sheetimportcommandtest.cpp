@@ -59,11 +59,12 @@ TEST(SheetImportCommand, RefusalsListTheHeadingsAndFieldsAndWriteNothing)
         EXPECT_EQ(refused.exitCode, c.exitCode) << refused.err.toStdString();
         EXPECT_TRUE(refused.err.contains(QString::fromUtf16(c.says))) << refused.err.toStdString();
         EXPECT_FALSE(QFile::exists(reportPath));
+        if (c.exitCode != 1)
+            continue;
+        EXPECT_TRUE(
+            refused.err.contains(u"Headings found: \"Surname\", \"Salary\", \"Family name\"."_s));
+        EXPECT_TRUE(refused.err.contains(u"Payee fields: payee-id, payroll-number, tfn,"_s));
     }
-    const CliRun listed = run({u"import"_s, csv, u"--into"_s, reportPath});
-    EXPECT_TRUE(
-        listed.err.contains(u"Headings found: \"Surname\", \"Salary\", \"Family name\"."_s));
-    EXPECT_TRUE(listed.err.contains(u"Payee fields: payee-id, payroll-number, tfn,"_s));
 
     const CliRun mapped = run(
         {u"import"_s, csv, u"--into"_s, reportPath, u"--map=Salary=ignore,Family name=ignore"_s});
@@ -87,13 +88,20 @@ TEST(SheetImportCommand, ASheetIsChosenByName)
     EXPECT_EQ(report->FindPayee(1)->GetSurname(), u"Second"_s);
 }
 
-TEST(SheetImportCommand, UnreadableWorkbooksAreFileErrors)
+// Workbooks that cannot be read are file errors; one with no payees in it is refused.
+TEST(SheetImportCommand, UnreadableOrEmptyWorkbooksAddNothing)
 {
     QTemporaryDir dir;
     const QString reportPath = dir.filePath(u"r.tfnr"_s);
-    for (const char* file : {"password.xlsx", "password.ods", "damaged.xlsx"}) {
-        const CliRun refused = run({u"import"_s, sheetFixture(file), u"--into"_s, reportPath});
-        EXPECT_EQ(refused.exitCode, 3) << file;
+    // clang-format off
+    const struct { const char* file; int exitCode; } cases[] = {
+        {"password.xlsx", 3}, {"password.ods", 3}, {"damaged.xlsx", 3},
+        {"empty.xlsx", 1}, {"heading-only.ods", 1},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        const CliRun refused = run({u"import"_s, sheetFixture(c.file), u"--into"_s, reportPath});
+        EXPECT_EQ(refused.exitCode, c.exitCode) << c.file << refused.err.toStdString();
         EXPECT_FALSE(QFile::exists(reportPath));
     }
 }

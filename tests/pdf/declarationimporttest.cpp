@@ -1,6 +1,8 @@
 #include "pdf/declarationimport.h"
 
+#include "pdf/declarationboxes.h"
 #include "pdf/declarationreader.h"
+#include "pdf/formfieldplan.h"
 #include "pdf/pdfformsaver.h"
 #include "pdf/pdftexts.h"
 #include "pdftestsupport.h"
@@ -24,6 +26,30 @@ DeclarationRead declarationWith(std::initializer_list<std::pair<Field, QString>>
         ++read.fieldsRead;
     }
     return read;
+}
+
+TEST(DeclarationImport, WhatThePrefilledFormWritesReadsBackAsThePayee)
+{
+    CCards other = samplePayee();
+    other.SetTitle(u"Dr"_s);
+    other.SetBasisOfPayment(PayeeAnswers::LabourHire);
+    other.SetResidency(PayeeAnswers::WorkingHolidayMaker);
+    other.SetTaxFreeThreshold(PayeeAnswers::No);
+    other.SetHelpDebt(PayeeAnswers::Yes);
+    for (const CCards& payee : {samplePayee(), other}) {
+        DeclarationRead read;
+        read.status = DeclarationRead::Status::Read;
+        for (const FormFieldValue& value : FormFieldPlan::prefilledDeclaration({}, payee)) {
+            for (int i = 0; i < DeclarationFields::Count; ++i) {
+                if (DeclarationFields::name(Field(i)) == value.name)
+                    read.values[std::size_t(i)] = value.value;
+            }
+        }
+        const CCards back = DeclarationImport::toPayee(read, payee.GetPayeeId());
+        for (const DeclarationBoxes::Box& box : DeclarationBoxes::Boxes)
+            EXPECT_EQ(back.text(box.record), payee.text(box.record))
+                << DeclarationFields::name(box.field).toStdString();
+    }
 }
 
 TEST(DeclarationImport, PayeeFromAFormCompletedWithPypdf)
@@ -265,11 +291,11 @@ TEST_F(DeclarationImportFiles, OwnDeclarationImportsDespiteItsMissingCountry)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(u"TFN_Declaration.pdf"_s);
-    DeclarationSnapshot snapshot;
-    snapshot.surname = u"Citizen"_s;
-    snapshot.title = u"Mr"_s;
-    snapshot.taxFreeThreshold = u"Yes"_s;
-    ASSERT_TRUE(PdfFormSaver::savePrefilledDeclaration({u"Acme"_s, {}}, snapshot, path).ok());
+    CCards written(1);
+    written.SetSurname(u"Citizen"_s);
+    written.SetTitle(u"Mr"_s);
+    written.SetTaxFreeThreshold(PayeeAnswers::Yes);
+    ASSERT_TRUE(PdfFormSaver::savePrefilledDeclaration({u"Acme"_s, {}}, written, path).ok());
     const Result<int> imported = DeclarationImport::importFile(m_report, path);
     ASSERT_TRUE(imported.ok()) << imported.failure().detail.toStdString();
     const CCards* payee = m_report.FindPayee(*imported);

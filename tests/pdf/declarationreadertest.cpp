@@ -140,10 +140,10 @@ TEST(DeclarationReader, SaveCutShortIsDamaged)
     // file cannot be trusted to be the whole declaration, so none of it is taken.
     QTemporaryDir folder;
     const QString output = folder.filePath(u"declaration.pdf"_s);
-    DeclarationSnapshot snapshot;
-    snapshot.surname = u"Citizen"_s;
-    snapshot.state = u"VIC"_s;
-    ASSERT_TRUE(PdfFormSaver::savePrefilledDeclaration({u"Acme"_s, {}}, snapshot, output).ok());
+    CCards payee(1);
+    payee.SetSurname(u"Citizen"_s);
+    payee.SetState(u"VIC"_s);
+    ASSERT_TRUE(PdfFormSaver::savePrefilledDeclaration({u"Acme"_s, {}}, payee, output).ok());
     QByteArray bytes = readAll(output);
     const qsizetype lastTable = bytes.lastIndexOf("xref");
     ASSERT_GT(lastTable, FormTemplates::bytes(FormTemplate::Declaration).size());

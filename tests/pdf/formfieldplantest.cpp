@@ -8,7 +8,7 @@
 #include <optional>
 
 using namespace Qt::StringLiterals;
-using PdfTestSupport::sampleSnapshot;
+using PdfTestSupport::samplePayee;
 
 namespace {
 
@@ -65,7 +65,7 @@ TEST(FormFieldPlan, OnlyAnElevenCharacterAbnIsGrouped)
 TEST(FormFieldPlan, PrefilledDeclarationWritesTheFieldsInOrder)
 {
     const FormFieldValues values =
-        FormFieldPlan::prefilledDeclaration({u"Acme"_s, u"53004085616"_s}, sampleSnapshot());
+        FormFieldPlan::prefilledDeclaration({u"Acme"_s, u"53004085616"_s}, samplePayee());
     const QStringList expected = {
         u"Payer"_s,       u"ABN"_s,        u"TFN1"_s,     u"Ms"_s,         u"Surname"_s,
         u"FirstName"_s,   u"GivenNames"_s, u"PSurname"_s, u"PFirstName"_s, u"pGivenNames"_s,
@@ -81,9 +81,9 @@ TEST(FormFieldPlan, PrefilledDeclarationWritesTheFieldsInOrder)
 
 TEST(FormFieldPlan, OtherTitleIsTypedAndMarksNoBox)
 {
-    DeclarationSnapshot snapshot = sampleSnapshot();
-    snapshot.title = u"Dr"_s;
-    const FormFieldValues values = FormFieldPlan::prefilledDeclaration({u"Acme"_s, {}}, snapshot);
+    CCards payee = samplePayee();
+    payee.SetTitle(u"Dr"_s);
+    const FormFieldValues values = FormFieldPlan::prefilledDeclaration({u"Acme"_s, {}}, payee);
     EXPECT_EQ(find(values, u"Other1"_s), u"Dr"_s);
     for (const QString& box : {u"Mr"_s, u"Mrs"_s, u"Miss"_s, u"Ms"_s})
         EXPECT_FALSE(find(values, box)) << box.toStdString();
@@ -91,39 +91,39 @@ TEST(FormFieldPlan, OtherTitleIsTypedAndMarksNoBox)
 
 TEST(FormFieldPlan, StandardTitleLeavesOtherUntouched)
 {
-    DeclarationSnapshot snapshot = sampleSnapshot();
-    snapshot.title = u"Mr"_s;
-    const FormFieldValues values = FormFieldPlan::prefilledDeclaration({u"Acme"_s, {}}, snapshot);
+    CCards payee = samplePayee();
+    payee.SetTitle(u"Mr"_s);
+    const FormFieldValues values = FormFieldPlan::prefilledDeclaration({u"Acme"_s, {}}, payee);
     EXPECT_EQ(find(values, u"Mr"_s), u"x"_s);
     EXPECT_FALSE(find(values, u"Other1"_s));
 }
 
 TEST(FormFieldPlan, EmptyTitleIsWrittenAsAnEmptyOtherTitle)
 {
-    DeclarationSnapshot snapshot = sampleSnapshot();
-    snapshot.title.clear();
-    const FormFieldValues values = FormFieldPlan::prefilledDeclaration({u"Acme"_s, {}}, snapshot);
+    CCards payee = samplePayee();
+    payee.SetTitle(QString());
+    const FormFieldValues values = FormFieldPlan::prefilledDeclaration({u"Acme"_s, {}}, payee);
     EXPECT_EQ(find(values, u"Other1"_s), QString());
 }
 
 TEST(FormFieldPlan, UnansweredQuestionsLeaveBothBoxesEmpty)
 {
-    DeclarationSnapshot snapshot = sampleSnapshot();
-    snapshot.taxFreeThreshold.clear();
-    snapshot.helpDebt.clear();
-    const FormFieldValues values = FormFieldPlan::prefilledDeclaration({u"Acme"_s, {}}, snapshot);
+    CCards payee = samplePayee();
+    payee.SetTaxFreeThreshold(QString());
+    payee.SetHelpDebt(QString());
+    const FormFieldValues values = FormFieldPlan::prefilledDeclaration({u"Acme"_s, {}}, payee);
     for (const QString& box : {u"TFTYes"_s, u"TFTNo"_s, u"HELPYes"_s, u"HELPNo"_s})
         EXPECT_FALSE(find(values, box)) << box.toStdString();
 }
 
 TEST(FormFieldPlan, ChoicesAreMatchedExactly)
 {
-    DeclarationSnapshot snapshot = sampleSnapshot();
-    snapshot.basisOfPayment = u"full-time employment"_s;
-    snapshot.residency = u"An Australian resident for tax purposes "_s;
-    snapshot.taxFreeThreshold = u"yes"_s;
-    snapshot.helpDebt = u"1"_s;
-    const FormFieldValues values = FormFieldPlan::prefilledDeclaration({u"Acme"_s, {}}, snapshot);
+    CCards payee = samplePayee();
+    payee.SetBasisOfPayment(u"full-time employment"_s);
+    payee.SetResidency(u"An Australian resident for tax purposes "_s);
+    payee.SetTaxFreeThreshold(u"yes"_s);
+    payee.SetHelpDebt(u"Yes"_s); // the record holds "1" or "0"
+    const FormFieldValues values = FormFieldPlan::prefilledDeclaration({u"Acme"_s, {}}, payee);
     for (const QString& box :
          {u"Fulltime"_s, u"Parttime"_s, u"Casual"_s, u"Labourhire"_s, u"Super"_s, u"Resident"_s,
           u"ForeignResident"_s, u"WorkingHolidayMaker"_s, u"TFTYes"_s, u"TFTNo"_s, u"HELPYes"_s,
@@ -148,32 +148,11 @@ TEST(FormFieldPlan, EveryBasisAndResidencyMarksItsOwnBox)
         {PayeeAnswers::WorkingHolidayMaker, u"WorkingHolidayMaker"_s, false},
     };
     for (const auto& c : cases) {
-        DeclarationSnapshot snapshot = sampleSnapshot();
-        (c.basis ? snapshot.basisOfPayment : snapshot.residency) = c.answer;
-        const FormFieldValues values =
-            FormFieldPlan::prefilledDeclaration({u"Acme"_s, {}}, snapshot);
+        CCards payee = samplePayee();
+        payee.setText(c.basis ? CCards::Field::BasisOfPayment : CCards::Field::Residency, c.answer);
+        const FormFieldValues values = FormFieldPlan::prefilledDeclaration({u"Acme"_s, {}}, payee);
         EXPECT_EQ(find(values, c.box), u"x"_s) << c.answer.toStdString();
     }
-}
-
-TEST(FormFieldPlan, SnapshotOfAStoredPayeeTurnsAnswersIntoYesAndNo)
-{
-    CCards payee(4);
-    payee.SetTaxFreeThreshold(u"1"_s);
-    payee.SetHelpDebt(u"0"_s);
-    payee.SetSecondName(u"Mary"_s);
-    payee.SetPrevSecondName(u"Ann"_s);
-    DeclarationSnapshot snapshot = DeclarationSnapshot::fromPayee(payee);
-    EXPECT_EQ(snapshot.taxFreeThreshold, u"Yes"_s);
-    EXPECT_EQ(snapshot.helpDebt, u"No"_s);
-    EXPECT_EQ(snapshot.otherGivenNames, u"Mary"_s);
-    EXPECT_EQ(snapshot.prevOtherGivenNames, u"Ann"_s);
-
-    payee.SetTaxFreeThreshold(QString());
-    payee.SetHelpDebt(u"Y"_s);
-    snapshot = DeclarationSnapshot::fromPayee(payee);
-    EXPECT_EQ(snapshot.taxFreeThreshold, QString());
-    EXPECT_EQ(snapshot.helpDebt, QString());
 }
 
 MediaFormDetails completeMediaDetails()

@@ -24,15 +24,15 @@ const PayerOnForm Payer{u"Orrindale Bakery & Cafe Pty Ltd"_s, u"53004085616"_s};
 
 // The sample payee with other answers to every multiple-choice question, and a name the
 // form's standard font cannot show.
-DeclarationSnapshot otherSnapshot()
+CCards otherPayee()
 {
-    DeclarationSnapshot s = sampleSnapshot();
-    s.surname = u"Nguyễn-Smith"_s;
-    s.basisOfPayment = u"Labour Hire"_s;
-    s.residency = u"A working holiday maker"_s;
-    s.taxFreeThreshold = u"No"_s;
-    s.helpDebt = u"Yes"_s;
-    s.title = u"Mrs"_s;
+    CCards s = samplePayee();
+    s.SetSurname(u"Nguyễn-Smith"_s);
+    s.SetBasisOfPayment(u"Labour Hire"_s);
+    s.SetResidency(u"A working holiday maker"_s);
+    s.SetTaxFreeThreshold(PayeeAnswers::No);
+    s.SetHelpDebt(PayeeAnswers::Yes);
+    s.SetTitle(u"Mrs"_s);
     return s;
 }
 
@@ -94,8 +94,8 @@ TEST_F(PdfFormSaverTest, BlankDeclarationWithoutPayerIsRefused)
 TEST_F(PdfFormSaverTest, PrefilledDeclarationReadsBackAsEntered)
 {
     const QString output = path(u"TFN_Declaration.pdf"_s);
-    const DeclarationSnapshot snapshot = otherSnapshot();
-    const Result<QString> saved = PdfFormSaver::savePrefilledDeclaration(Payer, snapshot, output);
+    const CCards payee = otherPayee();
+    const Result<QString> saved = PdfFormSaver::savePrefilledDeclaration(Payer, payee, output);
     ASSERT_TRUE(saved.ok()) << saved.failure().detail.toStdString();
     EXPECT_EQ(*saved, PdfTexts::PrefilledSaved);
     EXPECT_TRUE(readAll(output).startsWith(FormTemplates::bytes(FormTemplate::Declaration)));
@@ -106,24 +106,24 @@ TEST_F(PdfFormSaverTest, PrefilledDeclarationReadsBackAsEntered)
     EXPECT_EQ(read.fieldsRead, 37);
     EXPECT_EQ(read.fieldsFailed, 1) << "the declaration has no Country box";
     const std::pair<Field, QString> expected[] = {
-        {Field::Tfn, snapshot.tfn},
+        {Field::Tfn, payee.GetTfn()},
         {Field::Mr, QString()},
         {Field::Mrs, u"x"_s},
         {Field::Miss, QString()},
         {Field::Ms, QString()},
         {Field::OtherTitle, QString()},
-        {Field::Surname, snapshot.surname},
-        {Field::FirstName, snapshot.firstName},
-        {Field::GivenNames, snapshot.otherGivenNames},
-        {Field::PrevSurname, snapshot.prevSurname},
-        {Field::PrevFirstName, snapshot.prevFirstName},
-        {Field::PrevGivenNames, snapshot.prevOtherGivenNames},
+        {Field::Surname, payee.GetSurname()},
+        {Field::FirstName, payee.GetFirstName()},
+        {Field::GivenNames, payee.GetSecondName()},
+        {Field::PrevSurname, payee.GetPrevSurname()},
+        {Field::PrevFirstName, payee.GetPrevFirstName()},
+        {Field::PrevGivenNames, payee.GetPrevSecondName()},
         {Field::DobDay, u"05"_s},
         {Field::DobMonth, u"11"_s},
         {Field::DobYear, u"1985"_s},
-        {Field::Address1, snapshot.address1},
-        {Field::Address2, snapshot.address2},
-        {Field::Suburb, snapshot.suburb},
+        {Field::Address1, payee.GetAddress1()},
+        {Field::Address2, payee.GetAddress2()},
+        {Field::Suburb, payee.GetSuburb()},
         {Field::State, u"SA"_s},
         {Field::Postcode, u"5045"_s},
         {Field::Country, QString()},
@@ -143,7 +143,7 @@ TEST_F(PdfFormSaverTest, PrefilledDeclarationReadsBackAsEntered)
         {Field::SignedMonth, u"01"_s},
         {Field::SignedYear, u"2021"_s},
         {Field::Hardcopy, QString()},
-        {Field::Email, snapshot.email},
+        {Field::Email, payee.GetEmail()},
     };
     for (const auto& [field, value] : expected)
         EXPECT_EQ(read.value(field), value) << DeclarationFields::name(field).toStdString();
@@ -151,17 +151,16 @@ TEST_F(PdfFormSaverTest, PrefilledDeclarationReadsBackAsEntered)
 
 TEST_F(PdfFormSaverTest, EditableListsTakeAnyTextAndDropDownsOnlyTheirOptions)
 {
-    DeclarationSnapshot snapshot = otherSnapshot();
-    snapshot.tfn = u"I am claiming an exemption because I am under 18 years of age and do not "
-                   u"earn enough to pay tax"_s;
-    snapshot.state = u"XYZ"_s;   // not an option: the list stays unset
-    snapshot.dobDay = u"00"_s;   // "00" is an option, as in the payee details dialog
-    snapshot.dobMonth = u"13"_s; // not an option
+    CCards payee = otherPayee();
+    payee.SetTfn(u"I am claiming an exemption because I am under 18 years of age and do not "
+                 u"earn enough to pay tax"_s);
+    payee.SetState(u"XYZ"_s);   // not an option: the list stays unset
+    payee.SetDobDay(u"00"_s);   // "00" is an option, as in the payee details dialog
+    payee.SetDobMonth(u"13"_s); // not an option
     const QString output = path(u"TFN_Declaration.pdf"_s);
-    ASSERT_TRUE(
-        PdfFormSaver::savePrefilledDeclaration({u"Acme"_s, u"A1"_s}, snapshot, output).ok());
+    ASSERT_TRUE(PdfFormSaver::savePrefilledDeclaration({u"Acme"_s, u"A1"_s}, payee, output).ok());
     const PdfFormFields::Fields fields = fieldsOf(output);
-    EXPECT_EQ(valueOf(fields, u"TFN1"_s), snapshot.tfn);
+    EXPECT_EQ(valueOf(fields, u"TFN1"_s), payee.GetTfn());
     EXPECT_EQ(valueOf(fields, u"ABN"_s), u"A1"_s);
     EXPECT_EQ(valueOf(fields, u"State"_s), QString());
     EXPECT_EQ(valueOf(fields, u"DOB1"_s), u"00"_s);
@@ -185,13 +184,12 @@ TEST_F(PdfFormSaverTest, ValuesADropDownDoesNotOfferAreNamedInTheMessage)
          u"Saved."_s + note + u"\nMonth of birth: \"13\"\nDay signed: \"32\""_s},
     };
     for (const auto& c : cases) {
-        DeclarationSnapshot snapshot = otherSnapshot();
-        snapshot.state = c.state;
-        snapshot.dobMonth = c.dobMonth;
-        snapshot.signedDay = c.signedDay;
+        CCards payee = otherPayee();
+        payee.SetState(c.state);
+        payee.SetDobMonth(c.dobMonth);
+        payee.SetSignedDay(c.signedDay);
         const QString output = path(u"TFN_Declaration.pdf"_s);
-        const Result<QString> saved =
-            PdfFormSaver::savePrefilledDeclaration(Payer, snapshot, output);
+        const Result<QString> saved = PdfFormSaver::savePrefilledDeclaration(Payer, payee, output);
         ASSERT_TRUE(saved.ok()) << saved.failure().detail.toStdString();
         EXPECT_EQ(*saved, c.message);
         const PdfFormFields::Fields fields = fieldsOf(output);
@@ -290,8 +288,7 @@ TEST_F(PdfFormSaverTest, UsersOwnTemporaryNamedFilesAreLeftAlone)
         ASSERT_TRUE(writeAll(path(name), "the user's own file"));
 
     ASSERT_TRUE(PdfFormSaver::saveBlankDeclaration(Payer, path(u"a.pdf"_s)).ok());
-    ASSERT_TRUE(
-        PdfFormSaver::savePrefilledDeclaration(Payer, otherSnapshot(), path(u"b.pdf"_s)).ok());
+    ASSERT_TRUE(PdfFormSaver::savePrefilledDeclaration(Payer, otherPayee(), path(u"b.pdf"_s)).ok());
     ASSERT_TRUE(PdfFormSaver::saveMediaForm({}, path(u"c.pdf"_s)).ok());
 
     for (const QString& name : {u"temp.pdf"_s, u"tempdec.pdf"_s, u"tempmedia.pdf"_s})
@@ -304,7 +301,7 @@ TEST_F(PdfFormSaverTest, MissingFolderGivesEachFormsNotSavedMessage)
 {
     const QString output = path(u"no such folder/out.pdf"_s);
     EXPECT_EQ(PdfFormSaver::saveBlankDeclaration(Payer, output).message(), PdfTexts::BlankNotSaved);
-    EXPECT_EQ(PdfFormSaver::savePrefilledDeclaration(Payer, otherSnapshot(), output).message(),
+    EXPECT_EQ(PdfFormSaver::savePrefilledDeclaration(Payer, otherPayee(), output).message(),
               PdfTexts::PrefilledNotSaved);
     EXPECT_EQ(PdfFormSaver::saveMediaForm({}, output).message(), PdfTexts::MediaNotSaved);
     EXPECT_TRUE(files().isEmpty());
@@ -323,7 +320,7 @@ TEST_F(PdfFormSaverTest, ReadOnlyFolderGivesNotSavedAndNoFile)
     }
     const QString output = folder + u"/TFNDeclaration.pdf"_s;
     EXPECT_EQ(PdfFormSaver::saveBlankDeclaration(Payer, output).message(), PdfTexts::BlankNotSaved);
-    EXPECT_EQ(PdfFormSaver::savePrefilledDeclaration(Payer, otherSnapshot(), output).message(),
+    EXPECT_EQ(PdfFormSaver::savePrefilledDeclaration(Payer, otherPayee(), output).message(),
               PdfTexts::PrefilledNotSaved);
     EXPECT_EQ(PdfFormSaver::saveMediaForm({}, output).message(), PdfTexts::MediaNotSaved);
     EXPECT_TRUE(QDir(folder).entryList(QDir::Files | QDir::Hidden).isEmpty());
@@ -339,7 +336,7 @@ TEST_F(PdfFormSaverTest, OutputThatCannotBeWrittenGivesEachFormsFailureAndRemove
     const Result<QString> blank = PdfFormSaver::saveBlankDeclaration(Payer, output);
     EXPECT_EQ(blank.message(), PdfTexts::BlankFailed);
     EXPECT_FALSE(blank.failure().detail.isEmpty());
-    EXPECT_EQ(PdfFormSaver::savePrefilledDeclaration(Payer, otherSnapshot(), output).message(),
+    EXPECT_EQ(PdfFormSaver::savePrefilledDeclaration(Payer, otherPayee(), output).message(),
               PdfTexts::PrefilledFailed);
     EXPECT_EQ(PdfFormSaver::saveMediaForm({}, output).message(), PdfTexts::MediaFailed);
     EXPECT_TRUE(files().isEmpty()) << files().join(u' ').toStdString();

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "pdf/declarationsnapshot.h"
+#include "core/model/ccards.h"
+#include "core/model/payeeanswers.h"
 #include "pdf/pdfformfields.h"
 
 #include <QByteArray>
@@ -45,34 +46,34 @@ inline QString valueOf(const PdfFormFields::Fields& fields, const QString& name)
 }
 
 // A payee who answered every question.
-inline DeclarationSnapshot sampleSnapshot()
+inline CCards samplePayee()
 {
-    DeclarationSnapshot s;
-    s.tfn = QStringLiteral("123456782");
-    s.surname = QStringLiteral("Citizen");
-    s.firstName = QStringLiteral("Jane");
-    s.otherGivenNames = QStringLiteral("Mary");
-    s.prevSurname = QStringLiteral("Smith");
-    s.prevFirstName = QStringLiteral("Jane");
-    s.prevOtherGivenNames = QStringLiteral("M");
-    s.email = QStringLiteral("jane@example.com");
-    s.dobDay = QStringLiteral("05");
-    s.dobMonth = QStringLiteral("11");
-    s.dobYear = QStringLiteral("1985");
-    s.signedDay = QStringLiteral("02");
-    s.signedMonth = QStringLiteral("01");
-    s.signedYear = QStringLiteral("2021");
-    s.address1 = QStringLiteral("4 Kangaroo Rd");
-    s.address2 = QStringLiteral("Flat 2");
-    s.suburb = QStringLiteral("Glenelg");
-    s.state = QStringLiteral("SA");
-    s.postcode = QStringLiteral("5045");
-    s.country = QStringLiteral("AUSTRALIA");
-    s.basisOfPayment = QStringLiteral("Casual employment");
-    s.residency = QStringLiteral("An Australian resident for tax purposes");
-    s.taxFreeThreshold = QStringLiteral("Yes");
-    s.helpDebt = QStringLiteral("No");
-    s.title = QStringLiteral("Ms");
+    CCards s(1);
+    s.SetTfn(QStringLiteral("123456782"));
+    s.SetSurname(QStringLiteral("Citizen"));
+    s.SetFirstName(QStringLiteral("Jane"));
+    s.SetSecondName(QStringLiteral("Mary"));
+    s.SetPrevSurname(QStringLiteral("Smith"));
+    s.SetPrevFirstName(QStringLiteral("Jane"));
+    s.SetPrevSecondName(QStringLiteral("M"));
+    s.SetEmail(QStringLiteral("jane@example.com"));
+    s.SetDobDay(QStringLiteral("05"));
+    s.SetDobMonth(QStringLiteral("11"));
+    s.SetDobYear(QStringLiteral("1985"));
+    s.SetSignedDay(QStringLiteral("02"));
+    s.SetSignedMonth(QStringLiteral("01"));
+    s.SetSignedYear(QStringLiteral("2021"));
+    s.SetAddress1(QStringLiteral("4 Kangaroo Rd"));
+    s.SetAddress2(QStringLiteral("Flat 2"));
+    s.SetSuburb(QStringLiteral("Glenelg"));
+    s.SetState(QStringLiteral("SA"));
+    s.SetPostcode(QStringLiteral("5045"));
+    s.SetCountry(QStringLiteral("AUSTRALIA"));
+    s.SetBasisOfPayment(QStringLiteral("Casual employment"));
+    s.SetResidency(QStringLiteral("An Australian resident for tax purposes"));
+    s.SetTaxFreeThreshold(PayeeAnswers::Yes);
+    s.SetHelpDebt(PayeeAnswers::No);
+    s.SetTitle(QStringLiteral("Ms"));
     return s;
 }
 

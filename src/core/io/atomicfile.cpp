@@ -43,9 +43,8 @@ Result<std::unique_ptr<QFile>> open(const QString& path, const QString& failureM
     if (!info.isFile())
         return refuse(FailureKind::FileError, FileSystemError::NotRegularFile);
     if (info.size() > MaxReadBytes)
-        return refuse(
-            FailureKind::FileError,
-            u"it holds %1 bytes, more than any file the program reads"_s.arg(info.size()));
+        return refuse(FailureKind::FileError,
+                      u"%1 (%2 bytes)"_s.arg(FileSystemError::TooLarge).arg(info.size()));
     auto file = std::make_unique<QFile>(path);
     if (!file->open(QIODevice::ReadOnly))
         return refuse(FileSystemError::kindOf(Platform::lastSystemError()), file->errorString());

@@ -12,6 +12,7 @@ inline const QString DiskFull = QStringLiteral("the disk is full");
 inline const QString IsFolder = QStringLiteral("it is a folder, not a file");
 inline const QString NoFolder = QStringLiteral("its folder does not exist");
 inline const QString NotRegularFile = QStringLiteral("it is not a regular file");
+inline const QString TooLarge = QStringLiteral("it is larger than any file the program reads");
 inline const QString LinkToOthersFile =
     QStringLiteral("it is a link to a file that belongs to another user");
 

@@ -416,6 +416,9 @@ Result<SheetColumns::Matching> matchWithMap(const QStringList& headings, const Q
                           u"column %1 unmatched"_s.arg(columnLetters(int(i))));
         matching.push_back(*kinds[i]);
     }
+    if (const QStringList problems = SheetColumns::problems(headings, matching);
+        !problems.isEmpty())
+        return refuse(problems.first(), u"the matching was refused"_s);
     return matching;
 }
 

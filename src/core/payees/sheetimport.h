@@ -76,8 +76,8 @@ Result<Layout> layout(const SheetTable& sheet);
 
 // Matches the headings, then applies the user's own "Heading=field,…" (a field's key or label;
 // "ignore" leaves a column out). Fails, listing the headings found and the field names known,
-// when a mapping names a heading or field that does not exist, or a column is left unmatched;
-// conflicts are left to importSheet.
+// when a mapping names a heading or field that does not exist, a column is left unmatched, or
+// two columns fill one field.
 Result<SheetColumns::Matching> matchWithMap(const QStringList& headings, const QString& map);
 // "Headings found: …" and "Payee fields: …", for the failure above.
 QString headingsAndFieldsText(const QStringList& headings);

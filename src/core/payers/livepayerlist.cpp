@@ -1,5 +1,6 @@
 #include "core/payers/livepayerlist.h"
 
+#include "core/clock.h"
 #include "core/io/atomicfile.h"
 #include "core/io/filelock.h"
 #include "core/io/filesystemerror.h"
@@ -22,10 +23,10 @@ namespace {
 
 // Copies the damaged live file to a new name beside it, never over an existing file, and says
 // where. The live file itself stays where it is until its replacement is safely written.
-Result<QString> keepDamagedFile(const QString& path)
+Result<QString> keepDamagedFile(const QString& path, const QDateTime& now)
 {
     const QFileInfo live(path);
-    const QString stamp = QDateTime::currentDateTime().toString(u"yyyyMMdd-HHmmss"_s);
+    const QString stamp = now.toString(u"yyyyMMdd-HHmmss"_s);
     const Result<QByteArray> damaged = AtomicFile::read(path, PayerMessages::SaveFailed);
     if (!damaged)
         return damaged.failure();
@@ -61,13 +62,13 @@ struct Imported {
 
 } // namespace
 
-LivePayerList::LivePayerList(SettingsStore& settings)
-    : m_settings(&settings), m_folderFromSettings(true)
+LivePayerList::LivePayerList(SettingsStore& settings, const Clock& clock)
+    : m_settings(&settings), m_clock(&clock), m_folderFromSettings(true)
 {
 }
 
-LivePayerList::LivePayerList(QString folder, SettingsStore* settings)
-    : m_settings(settings), m_folder(std::move(folder))
+LivePayerList::LivePayerList(QString folder, SettingsStore* settings, const Clock& clock)
+    : m_settings(settings), m_clock(&clock), m_folder(std::move(folder))
 {
 }
 
@@ -92,9 +93,18 @@ Status LivePayerList::load(PayerListLoadCaller caller)
         return {};
     // A file that is there but cannot be read holds payers the list has never seen: the list
     // is not taken for empty, and nothing may be saved over it.
-    if (QFileInfo(path).isDir())
+    const QFileInfo info(path);
+    if (info.isDir())
         return Failure{PayerMessages::CannotRead.arg(FileSystemError::IsFolder),
                        QDir::toNativeSeparators(path), FailureKind::FileError};
+    // A device or a pipe in its place would be read for ever.
+    if (!info.isFile())
+        return Failure{PayerMessages::CannotRead.arg(FileSystemError::NotRegularFile),
+                       QDir::toNativeSeparators(path), FailureKind::FileError};
+    if (info.size() > AtomicFile::MaxReadBytes)
+        return Failure{PayerMessages::CannotRead.arg(FileSystemError::TooLarge),
+                       u"%1: %2 bytes"_s.arg(QDir::toNativeSeparators(path)).arg(info.size()),
+                       FailureKind::FileError};
     if (!file.open(QIODevice::ReadOnly)) {
         const FailureKind kind = FileSystemError::kindOf(Platform::lastSystemError());
         return Failure{PayerMessages::CannotRead.arg(file.errorString()),
@@ -156,7 +166,7 @@ Result<QString> LivePayerList::change(const Edit& edit)
     // The payers after a break in a damaged file are not ours to destroy by saving over them.
     QString keptAside;
     if (m_fileDamaged) {
-        Result<QString> kept = keepDamagedFile(filePath());
+        Result<QString> kept = keepDamagedFile(filePath(), m_clock->now());
         if (!kept)
             return kept.failure();
         keptAside = std::move(*kept);

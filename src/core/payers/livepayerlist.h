@@ -37,10 +37,11 @@ struct PayerImportSummary {
 class LivePayerList {
 public:
     // The folder is the "Path PayerList File" setting, read each time it is needed so that a
-    // change made under Preferences takes effect at once; every save records "Set1" = "1".
-    explicit LivePayerList(SettingsStore& settings);
+    // change made under Preferences takes effect at once; every save records "Set1" = "1". The
+    // clock dates the copy kept of a damaged file.
+    LivePayerList(SettingsStore& settings, const Clock& clock);
     // A fixed folder. When settings is given, every save records "Set1" = "1" there.
-    LivePayerList(QString folder, SettingsStore* settings);
+    LivePayerList(QString folder, SettingsStore* settings, const Clock& clock);
     ~LivePayerList();
 
     QString folder() const;
@@ -90,6 +91,7 @@ private:
     Status save();
 
     SettingsStore* m_settings = nullptr;
+    const Clock* m_clock;
     QString m_folder;
     bool m_folderFromSettings = false;
     PayerList m_list;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/payers/payerfields.h"
+
 #include <QString>
 #include <array>
 #include <cstddef>
@@ -7,30 +9,17 @@
 
 class Report;
 
-// The fourteen texts of the report's payer that the payer details dialog shows, in the order
-// of its snapshot. The dialog compares what it shows with the snapshot taken when it opened, to
-// ask before closing whether a newly selected payer should be kept.
+// The fourteen texts of the report's payer that the payer details dialog shows, as stored (the
+// ABN/WPN without blanks). The dialog compares what it shows with the snapshot taken when it
+// opened, to ask before closing whether a newly selected payer should be kept.
 class PayerDetailsValues {
 public:
-    enum class Field : int {
-        LegalName,
-        Abn,
-        TradingName,
-        Branch,
-        Address1,
-        Address2,
-        Suburb,
-        State,
-        Postcode,
-        Country,
-        ContactName,
-        ContactPhone,
-        Email,
-        Ref
-    };
-    static constexpr int FieldCount = 14;
+    using Field = PayerField;
+    static constexpr int FieldCount = PayerFieldCount;
+    // The texts in the order the report file keeps the snapshot.
+    using SnapshotTexts = std::array<QString, FieldCount>;
 
-    // The report's payer copy as stored (the ABN/WPN without blanks).
+    // The report's payer copy.
     static PayerDetailsValues fromReport(const Report& report);
     // The snapshot the report carries for the dialog.
     static PayerDetailsValues fromSnapshot(const Report& report);
@@ -43,6 +32,7 @@ public:
     void writeTo(Report& report) const;
     // Keeps the values as the dialog's snapshot (in the report's payer dialog texts).
     void storeAsSnapshot(Report& report) const;
+    SnapshotTexts inSnapshotOrder() const;
 
     // Equal after removing the blanks of both ABN/WPN values, as the dialog compares them.
     bool sameAs(const PayerDetailsValues& other) const;

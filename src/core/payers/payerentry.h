@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/payers/cpayers.h"
+#include "core/payers/payerfields.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -13,32 +14,17 @@
 class PayerEntry {
 public:
     // One per field that the dialogs show; the error markers are keyed by it too.
-    enum class Field : int {
-        Ref,
-        LegalName,
-        TradingName,
-        Abn,
-        Branch,
-        Address1,
-        Address2,
-        Suburb,
-        State,
-        Postcode,
-        Country,
-        ContactName,
-        ContactPhone,
-        Email
-    };
-    static constexpr int FieldCount = 14;
+    using Field = PayerField;
+    static constexpr int FieldCount = PayerFieldCount;
 
     // What the add dialog opens with: branch "001", the given date (now), all else empty.
     static PayerEntry forNewPayer(qint64 nowSecondsSinceEpoch);
     // What the edit dialog opens with: the record's values, the ABN/WPN in its grouped display
     // form when it has 11 characters.
     static PayerEntry fromRecord(const CPayers& record);
-
-    // The record field a dialog field shows.
-    static CPayers::Field recordField(Field field);
+    // Writes the values into a record: the ABN/WPN without blanks, the reserved texts left as
+    // they are.
+    void writeTo(CPayers& record) const;
 
     const QString& text(Field field) const { return m_texts[std::size_t(field)]; }
     void setText(Field field, QString value) { m_texts[std::size_t(field)] = std::move(value); }

@@ -86,16 +86,10 @@ void SaveRules::checkAbn(const QString& typedAbn)
         return;
     }
     m_isWpn = m_abnDigits.startsWith(u"00"_s);
-    bool valid = false;
-    if (m_isWpn) {
-        valid = IsValidTFN(m_abnDigits.mid(2));
-    } else {
-        QString formatMessage;
-        valid = IsValidABN(m_abnDigits, &formatMessage);
-        if (!formatMessage.isEmpty())
-            note(formatMessage, MessageIcon::Information);
-    }
-    if (!valid)
+    const AbnVerdict verdict = JudgeABNOrWPN(m_abnDigits);
+    if (verdict == AbnVerdict::NotElevenDigits)
+        note(AbnFormatMessage, MessageIcon::Information);
+    if (verdict != AbnVerdict::Valid)
         mark(Field::Abn, m_isWpn ? u"This WPN fails the check digit test."_s
                                  : u"This ABN fails the check digit test."_s);
     setValue(Field::Abn, FormatAbn(m_abnDigits));
@@ -218,19 +212,6 @@ void SaveRules::markRequired(Field field)
         mark(field, BadChars);
 }
 
-CPayers recordFrom(const PayerEntry& cleaned, CPayers record)
-{
-    for (int i = 0; i < PayerEntry::FieldCount; ++i) {
-        const auto field = Field(i);
-        record.setText(PayerEntry::recordField(field), cleaned.text(field));
-    }
-    record.SetAbn(RemoveSpaces(cleaned.text(Field::Abn)));
-    record.setText(CPayers::Field::Reserved6, QString());
-    record.setText(CPayers::Field::Reserved7, QString());
-    record.SetFirstReportDate(cleaned.firstReportDate());
-    return record;
-}
-
 } // namespace
 
 PayerEntryCheck CheckNewPayer(const PayerEntry& typed, const PayerList& list)
@@ -262,14 +243,16 @@ PayerEntryCheck CheckEditedPayer(const PayerEntry& typed)
 
 CPayers NewPayerRecord(const PayerEntry& cleaned)
 {
-    CPayers record = recordFrom(cleaned, CPayers());
-    record.setText(CPayers::Field::Reserved5, QString());
+    CPayers record;
+    cleaned.writeTo(record);
     return record;
 }
 
 void UpdatePayerRecord(CPayers& record, const PayerEntry& cleaned)
 {
-    record = recordFrom(cleaned, std::move(record));
+    cleaned.writeTo(record);
+    record.setText(CPayers::Field::Reserved6, QString());
+    record.setText(CPayers::Field::Reserved7, QString());
 }
 
 PayerEntryCheck AddPayer(const PayerEntry& typed, PayerList& list)

@@ -1,6 +1,7 @@
 #include "core/payers/reportpayer.h"
 
 #include "core/model/report.h"
+#include "core/payers/payerfields.h"
 #include "core/payers/payermessages.h"
 
 using namespace Qt::StringLiterals;
@@ -9,20 +10,8 @@ bool CopyPayerToReport(const CPayers& payer, Report& report)
 {
     const Report::TextBBlock textsBefore = report.textB();
     const qint64 dateBefore = report.GetPayerFirstReportDate();
-    report.SetPayerName(payer.GetLegalName());
-    report.SetPayerAbn(payer.GetAbn());
-    report.SetPayerTradingName(payer.GetTradingName());
-    report.SetPayerBranch(payer.GetBranch());
-    report.SetPayerAddress1(payer.GetAddress1());
-    report.SetPayerAddress2(payer.GetAddress2());
-    report.SetPayerSuburb(payer.GetSuburb());
-    report.SetPayerState(payer.GetState());
-    report.SetPayerPostcode(payer.GetPostcode());
-    report.SetPayerCountry(payer.GetCountry());
-    report.SetPayerContactName(payer.GetContactName());
-    report.SetPayerContactPhone(payer.GetContactPhone());
-    report.SetPayerEmail(payer.GetEmail());
-    report.SetPayerRef(payer.GetRef());
+    for (const PayerFieldRow& row : PayerFields)
+        (report.*row.setReportValue)(payer.text(row.record));
     report.SetPayerFirstReportDate(payer.GetFirstReportDate());
     // The report file keeps a reserved text of its payer; it travels with the payer record.
     report.SetPayerReservedText(payer.text(CPayers::Field::Reserved5));

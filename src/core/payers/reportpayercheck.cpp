@@ -33,8 +33,9 @@ ReportPayerCheck CheckReportPayer(Report& report, LivePayerList& payers)
     return check;
 }
 
-ReportPayerCheck CheckReportPayerInFolder(Report& report, const QString& payerListFolder)
+ReportPayerCheck CheckReportPayerInFolder(Report& report, const QString& payerListFolder,
+                                          const Clock& clock)
 {
-    LivePayerList payers(payerListFolder, nullptr);
+    LivePayerList payers(payerListFolder, nullptr, clock);
     return CheckReportPayer(report, payers);
 }

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <optional>
 
+class Clock;
 class LivePayerList;
 class Report;
 
@@ -30,4 +31,5 @@ ReportPayerCheck CheckReportPayer(Report& report, LivePayerList& payers);
 
 // The same against the live payer list of the given folder, for callers that hold no payer
 // list of their own (parvane-cli lodge).
-ReportPayerCheck CheckReportPayerInFolder(Report& report, const QString& payerListFolder);
+ReportPayerCheck CheckReportPayerInFolder(Report& report, const QString& payerListFolder,
+                                          const Clock& clock);

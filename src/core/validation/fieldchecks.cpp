@@ -87,28 +87,25 @@ bool IsValidTFN(QStringView text)
     return sum % 11 == 0;
 }
 
-bool IsValidABN(const QString& text, QString* message)
+AbnVerdict JudgeABN(const QString& text)
 {
-    if (text.size() != 11 || !IsAllDigits(text)) {
-        if (message != nullptr)
-            *message = AbnFormatMessage;
-        return false;
-    }
+    if (text.size() != 11 || !IsAllDigits(text))
+        return AbnVerdict::NotElevenDigits;
     static constexpr std::array<int, 11> Weights = {10, 1, 3, 5, 7, 9, 11, 13, 15, 17, 19};
     int sum = 0;
     for (int i = 0; i < 11; ++i)
         sum += (digit(text, i) - (i == 0 ? 1 : 0)) * Weights[std::size_t(i)];
-    return sum % 89 == 0;
+    return sum % 89 == 0 ? AbnVerdict::Valid : AbnVerdict::WrongCheckDigit;
 }
 
-bool CheckABNOrWPN(const QString& text, QString* abnMessage)
+AbnVerdict JudgeABNOrWPN(const QString& text)
 {
     const QString entry = RemoveSpaces(text);
     if (entry.size() != 11)
-        return false;
+        return AbnVerdict::NotElevenDigits;
     if (entry.startsWith(u"00"))
-        return IsValidTFN(entry.mid(2));
-    return IsValidABN(entry, abnMessage);
+        return IsValidTFN(entry.mid(2)) ? AbnVerdict::Valid : AbnVerdict::WrongCheckDigit;
+    return JudgeABN(entry);
 }
 
 int TextToInt(QStringView text)

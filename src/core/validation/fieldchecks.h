@@ -28,13 +28,24 @@ bool IsAllDigits(QStringView text);
 // Nine digits whose weighted sum (10 7 8 4 6 3 5 2 1) divides by 11.
 bool IsValidTFN(QStringView text);
 
+// What is wrong with an ABN, if anything. Text that is not 11 digits is shown
+// AbnFormatMessage by the dialogs that check it; a wrong check digit only marks the field.
+enum class AbnVerdict { Valid, NotElevenDigits, WrongCheckDigit };
 inline const QString AbnFormatMessage = QStringLiteral("ABN must be 11 digits, no spaces.");
-// Eleven digits passing the ABN check digit. When the text is not 11 digits, *message (if
-// given) receives the text the caller must show: "ABN must be 11 digits, no spaces.".
-bool IsValidABN(const QString& text, QString* message = nullptr);
+
+// Eleven digits passing the ABN check digit.
+AbnVerdict JudgeABN(const QString& text);
+inline bool IsValidABN(const QString& text)
+{
+    return JudgeABN(text) == AbnVerdict::Valid;
+}
 // The payer and supplier ABN/WPN rule: spaces removed, 11 characters, "00" + nine digits
 // checked as a TFN (a WPN), anything else as an ABN.
-bool CheckABNOrWPN(const QString& text, QString* abnMessage = nullptr);
+AbnVerdict JudgeABNOrWPN(const QString& text);
+inline bool CheckABNOrWPN(const QString& text)
+{
+    return JudgeABNOrWPN(text) == AbnVerdict::Valid;
+}
 
 // The integer a text reads as: 0 for empty text, NotANumber for anything that is not wholly a
 // decimal number (leading white space and one sign allowed).

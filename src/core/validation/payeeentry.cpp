@@ -12,6 +12,58 @@ namespace {
 
 using F = CCards::Field;
 
+// The record fields the dialog holds as typed texts, and the entry member of each.
+struct EntryText {
+    F field;
+    QString PayeeEntry::*member;
+};
+constexpr EntryText EntryTexts[] = {
+    {F::Tfn, &PayeeEntry::tfn},
+    {F::Surname, &PayeeEntry::surname},
+    {F::FirstName, &PayeeEntry::firstName},
+    {F::SecondName, &PayeeEntry::secondName},
+    {F::PrevSurname, &PayeeEntry::prevSurname},
+    {F::PrevFirstName, &PayeeEntry::prevFirstName},
+    {F::PrevSecondName, &PayeeEntry::prevSecondName},
+    {F::DobDay, &PayeeEntry::dobDay},
+    {F::DobMonth, &PayeeEntry::dobMonth},
+    {F::DobYear, &PayeeEntry::dobYear},
+    {F::Address1, &PayeeEntry::address1},
+    {F::Address2, &PayeeEntry::address2},
+    {F::Suburb, &PayeeEntry::suburb},
+    {F::State, &PayeeEntry::state},
+    {F::Postcode, &PayeeEntry::postcode},
+    {F::Country, &PayeeEntry::country},
+    {F::Email, &PayeeEntry::email},
+    {F::Residency, &PayeeEntry::residency},
+    {F::BasisOfPayment, &PayeeEntry::basisOfPayment},
+    {F::SignedDay, &PayeeEntry::signedDay},
+    {F::SignedMonth, &PayeeEntry::signedMonth},
+    {F::SignedYear, &PayeeEntry::signedYear},
+    {F::PayrollNumber, &PayeeEntry::payrollNumber},
+};
+
+// The yes/no questions: "1"/"0" in the record, a pair of Yes/No buttons in the dialog.
+struct EntryAnswer {
+    F field;
+    YesNo PayeeEntry::*member;
+};
+constexpr EntryAnswer EntryAnswers[] = {
+    {F::TaxFreeThreshold, &PayeeEntry::taxFreeThreshold},
+    {F::HelpDebt, &PayeeEntry::helpDebt},
+    {F::NameChanged, &PayeeEntry::nameChanged},
+};
+// The title, the signature check box and "Ignore Warnings" have shapes of their own (below).
+// The remaining record fields are not on the dialog: the legacy answers, Checked and
+// WarningCount.
+
+const QString WarningsIgnoredYes = u"Yes"_s;
+
+QString warningsIgnoredText(bool ignored)
+{
+    return ignored ? WarningsIgnoredYes : u"No"_s;
+}
+
 QString answerText(YesNo answer)
 {
     switch (answer) {
@@ -25,7 +77,7 @@ QString answerText(YesNo answer)
     return {};
 }
 
-YesNo answerFrom(const QString& stored)
+YesNo answerFrom(QStringView stored)
 {
     if (stored == PayeeAnswers::Yes)
         return YesNo::Yes;
@@ -63,7 +115,10 @@ QString EntryTitle(const PayeeEntry& entry)
 PayeeEntry PayeeEntryFromRecord(const CCards& payee)
 {
     PayeeEntry entry;
-    entry.tfn = payee.GetTfn();
+    for (const auto& [field, member] : EntryTexts)
+        entry.*member = payee.text(field).toString();
+    for (const auto& [field, member] : EntryAnswers)
+        entry.*member = answerFrom(payee.text(field));
     const qsizetype caption = TitleCaptions().indexOf(payee.GetTitle());
     if (caption >= 0) {
         entry.titleChoice = TitleChoice(int(TitleChoice::Mr) + int(caption));
@@ -71,74 +126,32 @@ PayeeEntry PayeeEntryFromRecord(const CCards& payee)
         entry.titleChoice = TitleChoice::Other;
         entry.otherTitle = payee.GetTitle();
     }
-    entry.surname = payee.GetSurname();
-    entry.firstName = payee.GetFirstName();
-    entry.secondName = payee.GetSecondName();
-    entry.prevSurname = payee.GetPrevSurname();
-    entry.prevFirstName = payee.GetPrevFirstName();
-    entry.prevSecondName = payee.GetPrevSecondName();
-    entry.nameChanged = answerFrom(payee.GetNameChanged());
-    entry.dobDay = payee.GetDobDay();
-    entry.dobMonth = payee.GetDobMonth();
-    entry.dobYear = payee.GetDobYear();
-    entry.address1 = payee.GetAddress1();
-    entry.address2 = payee.GetAddress2();
-    entry.suburb = payee.GetSuburb();
-    entry.postcode = payee.GetPostcode();
-    entry.state = payee.GetState();
-    entry.country = payee.GetCountry();
-    entry.email = payee.GetEmail();
-    entry.payrollNumber = payee.GetPayrollNumber();
-    entry.basisOfPayment = payee.GetBasisOfPayment();
-    entry.residency = payee.GetResidency();
-    entry.taxFreeThreshold = answerFrom(payee.GetTaxFreeThreshold());
-    entry.helpDebt = answerFrom(payee.GetHelpDebt());
     entry.signaturePresent = payee.GetSignaturePresent() == PayeeAnswers::Yes;
-    entry.signedDay = payee.GetSignedDay();
-    entry.signedMonth = payee.GetSignedMonth();
-    entry.signedYear = payee.GetSignedYear();
-    entry.ignoreWarnings = payee.GetWarningsIgnored() == u"Yes";
+    entry.ignoreWarnings = payee.GetWarningsIgnored() == WarningsIgnoredYes;
     return entry;
 }
 
 CCards EntryAsRecord(const PayeeEntry& entry, int payeeId)
 {
     CCards record(payeeId);
-    record.SetTfn(entry.tfn);
+    for (const auto& [field, member] : EntryTexts)
+        record.setText(field, entry.*member);
+    for (const auto& [field, member] : EntryAnswers)
+        record.setText(field, answerText(entry.*member));
     record.SetTitle(EntryTitle(entry));
-    record.SetSurname(entry.surname);
-    record.SetFirstName(entry.firstName);
-    record.SetSecondName(entry.secondName);
-    record.SetPrevSurname(entry.prevSurname);
-    record.SetPrevFirstName(entry.prevFirstName);
-    record.SetPrevSecondName(entry.prevSecondName);
-    record.SetNameChanged(answerText(entry.nameChanged));
-    record.SetDobDay(entry.dobDay);
-    record.SetDobMonth(entry.dobMonth);
-    record.SetDobYear(entry.dobYear);
-    record.SetAddress1(entry.address1);
-    record.SetAddress2(entry.address2);
-    record.SetSuburb(entry.suburb);
-    record.SetPostcode(entry.postcode);
-    record.SetState(entry.state);
-    record.SetCountry(entry.country);
-    record.SetEmail(entry.email);
-    record.SetPayrollNumber(entry.payrollNumber);
-    record.SetBasisOfPayment(entry.basisOfPayment);
-    record.SetResidency(entry.residency);
-    record.SetTaxFreeThreshold(answerText(entry.taxFreeThreshold));
-    record.SetHelpDebt(answerText(entry.helpDebt));
     record.SetSignaturePresent(entry.signaturePresent ? PayeeAnswers::Yes : PayeeAnswers::No);
-    record.SetSignedDay(entry.signedDay);
-    record.SetSignedMonth(entry.signedMonth);
-    record.SetSignedYear(entry.signedYear);
-    record.SetWarningsIgnored(entry.ignoreWarnings ? u"Yes"_s : u"No"_s);
+    record.SetWarningsIgnored(warningsIgnoredText(entry.ignoreWarnings));
     return record;
+}
+
+CCards CleanedEntry(const PayeeEntry& entry, int payeeId)
+{
+    return PayeeRules::CleanPayee(EntryAsRecord(entry, payeeId));
 }
 
 CCards BuildPayeeRecord(const PayeeEntry& entry, int payeeId, int warningCount)
 {
-    CCards record = PayeeRules::CleanPayee(EntryAsRecord(entry, payeeId));
+    CCards record = CleanedEntry(entry, payeeId);
     record.SetTfn(TfnCodes::Normalise(record.GetTfn()));
     // Stored as the rules read them, so the lodgement file carries what was checked.
     record.SetPostcode(RemoveSpaces(record.GetPostcode()));
@@ -153,13 +166,8 @@ CCards BuildPayeeRecord(const PayeeEntry& entry, int payeeId, int warningCount)
     record.SetSignedDay(signedOn.day);
     record.SetSignedMonth(signedOn.month);
     record.SetSignedYear(signedOn.year);
-    record.setText(F::Spare1, {});
-    record.SetLegacyAnswer1({});
-    record.SetLegacyAnswer2({});
-    record.SetLegacyAnswer3({});
-    record.SetFinancialSupplement({});
+    // The legacy answers are not on the dialog: EntryAsRecord left them empty.
     record.SetChecked(u"Yes"_s);
     record.SetWarningCount(IntToText(warningCount));
-    record.SetWarningsIgnored(entry.ignoreWarnings ? u"Yes"_s : u"No"_s);
     return record;
 }

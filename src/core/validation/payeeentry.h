@@ -63,8 +63,12 @@ PayeeEntry PayeeEntryFromRecord(const CCards& payee);
 // left as entered; the rules clean them.
 CCards EntryAsRecord(const PayeeEntry& entry, int payeeId = 0);
 
-// The record a successful Save stores: every text trimmed and collapsed, State and Country
-// upper-cased, the TFN as its code, the postcode, e-mail and date parts without spaces (empty
-// date parts as "00", "00", "0000"), the legacy answers empty, Checked "Yes", WarningCount
-// and WarningsIgnored as given.
+// The entry as the payee rules read it, before any is applied: every text trimmed and
+// collapsed, State and Country upper-cased, the TFN box's text as it stands. The pre-filled
+// declaration shows the payee so.
+CCards CleanedEntry(const PayeeEntry& entry, int payeeId = 0);
+
+// The record a successful Save stores: the cleaned entry with the TFN as its code, the
+// postcode, e-mail and date parts without spaces (empty date parts as "00", "00", "0000"), the
+// legacy answers empty, Checked "Yes", WarningCount and WarningsIgnored as given.
 CCards BuildPayeeRecord(const PayeeEntry& entry, int payeeId, int warningCount);

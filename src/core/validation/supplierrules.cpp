@@ -101,9 +101,13 @@ Outcome check(const Details& cleaned, AbnRule rule)
     const QString abn = RemoveSpaces(marks[Abn]);
     if (abn.isEmpty() || abn.size() != 11)
         marks.mark(Abn);
-    else if (rule == AbnRule::AbnOrWpn ? !CheckABNOrWPN(abn, &outcome.abnNotice)
-                                       : !IsValidABN(abn, &outcome.abnNotice))
+    else if (const AbnVerdict verdict =
+                 rule == AbnRule::AbnOrWpn ? JudgeABNOrWPN(abn) : JudgeABN(abn);
+             verdict != AbnVerdict::Valid) {
         marks.mark(Abn);
+        if (verdict == AbnVerdict::NotElevenDigits)
+            outcome.abnNotice = AbnFormatMessage;
+    }
 
     checkBlock(Street, marks);
     checkBlock(Postal, marks);

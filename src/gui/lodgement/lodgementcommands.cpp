@@ -1,11 +1,11 @@
 #include "gui/lodgement/lodgementcommands.h"
 
+#include "core/clock.h"
 #include "core/lodgement/lodgementmessages.h"
 #include "core/lodgement/lodgementsave.h"
 #include "core/lodgement/lodgementstream.h"
 #include "core/model/report.h"
 #include "gui/lodgement/lodgementrun.h"
-#include "gui/shell/clock.h"
 #include "gui/shell/sessionsettings.h"
 #include "gui/shell/waitcursor.h"
 

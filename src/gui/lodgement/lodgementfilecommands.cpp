@@ -1,10 +1,10 @@
 #include "gui/lodgement/lodgementfilecommands.h"
 
+#include "core/clock.h"
 #include "core/lodgement/lodgementreader.h"
 #include "core/lodgement/lodgementverifier.h"
 #include "core/model/reportfile.h"
 #include "gui/lodgement/verifylodgementdialog.h"
-#include "gui/shell/clock.h"
 #include "gui/shell/filecommands.h"
 #include "gui/shell/prompter.h"
 #include "gui/shell/reportdocument.h"

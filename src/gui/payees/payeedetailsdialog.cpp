@@ -1,5 +1,6 @@
 #include "gui/payees/payeedetailsdialog.h"
 
+#include "core/clock.h"
 #include "core/model/report.h"
 #include "core/validation/fieldchecks.h"
 #include "core/validation/payeerules.h"
@@ -7,11 +8,9 @@
 #include "core/validation/tfncodes.h"
 #include "gui/controls/errormarker.h"
 #include "gui/payees/payeedialoglook.h"
-#include "gui/shell/clock.h"
 #include "gui/shell/prompter.h"
 #include "gui/shell/sessionsettings.h"
 #include "gui/shell/waitcursor.h"
-#include "pdf/declarationsnapshot.h"
 #include "pdf/payeronform.h"
 #include "pdf/pdfformsaver.h"
 #include "pdf/pdftexts.h"
@@ -521,13 +520,6 @@ bool PayeeDetailsDialog::save()
     return true;
 }
 
-DeclarationSnapshot PayeeDetailsDialog::snapshot(const PayeeEntry& entry) const
-{
-    // The declaration shows the screen as Save read it: trimmed, runs of spaces collapsed,
-    // State and Country in capitals, the TFN box's text as it stands.
-    return DeclarationSnapshot::fromPayee(PayeeRules::CleanPayee(EntryAsRecord(entry)));
-}
-
 void PayeeDetailsDialog::saveToPdf()
 {
     const PayeeEntry onScreen = entry();
@@ -538,7 +530,8 @@ void PayeeDetailsDialog::saveToPdf()
     // under the same ID (refused) or under another one (a second copy).
     if (m_mode == PayeeDialogMode::NewPayee)
         switchToEditing(*storedId);
-    const DeclarationSnapshot declaration = snapshot(onScreen);
+    // The declaration shows the screen as Save read it.
+    const CCards declaration = CleanedEntry(onScreen);
 
     const Prompter::FileRequest request{
         .title = u"Save As"_s,

@@ -11,7 +11,6 @@
 
 class ErrorMarker;
 class QVariant;
-struct DeclarationSnapshot;
 struct ScreenCheck;
 
 namespace Ui {
@@ -76,7 +75,6 @@ private:
     void showCheck(const ScreenCheck& check);
     // Save or the save PDF starts: the ID the payee was stored under, if it was.
     std::optional<int> store(SaveButton button);
-    DeclarationSnapshot snapshot(const PayeeEntry& entry) const;
     void limitHeight();
 
     DialogContext m_context;

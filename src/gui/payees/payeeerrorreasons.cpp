@@ -1,8 +1,8 @@
 #include "gui/payees/payeeerrorreasons.h"
 
+#include "core/clock.h"
 #include "core/model/report.h"
 #include "core/validation/checkall.h"
-#include "gui/shell/clock.h"
 
 using namespace Qt::StringLiterals;
 

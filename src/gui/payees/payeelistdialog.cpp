@@ -1,5 +1,6 @@
 #include "gui/payees/payeelistdialog.h"
 
+#include "core/clock.h"
 #include "core/model/report.h"
 #include "core/payees/clipboardtext.h"
 #include "core/payees/csvexport.h"
@@ -11,7 +12,6 @@
 #include "gui/controls/sortlistview.h"
 #include "gui/payees/payeedialoglook.h"
 #include "gui/payees/payeerowspane.h"
-#include "gui/shell/clock.h"
 #include "gui/shell/prompter.h"
 #include "gui/shell/sessionsettings.h"
 #include "gui/shell/waitcursor.h"

@@ -1,5 +1,6 @@
 #include "gui/payers/payerentrydialog.h"
 
+#include "core/clock.h"
 #include "core/payers/livepayerlist.h"
 #include "core/payers/payerentrycheck.h"
 #include "core/payers/payermessages.h"
@@ -7,7 +8,6 @@
 #include "gui/controls/errormarker.h"
 #include "gui/payers/formlabels.h"
 #include "gui/payers/sharedpayerlist.h"
-#include "gui/shell/clock.h"
 #include "gui/shell/dialoglook.h"
 #include "gui/shell/prompter.h"
 #include "ui_payerentrydialog.h"

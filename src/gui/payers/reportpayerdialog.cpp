@@ -1,19 +1,16 @@
 #include "gui/payers/reportpayerdialog.h"
 
+#include "core/clock.h"
 #include "core/model/report.h"
 #include "core/payers/payerdetailsvalues.h"
 #include "core/payers/payermessages.h"
-#include "core/validation/fieldchecks.h"
 #include "gui/payers/formlabels.h"
-#include "gui/shell/clock.h"
 #include "gui/shell/dialoglook.h"
 #include "gui/shell/prompter.h"
 #include "gui/shell/weblinks.h"
 #include "ui_reportpayerdialog.h"
 
 using namespace Qt::StringLiterals;
-
-using Field = PayerDetailsValues::Field;
 
 ReportPayerDialog::ReportPayerDialog(const DialogContext& context, QWidget* parent)
     : QDialog(parent), m_context(context), m_ui(std::make_unique<Ui::ReportPayerDialog>())
@@ -39,25 +36,25 @@ ReportPayerDialog::ReportPayerDialog(const DialogContext& context, QWidget* pare
 
 ReportPayerDialog::~ReportPayerDialog() = default;
 
-QLineEdit* ReportPayerDialog::valueEdit(int position) const
+QLineEdit* ReportPayerDialog::valueEdit(PayerField field) const
 {
-    QLineEdit* const edits[SnapshotSize] = {
-        m_ui->legalNameEdit, m_ui->abnEdit,      m_ui->tradingNameEdit, m_ui->branchEdit,
-        m_ui->address1Edit,  m_ui->address2Edit, m_ui->suburbEdit,      m_ui->stateEdit,
-        m_ui->postcodeEdit,  m_ui->countryEdit,  m_ui->contactNameEdit, m_ui->contactPhoneEdit,
-        m_ui->emailEdit,     m_ui->refEdit,
+    QLineEdit* const edits[PayerFieldCount] = {
+        m_ui->refEdit,          m_ui->legalNameEdit, m_ui->tradingNameEdit, m_ui->abnEdit,
+        m_ui->branchEdit,       m_ui->address1Edit,  m_ui->address2Edit,    m_ui->suburbEdit,
+        m_ui->stateEdit,        m_ui->postcodeEdit,  m_ui->countryEdit,     m_ui->contactNameEdit,
+        m_ui->contactPhoneEdit, m_ui->emailEdit,
     };
-    return edits[position];
+    return edits[std::size_t(field)];
 }
 
 void ReportPayerDialog::showPayer()
 {
     const Report& report = m_context.report;
     const PayerDetailsValues values = PayerDetailsValues::fromReport(report);
-    for (int i = 0; i < SnapshotSize; ++i) {
-        const QString& value = values.text(Field(i));
-        valueEdit(i)->setText(Field(i) == Field::Abn ? FormatAbn(value) : value);
-        valueEdit(i)->setCursorPosition(0);
+    for (const PayerFieldRow& row : PayerFields) {
+        QLineEdit* edit = valueEdit(row.field);
+        edit->setText(ShownPayerText(row.field, values.text(row.field)));
+        edit->setCursorPosition(0);
     }
     const qint64 firstReport = report.GetPayerFirstReportDate();
     const QDateTime shown =
@@ -68,28 +65,19 @@ void ReportPayerDialog::showPayer()
 PayerDetailsValues ReportPayerDialog::shownDetails() const
 {
     PayerDetailsValues values;
-    for (int i = 0; i < SnapshotSize; ++i)
-        values.setText(Field(i), Field(i) == Field::Abn ? RemoveSpaces(valueEdit(i)->text())
-                                                        : valueEdit(i)->text());
+    for (const PayerFieldRow& row : PayerFields)
+        values.setText(row.field, StoredPayerText(row.field, valueEdit(row.field)->text()));
     return values;
 }
 
 ReportPayerDialog::Values ReportPayerDialog::shownValues() const
 {
-    const PayerDetailsValues shown = shownDetails();
-    Values values;
-    for (int i = 0; i < SnapshotSize; ++i)
-        values[std::size_t(i)] = shown.text(Field(i));
-    return values;
+    return shownDetails().inSnapshotOrder();
 }
 
 ReportPayerDialog::Values ReportPayerDialog::snapshot() const
 {
-    const PayerDetailsValues kept = PayerDetailsValues::fromSnapshot(m_context.report);
-    Values values;
-    for (int i = 0; i < SnapshotSize; ++i)
-        values[std::size_t(i)] = kept.text(Field(i));
-    return values;
+    return PayerDetailsValues::fromSnapshot(m_context.report).inSnapshotOrder();
 }
 
 void ReportPayerDialog::takeSnapshot()

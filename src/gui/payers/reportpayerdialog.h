@@ -5,7 +5,6 @@
 
 #include <QDialog>
 #include <QLineEdit>
-#include <array>
 #include <memory>
 
 namespace Ui {
@@ -21,8 +20,7 @@ class ReportPayerDialog final : public QDialog {
 
 public:
     // The fourteen values compared with the snapshot, in the snapshot's order.
-    static constexpr int SnapshotSize = PayerDetailsValues::FieldCount;
-    using Values = std::array<QString, SnapshotSize>;
+    using Values = PayerDetailsValues::SnapshotTexts;
 
     ReportPayerDialog(const DialogContext& context, QWidget* parent = nullptr);
     ~ReportPayerDialog() override;
@@ -42,7 +40,7 @@ private:
     PayerDetailsValues shownDetails() const;
     // Writes the values into the report's payer copy; true when any of them changed.
     bool writeBack(const PayerDetailsValues& values);
-    QLineEdit* valueEdit(int position) const;
+    QLineEdit* valueEdit(PayerField field) const;
 
     DialogContext m_context;
     std::unique_ptr<Ui::ReportPayerDialog> m_ui;

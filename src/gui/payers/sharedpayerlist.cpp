@@ -18,7 +18,7 @@ LivePayerList& SharedPayerList::live(const DialogContext& context)
 {
     const QString folder = context.session.payerListFolder();
     if (!m_live || m_live->folder() != folder) {
-        auto moved = std::make_unique<LivePayerList>(folder, &context.settings);
+        auto moved = std::make_unique<LivePayerList>(folder, &context.settings, context.clock);
         if (m_live)
             moved->carryOver(m_live->list());
         m_live = std::move(moved);

@@ -1,7 +1,7 @@
 #include "gui/shell/application.h"
 
+#include "core/clock.h"
 #include "core/settings/settingsstore.h"
-#include "gui/shell/clock.h"
 #include "gui/shell/helpwindow.h"
 #include "gui/shell/mainwindow.h"
 #include "gui/shell/modaldialogopener.h"

@@ -1,8 +1,8 @@
 #include "gui/shell/choosedatedialog.h"
 
+#include "core/clock.h"
 #include "core/model/fortnightdates.h"
 #include "core/model/report.h"
-#include "gui/shell/clock.h"
 #include "gui/shell/dialoglook.h"
 #include "ui_choosedatedialog.h"
 

@@ -95,8 +95,8 @@ void FileCommands::newReport()
     startNew();
 }
 
-std::optional<QByteArray> FileCommands::unseal(const QString& path, const QByteArray& sealed,
-                                               QString& password)
+std::optional<FileCommands::Unsealed> FileCommands::unseal(const QString& path,
+                                                           const QByteArray& sealed)
 {
     Prompter& prompter = m_context.prompter;
     // Damage is found before the password is asked for, and before the slow key derivation.
@@ -119,8 +119,7 @@ std::optional<QByteArray> FileCommands::unseal(const QString& path, const QByteA
         prompter.message(SealedReport::messageFor(opened.outcome), Prompter::Icon::Exclamation);
         return std::nullopt;
     }
-    password = answer->password;
-    return std::move(opened.plain);
+    return Unsealed{std::move(opened.plain), answer->password};
 }
 
 FileCommands::Read FileCommands::readInto(const QString& path)
@@ -148,9 +147,11 @@ FileCommands::Read FileCommands::readInto(const QString& path)
     std::optional<QByteArray> plain;
     if (source && source->isSealed()) {
         wait.release();
-        plain = unseal(path, source->sealed, password);
-        if (!plain)
+        std::optional<Unsealed> unsealed = unseal(path, source->sealed);
+        if (!unsealed)
             return Read::Untouched;
+        plain = std::move(unsealed->plain);
+        password = std::move(unsealed->password);
         source->sealed = QByteArray();
     }
     if (openHere)

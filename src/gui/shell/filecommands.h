@@ -46,10 +46,14 @@ private:
     // report. A sealed report that cannot be opened (cancelled, wrong password, damaged)
     // changes nothing: Untouched.
     Read readInto(const QString& path);
+    // A sealed report opened, and the password that opened it.
+    struct Unsealed {
+        QByteArray plain;
+        QString password;
+    };
     // Asks for the password and opens the sealed bytes; nothing when they cannot be opened,
     // after saying why.
-    std::optional<QByteArray> unseal(const QString& path, const QByteArray& sealed,
-                                     QString& password);
+    std::optional<Unsealed> unseal(const QString& path, const QByteArray& sealed);
     bool writeTo(const QString& path, const QString& password);
     bool askAndSave(const QString& question);
 

@@ -1,5 +1,6 @@
 #include "gui/shell/mainwindow.h"
 
+#include "core/model/workflowstatus.h"
 #include "core/settings/settingsstore.h"
 #include "gui/lodgement/lodgementfilecommands.h"
 #include "gui/shell/dialoglook.h"
@@ -9,7 +10,6 @@
 #include "gui/shell/reportdocument.h"
 #include "gui/shell/updatechecker.h"
 #include "gui/shell/weblinks.h"
-#include "gui/shell/workflowstatus.h"
 #include "gui/shell/workflowview.h"
 
 #include <QAction>

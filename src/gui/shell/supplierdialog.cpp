@@ -114,11 +114,10 @@ void SupplierDialog::display(const SupplierRules::Details& details)
         setField(Field(i), details[i]);
 }
 
-SupplierRules::Outcome SupplierDialog::checkEntries(SupplierRules::AbnRule rule,
-                                                    SupplierRules::Details& cleaned)
+std::optional<SupplierRules::Details> SupplierDialog::checkEntries(SupplierRules::AbnRule rule)
 {
     ErrorMarker::hideAll(this);
-    cleaned = SupplierRules::clean(entered());
+    const SupplierRules::Details cleaned = SupplierRules::clean(entered());
     const SupplierRules::Outcome outcome = SupplierRules::check(cleaned, rule);
     if (!outcome.abnNotice.isEmpty())
         m_context.prompter.message(outcome.abnNotice);
@@ -127,19 +126,21 @@ SupplierRules::Outcome SupplierDialog::checkEntries(SupplierRules::AbnRule rule,
             shown->showError(SupplierRules::fieldRule(field));
     }
     display(cleaned);
-    return outcome;
+    if (!outcome.passed())
+        return std::nullopt;
+    return cleaned;
 }
 
 bool SupplierDialog::update()
 {
-    SupplierRules::Details cleaned;
-    const SupplierRules::Outcome outcome = checkEntries(SupplierRules::AbnRule::AbnOrWpn, cleaned);
-    if (!outcome.passed()) {
+    const std::optional<SupplierRules::Details> cleaned =
+        checkEntries(SupplierRules::AbnRule::AbnOrWpn);
+    if (!cleaned) {
         m_context.prompter.message(SupplierRules::UpdateMarkedMessage, Prompter::Icon::Exclamation);
         ErrorMarker::focusFirstMarked(this);
         return false;
     }
-    SupplierRules::toReport(cleaned, m_context.report);
+    SupplierRules::toReport(*cleaned, m_context.report);
     m_context.report.MarkModified();
     accept();
     return true;
@@ -187,9 +188,9 @@ void SupplierDialog::loadDefault()
 
 void SupplierDialog::setAsDefault()
 {
-    SupplierRules::Details cleaned;
-    const SupplierRules::Outcome outcome = checkEntries(SupplierRules::AbnRule::AbnOnly, cleaned);
-    if (!outcome.passed()) {
+    const std::optional<SupplierRules::Details> cleaned =
+        checkEntries(SupplierRules::AbnRule::AbnOnly);
+    if (!cleaned) {
         m_context.prompter.message(SupplierRules::SetDefaultMarkedMessage,
                                    Prompter::Icon::Exclamation);
         ErrorMarker::focusFirstMarked(this);
@@ -198,8 +199,8 @@ void SupplierDialog::setAsDefault()
     if (m_context.prompter.message(SupplierRules::SetDefaultQuestion, Prompter::Icon::Question,
                                    Prompter::Buttons::YesNoCancel) != Prompter::Answer::Yes)
         return;
-    for (std::size_t i = 0; i < cleaned.size(); ++i)
-        m_context.settings.setValue(SupplierDefaultKeys[i], cleaned[i]);
+    for (std::size_t i = 0; i < cleaned->size(); ++i)
+        m_context.settings.setValue(SupplierDefaultKeys[i], (*cleaned)[i]);
     m_context.settings.sync();
 }
 

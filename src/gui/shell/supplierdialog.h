@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <memory>
+#include <optional>
 
 class ErrorMarker;
 class QWidget;
@@ -39,9 +40,8 @@ private:
     void display(const SupplierRules::Details& details);
     void setField(SupplierRules::Field field, const QString& value);
     // Hides every marker, cleans and checks the entries, marks the failures and shows the
-    // cleaned entries; returns the outcome and the cleaned details.
-    SupplierRules::Outcome checkEntries(SupplierRules::AbnRule rule,
-                                        SupplierRules::Details& cleaned);
+    // cleaned entries; the cleaned details when they pass.
+    std::optional<SupplierRules::Details> checkEntries(SupplierRules::AbnRule rule);
     bool differsFromReport() const;
 
     DialogContext m_context;

@@ -1,6 +1,6 @@
 #include "gui/shell/workflowview.h"
 
-#include "gui/shell/workflowstatus.h"
+#include "core/model/workflowstatus.h"
 #include "ui_workflowview.h"
 
 using namespace Qt::StringLiterals;

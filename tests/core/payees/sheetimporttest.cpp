@@ -239,6 +239,7 @@ TEST(SheetImport, TheUsersMapDecidesAndUnknownsAreRefused)
         {u"Family=salary", u"There is no payee field \"salary\"."},
         {u"Wage=ignore", u"The file has no heading \"Wage\"."},
         {u"Family surname", u"The mapping \"Family surname\" is not written Heading=field."},
+        {u"Family=tfn,Notes=ignore", u"The columns \"Family\" and \"TFN\" both give the payee's"},
     };
     // clang-format on
     for (const Case& c : cases) {

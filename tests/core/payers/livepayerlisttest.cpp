@@ -1,5 +1,6 @@
 #include "core/payers/livepayerlist.h"
 
+#include "core/clock.h"
 #include "core/io/filelock.h"
 #include "core/payers/payerlistfile.h"
 #include "core/payers/payermessages.h"
@@ -64,13 +65,14 @@ protected:
 
     QTemporaryDir m_dir;
     std::unique_ptr<SettingsStore> m_settings;
+    FixedClock m_clock{QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9))};
 };
 
 } // namespace
 
 TEST_F(LivePayerListTest, LivePathIsTheFolderAndTheFixedFileName)
 {
-    LivePayerList live(*m_settings);
+    LivePayerList live(*m_settings, m_clock);
     EXPECT_EQ(live.filePath(), livePath());
     m_settings->setValue(SettingsKey::PathPayerListFile, path(u"elsewhere"_s));
     EXPECT_EQ(live.filePath(), path(u"elsewhere/LiveTFNPayerList.mpl"_s));
@@ -78,7 +80,7 @@ TEST_F(LivePayerListTest, LivePathIsTheFolderAndTheFixedFileName)
 
 TEST_F(LivePayerListTest, MissingFileLoadsSilentlyAndKeepsTheList)
 {
-    LivePayerList live(*m_settings);
+    LivePayerList live(*m_settings, m_clock);
     live.carryOver(listOf({{u"K1"_s, u"Kept"_s}}));
     EXPECT_TRUE(live.load().ok());
     EXPECT_EQ(live.list().size(), 1);
@@ -87,7 +89,7 @@ TEST_F(LivePayerListTest, MissingFileLoadsSilentlyAndKeepsTheList)
 TEST_F(LivePayerListTest, LoadReplacesTheListWithTheFile)
 {
     writeFile(livePath(), PayerListFile::write(listOf({{u"K2"_s, u"From file"_s}})));
-    LivePayerList live(*m_settings);
+    LivePayerList live(*m_settings, m_clock);
     live.carryOver(listOf({{u"K1"_s, u"Dropped"_s}}));
     ASSERT_TRUE(live.load().ok());
     EXPECT_TRUE(live.list() == listOf({{u"K2"_s, u"From file"_s}}));
@@ -98,7 +100,7 @@ TEST_F(LivePayerListTest, TruncatedFileReportsAndKeepsCompleteRecords)
     const QByteArray bytes =
         PayerListFile::write(listOf({{u"K1"_s, u"One"_s}, {u"K2"_s, u"Two"_s}}));
     writeFile(livePath(), bytes.left(bytes.size() - 1));
-    LivePayerList live(*m_settings);
+    LivePayerList live(*m_settings, m_clock);
     for (const auto caller :
          {PayerListLoadCaller::PayerListDialog, PayerListLoadCaller::ReportOpen}) {
         const Status loaded = live.load(caller);
@@ -115,16 +117,17 @@ TEST_F(LivePayerListTest, ChangingADamagedFileKeepsItAsideAndSaysWhere)
         PayerListFile::write(listOf({{u"K1"_s, u"One"_s}, {u"K2"_s, u"Two"_s}}));
     const QByteArray damaged = bytes.left(bytes.size() - 1);
     writeFile(livePath(), damaged);
-    LivePayerList live(*m_settings);
+    LivePayerList live(*m_settings, m_clock);
 
     const Result<QString> changed = live.change([](PayerList& list) {
         list.insertOrReplace(u"K3"_s, *listOf({{u"K3"_s, u"Three"_s}}).find(u"K3"_s));
         return true;
     });
     ASSERT_TRUE(changed.ok()) << changed.failure().detail.toStdString();
+    // Named after the time the clock gives.
     const QStringList kept =
         QDir(folder()).entryList({u"LiveTFNPayerList-damaged-*.mpl"_s}, QDir::Files);
-    ASSERT_EQ(kept.size(), 1);
+    ASSERT_EQ(kept, QStringList{u"LiveTFNPayerList-damaged-20240305-140709.mpl"_s});
     EXPECT_EQ(*changed, QDir(folder()).filePath(kept.first()));
     EXPECT_EQ(readFile(*changed), damaged);
     EXPECT_TRUE(live.load().ok());
@@ -133,6 +136,30 @@ TEST_F(LivePayerListTest, ChangingADamagedFileKeepsItAsideAndSaysWhere)
     // Once saved whole, the next change has nothing more to keep.
     ASSERT_TRUE(store(live, live.list()));
     EXPECT_EQ(QDir(folder()).entryList({u"*-damaged-*"_s}, QDir::Files).size(), 1);
+}
+
+// When the damaged file cannot be kept aside (the disk is full), nothing is changed: the only
+// copy of the payers past the break stays where it was.
+TEST_F(LivePayerListTest, ADamagedFileThatCannotBeKeptStaysInPlace)
+{
+    PARVANE_SKIP_ON_WINDOWS(TestPlatform::NoFileSizeLimit);
+    const QByteArray bytes = PayerListFile::write(listOf({{u"K1"_s, QString(400, u'x')}}));
+    const QByteArray damaged = bytes.left(bytes.size() - 1);
+    writeFile(livePath(), damaged);
+    LivePayerList live(*m_settings, m_clock);
+    Result<QString> changed = QString();
+    {
+        const FileSizeLimit full(damaged.size() / 2);
+        changed = live.change([](PayerList& list) {
+            list.insertOrReplace(u"K3"_s, *listOf({{u"K3"_s, u"Three"_s}}).find(u"K3"_s));
+            return true;
+        });
+    }
+    ASSERT_FALSE(changed.ok());
+    EXPECT_EQ(changed.failure().kind, FailureKind::DiskFull);
+    EXPECT_EQ(readFile(livePath()), damaged);
+    EXPECT_EQ(QDir(folder()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{u"LiveTFNPayerList.mpl"_s});
 }
 
 // A file that is there but cannot be read holds payers the list never saw: it is a load failure
@@ -154,11 +181,14 @@ TEST_F(LivePayerListTest, UnreadableLiveFileFailsToLoadAndRefusesChanges)
                     file.write(QByteArray(4, '\0')) == 4 &&
                     file.setPermissions(QFileDevice::WriteOwner);
          }, u"Permission denied"},
+        {"device", [](const QString& live) {
+             return !TestPlatform::IsWindows && QFile::link(u"/dev/zero"_s, live);
+         }, u"it is not a regular file"},
     };
     // clang-format on
     for (const auto& file : unreadable) {
         QTemporaryDir dir;
-        LivePayerList live(dir.path(), nullptr);
+        LivePayerList live(dir.path(), nullptr, m_clock);
         if (!file.make(live.filePath()))
             continue;
         const Status loaded = live.load();
@@ -173,7 +203,7 @@ TEST_F(LivePayerListTest, UnreadableLiveFileFailsToLoadAndRefusesChanges)
 
 TEST_F(LivePayerListTest, ChangeWritesTheListAndRecordsThatAFileExists)
 {
-    LivePayerList live(*m_settings);
+    LivePayerList live(*m_settings, m_clock);
     ASSERT_EQ(m_settings->value(SettingsKey::Set1), u"0"_s);
     ASSERT_TRUE(store(live, listOf({{u"K2"_s, u"Two"_s}, {u"K1"_s, u"One"_s}})));
     EXPECT_EQ(readFile(livePath()), PayerListFile::write(live.list()));
@@ -182,7 +212,7 @@ TEST_F(LivePayerListTest, ChangeWritesTheListAndRecordsThatAFileExists)
 
 TEST_F(LivePayerListTest, EmptyListSavesAsFourZeroBytes)
 {
-    LivePayerList live(folder(), nullptr);
+    LivePayerList live(folder(), nullptr, m_clock);
     ASSERT_TRUE(store(live, PayerList()));
     EXPECT_EQ(readFile(livePath()), QByteArray(4, '\0'));
     EXPECT_EQ(m_settings->value(SettingsKey::Set1), u"0"_s); // no settings given
@@ -190,7 +220,7 @@ TEST_F(LivePayerListTest, EmptyListSavesAsFourZeroBytes)
 
 TEST_F(LivePayerListTest, AChangeThatChangesNothingWritesNothing)
 {
-    LivePayerList live(folder(), nullptr);
+    LivePayerList live(folder(), nullptr, m_clock);
     const Result<QString> changed = live.change([](PayerList&) { return false; });
     EXPECT_TRUE(changed.ok());
     EXPECT_FALSE(QFile::exists(livePath()));
@@ -198,7 +228,7 @@ TEST_F(LivePayerListTest, AChangeThatChangesNothingWritesNothing)
 
 TEST_F(LivePayerListTest, FailedSaveIsReportedAndLeavesTheFlag)
 {
-    LivePayerList live(path(u"missing/folder"_s), m_settings.get());
+    LivePayerList live(path(u"missing/folder"_s), m_settings.get(), m_clock);
     const Result<QString> changed = live.change([](PayerList& list) {
         list = listOf({{u"K1"_s, u"One"_s}});
         return true;
@@ -211,7 +241,7 @@ TEST_F(LivePayerListTest, FailedSaveIsReportedAndLeavesTheFlag)
 // Another copy of the program holds the list: a change waits, then gives up naming it.
 TEST_F(LivePayerListTest, AChangeWhileAnotherCopyHoldsTheListIsRefusedNamingIt)
 {
-    LivePayerList live(*m_settings);
+    LivePayerList live(*m_settings, m_clock);
     ASSERT_TRUE(store(live, listOf({{u"K1"_s, u"One"_s}})));
     FileLock other(livePath(), FileLock::Staleness::Brief);
     ASSERT_TRUE(other.acquire({}, {}).ok());
@@ -232,9 +262,9 @@ TEST_F(LivePayerListTest, AChangeWhileAnotherCopyHoldsTheListIsRefusedNamingIt)
 // Every change is made to the file as it is now, not as this copy read it before.
 TEST_F(LivePayerListTest, AChangeIsMadeToTheListAsItIsOnDiskNow)
 {
-    LivePayerList mine(*m_settings);
+    LivePayerList mine(*m_settings, m_clock);
     ASSERT_TRUE(store(mine, listOf({{u"K1"_s, u"One"_s}})));
-    LivePayerList theirs(folder(), nullptr);
+    LivePayerList theirs(folder(), nullptr, m_clock);
     ASSERT_TRUE(store(theirs, listOf({{u"K1"_s, u"One"_s}, {u"K2"_s, u"Two"_s}})));
     ASSERT_TRUE(mine.change([](PayerList& list) {
         list.insertOrReplace(u"K3"_s, *listOf({{u"K3"_s, u"Three"_s}}).find(u"K3"_s));
@@ -246,7 +276,7 @@ TEST_F(LivePayerListTest, AChangeIsMadeToTheListAsItIsOnDiskNow)
 
 TEST_F(LivePayerListTest, ExportedAndLiveFilesAreByteForByteIdentical)
 {
-    LivePayerList live(*m_settings);
+    LivePayerList live(*m_settings, m_clock);
     ASSERT_TRUE(store(live, listOf({{u"K2"_s, u"Two"_s}, {u"K1"_s, u"One"_s}})));
     const auto exported = live.exportTo(path(u"PayerListExport.mpl"_s));
     ASSERT_TRUE(exported.ok());
@@ -256,7 +286,7 @@ TEST_F(LivePayerListTest, ExportedAndLiveFilesAreByteForByteIdentical)
 
 TEST_F(LivePayerListTest, ExportIntoAMissingFolderIsSorry3AndWritesNothing)
 {
-    LivePayerList live(*m_settings);
+    LivePayerList live(*m_settings, m_clock);
     const auto exported = live.exportTo(path(u"nowhere/PayerListExport.mpl"_s));
     ASSERT_FALSE(exported.ok());
     EXPECT_EQ(exported.message(), PayerMessages::ExportCannotOpen);
@@ -271,7 +301,7 @@ TEST_F(LivePayerListTest, ExportIntoAReadOnlyFolderIsSorry1)
     const QString locked = path(u"locked"_s);
     QDir().mkpath(locked);
     QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    LivePayerList live(*m_settings);
+    LivePayerList live(*m_settings, m_clock);
     const auto exported = live.exportTo(locked + u"/PayerListExport.mpl"_s);
     QFile::setPermissions(locked,
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -281,7 +311,7 @@ TEST_F(LivePayerListTest, ExportIntoAReadOnlyFolderIsSorry1)
 
 TEST_F(LivePayerListTest, ImportAsksOncePerDuplicateAndCancelGoesOn)
 {
-    LivePayerList live(*m_settings);
+    LivePayerList live(*m_settings, m_clock);
     ASSERT_TRUE(store(
         live,
         listOf({{u"K1"_s, u"Old one"_s}, {u"K3"_s, u"Old three"_s}, {u"K4"_s, u"Old four"_s}})));
@@ -321,7 +351,7 @@ TEST_F(LivePayerListTest, ImportAsksOncePerDuplicateAndCancelGoesOn)
 
 TEST_F(LivePayerListTest, ImportWithoutAQuestionKeepsExistingPayers)
 {
-    LivePayerList live(*m_settings);
+    LivePayerList live(*m_settings, m_clock);
     live.carryOver(listOf({{u"K1"_s, u"Old one"_s}}));
     writeFile(path(u"import.mpl"_s), PayerListFile::write(listOf({{u"K1"_s, u"New one"_s}})));
     const auto imported = live.importFrom(path(u"import.mpl"_s), nullptr);
@@ -331,7 +361,7 @@ TEST_F(LivePayerListTest, ImportWithoutAQuestionKeepsExistingPayers)
 
 TEST_F(LivePayerListTest, ImportOfAFileThatCannotBeOpenedChangesNothing)
 {
-    LivePayerList live(*m_settings);
+    LivePayerList live(*m_settings, m_clock);
     live.carryOver(listOf({{u"K1"_s, u"One"_s}}));
     const auto imported = live.importFrom(path(u"absent.mpl"_s), nullptr);
     ASSERT_FALSE(imported.ok());
@@ -343,7 +373,7 @@ TEST_F(LivePayerListTest, ImportOfAFileThatCannotBeOpenedChangesNothing)
 
 TEST_F(LivePayerListTest, BrokenImportKeepsRecordsBeforeTheBreakButDoesNotSave)
 {
-    LivePayerList live(*m_settings);
+    LivePayerList live(*m_settings, m_clock);
     ASSERT_TRUE(store(live, listOf({{u"K1"_s, u"One"_s}})));
     const QByteArray liveBefore = readFile(livePath());
     const QByteArray bytes =
@@ -359,7 +389,7 @@ TEST_F(LivePayerListTest, BrokenImportKeepsRecordsBeforeTheBreakButDoesNotSave)
 
 TEST_F(LivePayerListTest, ImportingTheLiveFileItselfAsksForEveryPayer)
 {
-    LivePayerList live(*m_settings);
+    LivePayerList live(*m_settings, m_clock);
     ASSERT_TRUE(store(live, listOf({{u"K1"_s, u"One"_s}, {u"K2"_s, u"Two"_s}})));
     int asked = 0;
     const auto imported = live.importFrom(livePath(), [&](const auto&, const auto&, const auto&) {
@@ -374,7 +404,7 @@ TEST_F(LivePayerListTest, ImportingTheLiveFileItselfAsksForEveryPayer)
 TEST_F(LivePayerListTest, WriteProbeLeavesAUsersOwnScratchFileAlone)
 {
     writeFile(folder() + u"/mytemp.foo"_s, "the user's own file");
-    LivePayerList live(*m_settings);
+    LivePayerList live(*m_settings, m_clock);
     EXPECT_TRUE(live.canWrite());
     EXPECT_TRUE(live.checkWriteAccess().ok());
     EXPECT_EQ(readFile(folder() + u"/mytemp.foo"_s), QByteArray("the user's own file"));
@@ -383,7 +413,7 @@ TEST_F(LivePayerListTest, WriteProbeLeavesAUsersOwnScratchFileAlone)
 
 TEST_F(LivePayerListTest, WriteProbeOfAMissingFolderGivesTheWriteAccessMessage)
 {
-    LivePayerList live(path(u"gone"_s), nullptr);
+    LivePayerList live(path(u"gone"_s), nullptr, m_clock);
     EXPECT_FALSE(live.canWrite());
     const Status access = live.checkWriteAccess();
     ASSERT_FALSE(access.ok());

@@ -1,5 +1,6 @@
 #include "core/payers/reportpayer.h"
 
+#include "core/clock.h"
 #include "core/model/report.h"
 #include "core/payers/livepayerlist.h"
 #include "core/payers/payerlistfile.h"
@@ -49,6 +50,7 @@ protected:
     }
 
     QTemporaryDir m_dir;
+    FixedClock m_clock{QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9))};
 };
 
 } // namespace
@@ -118,7 +120,7 @@ TEST_F(ReportPayerCheckTest, ReportWithoutPayerOpensWithoutMessages)
 {
     Report report;
     report.SetPayerStatus(2);
-    const ReportPayerCheck check = CheckReportPayerInFolder(report, m_dir.path());
+    const ReportPayerCheck check = CheckReportPayerInFolder(report, m_dir.path(), m_clock);
     EXPECT_FALSE(check.hasPayer);
     EXPECT_TRUE(check.messages.isEmpty());
     EXPECT_EQ(report.GetPayerStatus(), 2); // nothing else is done
@@ -131,7 +133,7 @@ TEST_F(ReportPayerCheckTest, PayerStillInTheListGivesStatus0AndNoMessage)
     writeLiveList(list);
     Report report = openedReport(fullPayer());
     report.SetPayerStatus(2);
-    const ReportPayerCheck check = CheckReportPayerInFolder(report, m_dir.path());
+    const ReportPayerCheck check = CheckReportPayerInFolder(report, m_dir.path(), m_clock);
     EXPECT_TRUE(check.hasPayer);
     EXPECT_TRUE(check.messages.isEmpty());
     EXPECT_EQ(report.GetPayerStatus(), 0);
@@ -145,7 +147,7 @@ TEST_F(ReportPayerCheckTest, RemovedPayerIsReportedAndBlocksUntilAnotherIsSelect
                          PayerTestData::payer(u"Another"_s, PayerTestData::OtherAbn));
     writeLiveList(list);
     Report report = openedReport(fullPayer());
-    const ReportPayerCheck check = CheckReportPayerInFolder(report, m_dir.path());
+    const ReportPayerCheck check = CheckReportPayerInFolder(report, m_dir.path(), m_clock);
     EXPECT_EQ(check.messages,
               QStringList{u"This Payer in this Report is not in the current Payer List. "
                           u"\r\n\r\nYou must add this Payer to the Payer List or select a Payer "
@@ -159,7 +161,7 @@ TEST_F(ReportPayerCheckTest, RemovedPayerIsReportedAndBlocksUntilAnotherIsSelect
 TEST_F(ReportPayerCheckTest, MissingPayerListFileMeansThePayerIsMissing)
 {
     Report report = openedReport(fullPayer());
-    const ReportPayerCheck check = CheckReportPayerInFolder(report, m_dir.path());
+    const ReportPayerCheck check = CheckReportPayerInFolder(report, m_dir.path(), m_clock);
     EXPECT_EQ(check.messages, QStringList{PayerMessages::PayerNotInList});
     EXPECT_EQ(report.GetPayerStatus(), 2);
 }
@@ -174,7 +176,7 @@ TEST_F(ReportPayerCheckTest, EditedAbnIsCopiedButNoOtherField)
     writeLiveList(list);
 
     Report report = openedReport(fullPayer());
-    const ReportPayerCheck check = CheckReportPayerInFolder(report, m_dir.path());
+    const ReportPayerCheck check = CheckReportPayerInFolder(report, m_dir.path(), m_clock);
     EXPECT_EQ(check.messages,
               QStringList{u"The Payer's ABN has been changed as per the current Payer List"_s});
     EXPECT_EQ(report.GetPayerAbn(), PayerTestData::OtherAbn);
@@ -193,7 +195,7 @@ TEST_F(ReportPayerCheckTest, BrokenPayerListSetsStatus2EvenWhenThePayerWasRead)
     writeLiveBytes(bytes.left(bytes.size() - 2)); // the second record breaks off
 
     Report report = openedReport(fullPayer());
-    const ReportPayerCheck check = CheckReportPayerInFolder(report, m_dir.path());
+    const ReportPayerCheck check = CheckReportPayerInFolder(report, m_dir.path(), m_clock);
     EXPECT_EQ(check.messages, QStringList{u"Unable to load Payer data from file"_s});
     ASSERT_TRUE(check.loadFailure.has_value());
     EXPECT_FALSE(check.loadFailure->detail.isEmpty());
@@ -208,7 +210,7 @@ TEST_F(ReportPayerCheckTest, BrokenPayerListWithoutThePayerGivesBothMessages)
     writeLiveBytes(bytes.left(bytes.size() - 1));
 
     Report report = openedReport(fullPayer());
-    const ReportPayerCheck check = CheckReportPayerInFolder(report, m_dir.path());
+    const ReportPayerCheck check = CheckReportPayerInFolder(report, m_dir.path(), m_clock);
     EXPECT_EQ(check.messages,
               (QStringList{PayerMessages::UnableToLoad, PayerMessages::PayerNotInList}));
     EXPECT_EQ(report.GetPayerStatus(), 2);
@@ -216,7 +218,7 @@ TEST_F(ReportPayerCheckTest, BrokenPayerListWithoutThePayerGivesBothMessages)
 
 TEST_F(ReportPayerCheckTest, CheckReloadsTheProgramsOwnList)
 {
-    LivePayerList live(m_dir.path(), nullptr);
+    LivePayerList live(m_dir.path(), nullptr, m_clock);
     PayerList stale;
     stale.insertOrReplace(u"stale"_s, CPayers());
     live.carryOver(stale);

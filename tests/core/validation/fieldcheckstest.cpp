@@ -60,14 +60,12 @@ TEST(CheckDigits, Tfn)
 
 TEST(CheckDigits, Abn)
 {
-    QString message;
-    EXPECT_TRUE(IsValidABN(u"51824753556"_s, &message));
-    EXPECT_TRUE(message.isEmpty());
-    EXPECT_FALSE(IsValidABN(u"51824753557"_s, &message));
-    EXPECT_TRUE(message.isEmpty());
+    EXPECT_EQ(JudgeABN(u"51824753556"_s), AbnVerdict::Valid);
+    EXPECT_EQ(JudgeABN(u"51824753557"_s), AbnVerdict::WrongCheckDigit);
     EXPECT_FALSE(IsValidABN(u"00000000000"_s));
-    EXPECT_FALSE(IsValidABN(u"5182475355"_s, &message));
-    EXPECT_EQ(message, u"ABN must be 11 digits, no spaces."_s);
+    EXPECT_EQ(JudgeABN(u"5182475355"_s), AbnVerdict::NotElevenDigits);
+    EXPECT_EQ(JudgeABN(u"5182475355A"_s), AbnVerdict::NotElevenDigits);
+    EXPECT_EQ(JudgeABNOrWPN(u"00123456783"_s), AbnVerdict::WrongCheckDigit);
 }
 
 TEST(CheckDigits, AbnOrWpn)

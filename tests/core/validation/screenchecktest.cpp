@@ -6,6 +6,7 @@
 #include "payeesamples.h"
 
 #include <gtest/gtest.h>
+#include <set>
 
 // The dialog side: warnings counted per group, warnings withdrawn by the errors that make them
 // pointless, the Save/PDF decision with "Ignore Warnings", and what gets stored.
@@ -387,6 +388,29 @@ TEST(PayeeEntry, OpensAStoredPayee)
     entry = PayeeEntryFromRecord(payee);
     EXPECT_EQ(entry.titleChoice, TitleChoice::Other);
     EXPECT_EQ(EntryTitle(entry), u"Mx"_s);
+}
+
+TEST(PayeeEntry, EveryFieldOnTheDialogMakesTheRoundTrip)
+{
+    using F = CCards::Field;
+    // Not on the dialog: a record made from the entry leaves them empty.
+    const std::set<F> notShown = {F::Spare1,        F::LegacyAnswer1,       F::LegacyAnswer2,
+                                  F::LegacyAnswer3, F::FinancialSupplement, F::Checked,
+                                  F::WarningCount};
+    CCards payee(5);
+    for (int i = 0; i < CCards::TextCount; ++i)
+        payee.setText(i, u"text %1"_s.arg(i));
+    // The fields with a shape of their own hold what that shape can show.
+    payee.SetNameChanged(u"1"_s);
+    payee.SetTaxFreeThreshold(u"0"_s);
+    payee.SetHelpDebt(u"1"_s);
+    payee.SetSignaturePresent(u"1"_s);
+    payee.SetWarningsIgnored(u"Yes"_s);
+    const CCards back = EntryAsRecord(PayeeEntryFromRecord(payee), 5);
+    for (int i = 0; i < CCards::TextCount; ++i) {
+        const QString expected = notShown.count(F(i)) ? QString() : payee.text(i).toString();
+        EXPECT_EQ(back.text(i), expected) << "field " << i;
+    }
 }
 
 TEST(PayeeEntry, ChoiceTextsOpenWithTheirCode)

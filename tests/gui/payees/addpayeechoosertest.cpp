@@ -48,11 +48,11 @@ protected:
     // A completed declaration as the program's own form makes it.
     QString declaration(const QString& name, const QString& surname)
     {
-        DeclarationSnapshot payee;
-        payee.surname = surname;
-        payee.firstName = u"Jane"_s;
-        payee.tfn = u"123456782"_s;
-        payee.basisOfPayment = u"Full-time employment"_s;
+        CCards payee(1);
+        payee.SetSurname(surname);
+        payee.SetFirstName(u"Jane"_s);
+        payee.SetTfn(u"123456782"_s);
+        payee.SetBasisOfPayment(u"Full-time employment"_s);
         const QString path = bed.path(name);
         const Result<QString> saved =
             PdfFormSaver::savePrefilledDeclaration({u"Orrindale"_s, u"51824753556"_s}, payee, path);

@@ -3,7 +3,6 @@
 #include "core/model/reportfile.h"
 #include "gui/payers/payerlistdialog.h"
 #include "gui/payers/sharedpayerlist.h"
-#include "gui/shell/workflowstatus.h"
 #include "gui/shell/workflowview.h"
 #include "gui/support/guitestpayers.h"
 #include "gui/support/testshell.h"
@@ -349,24 +348,6 @@ TEST(MainWindowSize, MinimumSizeFollowsTheScreenResolution)
     EXPECT_EQ(MainWindow::minimumSizeFor(144, 144, 2160), QSize(365, 1080));
     EXPECT_EQ(MainWindow::minimumSizeFor(196, 196, 2160), QSize(370, 951));
     EXPECT_EQ(MainWindow::minimumSizeFor(192, 192, 4320), QSize(355, 1080));
-}
-
-TEST(WorkflowStatusRule, CountsTheCompletedSteps)
-{
-    Report report;
-    EXPECT_EQ(WorkflowStatus::of(report).completedSteps, 0);
-    report.SetEndDate(u"17/07/2020"_s);
-    report.SetPayerName(u"AB"_s);
-    report.SetSupplierName(u"S"_s);
-    EXPECT_EQ(WorkflowStatus::of(report).completedSteps, 2);
-    report.SetListedCount(3);
-    report.SetCheckedCount(3);
-    EXPECT_FALSE(WorkflowStatus::of(report).generateEnabled);
-    report.SetSupplierName(u"SU"_s);
-    EXPECT_TRUE(WorkflowStatus::of(report).generateEnabled);
-    report.SetCheckedCount(4); // more checked than listed: not "none left"
-    EXPECT_FALSE(WorkflowStatus::of(report).generateEnabled);
-    EXPECT_EQ(WorkflowStatus::of(report).payeesToCheck, u"-1"_s);
 }
 
 } // namespace

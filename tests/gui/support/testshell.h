@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/clock.h"
 #include "core/settings/settingsstore.h"
-#include "gui/shell/clock.h"
 #include "gui/shell/dialogcontext.h"
 #include "gui/shell/productinfo.h"
 #include "gui/shell/reportdocument.h"

@@ -1,4 +1,4 @@
-#include "gui/shell/workflowstatus.h"
+#include "core/model/workflowstatus.h"
 
 #include "core/model/report.h"
 #include "core/validation/fieldchecks.h"

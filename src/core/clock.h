@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QDateTime>
+#include <utility>
 
-// The time of day as the program sees it. Rules that depend on today's date ask a clock, so
-// that tests can fix the day.
+// The time of day as the program sees it. Rules that depend on today's date, and names that
+// carry the time, ask a clock, so that tests can fix the day: the program and parvane-cli give
+// the system clock, tests a fixed one.
 class Clock {
 public:
     virtual ~Clock() = default;
