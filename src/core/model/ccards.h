@@ -10,9 +10,9 @@
 // file, the import and the export can walk them by position.
 //
 // A report can hold a great many payees, so a record keeps all its texts in one buffer (one
-// allocation, shared between copies until one of them changes): the end of each text first,
-// then the texts one after the other. text() hands out a view into that buffer, valid until
-// the record changes or goes; Get...() hands out a copy.
+// allocation, shared between copies until one of them changes): where each text starts and
+// where the last one ends, then the texts one after the other. text() hands out a view into that
+// buffer, valid until the record changes or goes; Get...() hands out a copy.
 class CCards {
 public:
     enum class Field : int {
@@ -151,34 +151,49 @@ public:
 
 private:
     QString get(Field field) const { return text(field).toString(); }
-    static qsizetype totalLength(const std::array<qsizetype, TextCount>& lengths);
-    // The buffer for texts of these lengths, with the ends filled in and room for the texts.
-    static QString layout(const std::array<qsizetype, TextCount>& lengths, char16_t*& textsAt);
+    // Where each text starts among the texts, and where the last one ends.
+    using Bounds = std::array<qsizetype, TextCount + 1>;
+    static Bounds boundsOf(const std::array<qsizetype, TextCount>& lengths);
+    // A buffer for texts within these bounds, the bounds written, the texts still to come.
+    static QString layout(const Bounds& bounds, char16_t*& textsAt);
+    // Writes the bounds at the start of a buffer; gives where the texts go.
+    static char16_t* writeBounds(char16_t* units, const Bounds& bounds);
+    Bounds bounds() const;
+    QStringView wideText(int position) const;
 
-    // The ends take one code unit each while the texts come to at most NarrowTotal units, two
-    // (low half first) beyond; the size of the buffer tells which. Empty when every text is.
+    // The bounds take one code unit each while the texts come to at most NarrowTotal units,
+    // two (low half first) beyond; the size of the buffer tells which. Empty when every text
+    // is.
     static constexpr qsizetype NarrowTotal = 0xFFFF;
+    static constexpr qsizetype BoundCount = TextCount + 1;
+    static constexpr qsizetype boundUnits(qsizetype total)
+    {
+        return total <= NarrowTotal ? BoundCount : 2 * BoundCount;
+    }
+    qsizetype textsStart() const
+    {
+        return m_buffer.size() <= BoundCount + NarrowTotal ? BoundCount : 2 * BoundCount;
+    }
+    const char16_t* units() const
+    {
+        return reinterpret_cast<const char16_t*>(m_buffer.constData());
+    }
 
     int m_payeeId = 0;
     QString m_buffer;
 };
 
+// Every rule of Check All reads texts through here, many times a payee: kept to a few
+// instructions for the usual narrow buffer.
 inline QStringView CCards::text(int position) const
 {
     const qsizetype size = m_buffer.size();
     if (size == 0)
         return {};
-    const auto* units = reinterpret_cast<const char16_t*>(m_buffer.constData());
-    const std::size_t at = std::size_t(position);
-    if (size <= TextCount + NarrowTotal) {
-        const qsizetype start = position == 0 ? 0 : units[at - 1];
-        return QStringView(units + TextCount + start, units[at] - start);
-    }
-    const auto endOf = [units](std::size_t i) {
-        return qsizetype(units[2 * i]) | qsizetype(units[2 * i + 1]) << 16;
-    };
-    const qsizetype start = position == 0 ? 0 : endOf(at - 1);
-    return QStringView(units + 2 * TextCount + start, endOf(at) - start);
+    if (size > BoundCount + NarrowTotal)
+        return wideText(position);
+    const char16_t* at = units() + std::size_t(position);
+    return QStringView(units() + BoundCount + at[0], at[1] - at[0]);
 }
 
 template <typename Fill>
@@ -186,7 +201,7 @@ CCards CCards::build(int payeeId, const std::array<qsizetype, TextCount>& length
 {
     CCards payee(payeeId);
     char16_t* out = nullptr;
-    payee.m_buffer = layout(lengths, out);
+    payee.m_buffer = layout(boundsOf(lengths), out);
     if (out == nullptr)
         return payee;
     for (int i = 0; i < TextCount; ++i) {

@@ -302,7 +302,7 @@ constexpr std::array<Rule, RuleCount> Rules = {{
      }},
     {2, P::Tfn, W, W, G::Tfn, NotInFile,
      [](const Payee& p, Side) {
-         const QString& tfn = p.tfn();
+         const QStringView tfn = p.tfn();
          return tfn.size() == 9 && !TfnCodes::IsSubstitute(tfn) && !IsValidTFN(tfn);
      },
      [](const Payee& p) {
@@ -695,10 +695,14 @@ PreparedPayee::PreparedPayee(const CCards& payee, QDate today) : m_source(payee)
             m_changed.set(std::size_t(field));
         }
     }
-    m_tfn = TfnCodes::Compact(text(F::Tfn));
-    m_postcode = RemoveSpaces(text(F::Postcode));
-    m_email = RemoveSpaces(text(F::Email));
-    m_postcodeValue = TextToInt(m_postcode);
+    const auto spaced = [this](F field) { return text(field).contains(u' '); };
+    if (spaced(F::Tfn) && text(F::Tfn).size() < 15)
+        m_tfn = TfnCodes::Compact(text(F::Tfn));
+    if (spaced(F::Postcode))
+        m_postcode = RemoveSpaces(text(F::Postcode));
+    if (spaced(F::Email))
+        m_email = RemoveSpaces(text(F::Email));
+    m_postcodeValue = TextToInt(postcode());
     m_dob = PayeeDates::Normalise(text(F::DobDay), text(F::DobMonth), text(F::DobYear));
     m_signed = PayeeDates::Normalise(text(F::SignedDay), text(F::SignedMonth), text(F::SignedYear));
     m_signedFault = PayeeDates::CheckDateSigned(m_signed, today);

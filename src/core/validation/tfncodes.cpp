@@ -26,12 +26,12 @@ const QStringList& Substitutes()
     return codes;
 }
 
-bool IsSubstitute(const QString& value)
+bool IsSubstitute(QStringView value)
 {
     return Substitutes().contains(value);
 }
 
-bool HasDeclarationPrefix(const QString& value)
+bool HasDeclarationPrefix(QStringView value)
 {
     return value.startsWith(u"I am not") || value.startsWith(u"I have m") ||
            value.startsWith(u"I am cla") || value.startsWith(u"Payee ha");

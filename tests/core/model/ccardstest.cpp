@@ -121,6 +121,33 @@ TEST(CCards, CopiesShareUntilOneOfThemChanges)
     EXPECT_EQ(before, u"123456782"_s);
 }
 
+// A record of its own is changed where it stands while it has the room; crossing between the
+// one-unit and two-unit ends builds it again. Either way the other texts stay as they were.
+TEST(CCards, ChangesInPlaceAndAcrossTheLayoutsKeepTheOtherTexts)
+{
+    auto texts = textsOfLengths({65536 - 35 * 3}); // two units an end, one more unit to spare
+    CCards payee = CCards::fromTexts(2, viewsOf(texts));
+    const auto change = [&](int position, const QString& value) {
+        payee.setText(position, value);
+        texts[std::size_t(position)] = value;
+        for (int i = 0; i < CCards::TextCount; ++i)
+            ASSERT_EQ(payee.text(i), texts[std::size_t(i)])
+                << "text " << i << " after " << position;
+        EXPECT_TRUE(payee == CCards::fromTexts(2, viewsOf(texts)));
+    };
+    change(0, texts[0].left(100)); // narrow now
+    change(20, u"a longer text than before"_s);
+    change(20, u"short"_s);        // in place
+    change(20, u"longer again"_s); // in place, in the room the shorter one left
+    change(35, {});
+    change(0, QString(70000, u'w')); // wide again
+    change(17, u"x"_s);
+    change(0, {});
+    for (int i = 0; i < CCards::TextCount; ++i)
+        change(i, {});
+    EXPECT_TRUE(payee == CCards(2));
+}
+
 TEST(CCards, BuildFillsEachTextInItsPlace)
 {
     std::array<qsizetype, CCards::TextCount> lengths{};
