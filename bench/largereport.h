@@ -55,10 +55,7 @@ inline Report make(int payeeCount)
         set(F::Checked, QStringLiteral("Yes"));
         set(F::WarningCount, QStringLiteral("0"));
         set(F::WarningsIgnored, QStringLiteral("No"));
-        CCards::Texts texts;
-        for (std::size_t i = 0; i < texts.size(); ++i)
-            texts[i] = made[i];
-        report.PutPayee(CCards::fromTexts(id, texts)); // one buffer, as a read report has
+        report.PutPayee(CCards::fromTexts(id, made)); // one buffer, as a read report has
     }
     report.SetHighestPayeeId(payeeCount);
     return report;

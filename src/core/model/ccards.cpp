@@ -69,6 +69,14 @@ CCards CCards::fromTexts(int payeeId, const Texts& texts)
     });
 }
 
+CCards CCards::fromTexts(int payeeId, const std::array<QString, TextCount>& texts)
+{
+    Texts views;
+    for (std::size_t i = 0; i < views.size(); ++i)
+        views[i] = texts[i];
+    return fromTexts(payeeId, views);
+}
+
 CCards::Texts CCards::texts() const
 {
     Texts all;

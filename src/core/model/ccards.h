@@ -61,6 +61,7 @@ public:
 
     // A record with every text at once: one buffer built once, for readers and imports.
     static CCards fromTexts(int payeeId, const Texts& texts);
+    static CCards fromTexts(int payeeId, const std::array<QString, TextCount>& texts);
     // The same for readers that know each text's length before its characters: fill(position,
     // out) writes the lengths[position] characters of that text at out.
     template <typename Fill>

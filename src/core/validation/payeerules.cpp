@@ -636,17 +636,14 @@ const QStringList& ResidencyValues()
 CCards CleanPayee(const CCards& payee)
 {
     std::array<QString, CCards::TextCount> cleaned;
-    CCards::Texts texts = payee.texts();
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        const bool upper = i == std::size_t(F::State) || i == std::size_t(F::Country);
-        if (!upper && !needsCleaning(texts[i]))
-            continue;
-        cleaned[i] = needsCleaning(texts[i]) ? CleanText(texts[i]) : texts[i].toString();
-        if (upper)
-            cleaned[i] = cleaned[i].toUpper();
-        texts[i] = cleaned[i];
+    for (int i = 0; i < CCards::TextCount; ++i) {
+        const QStringView text = payee.text(i);
+        QString& clean = cleaned[std::size_t(i)];
+        clean = needsCleaning(text) ? CleanText(text) : text.toString();
+        if (i == int(F::State) || i == int(F::Country))
+            clean = clean.toUpper();
     }
-    return CCards::fromTexts(payee.GetPayeeId(), texts);
+    return CCards::fromTexts(payee.GetPayeeId(), cleaned);
 }
 
 PreparedPayee::PreparedPayee(const CCards& payee, QDate today) : m_source(payee)

@@ -89,7 +89,7 @@ TEST(CCards, ANewRecordIsEmptyAndEqualToOneWithEveryTextEmptied)
     emptied.SetSurname(u"Nguyen");
     emptied.SetSurname(u"");
     EXPECT_TRUE(emptied == empty);
-    EXPECT_TRUE(CCards::fromTexts(3, {}) == empty);
+    EXPECT_TRUE(CCards::fromTexts(3, CCards::Texts{}) == empty);
     EXPECT_FALSE(CCards(4) == empty);
 }
 
