@@ -203,6 +203,8 @@ bool Sealer::sealPiece(qsizetype length)
 {
     if (!m_keys)
         return false;
+    if (length == 0)
+        return m_out.flushIfFull();
     QByteArray& out = m_out.buffer();
     const qsizetype at = out.size();
     out.resize(at + length);
