@@ -74,34 +74,18 @@ PayerDetailsValues ReportPayerDialog::shownDetails() const
     return values;
 }
 
-ReportPayerDialog::Values ReportPayerDialog::shownValues() const
-{
-    const PayerDetailsValues shown = shownDetails();
-    Values values;
-    for (int i = 0; i < SnapshotSize; ++i)
-        values[std::size_t(i)] = shown.text(Field(i));
-    return values;
-}
-
-ReportPayerDialog::Values ReportPayerDialog::snapshot() const
-{
-    const PayerDetailsValues kept = PayerDetailsValues::fromSnapshot(m_context.report);
-    Values values;
-    for (int i = 0; i < SnapshotSize; ++i)
-        values[std::size_t(i)] = kept.text(Field(i));
-    return values;
-}
-
 void ReportPayerDialog::takeSnapshot()
 {
-    shownDetails().storeAsSnapshot(m_context.report);
+    shownDetails().storeAsSnapshot(m_context.document.report());
+    m_context.document.notifyChanged();
 }
 
 bool ReportPayerDialog::writeBack(const PayerDetailsValues& values)
 {
-    Report& report = m_context.report;
+    Report& report = m_context.document.report();
     const bool changed = !PayerDetailsValues::fromReport(report).sameAs(values);
     values.writeTo(report);
+    m_context.document.notifyChanged();
     return changed;
 }
 
@@ -115,7 +99,7 @@ void ReportPayerDialog::selectFromPayerList()
 void ReportPayerDialog::update()
 {
     if (writeBack(shownDetails()))
-        m_context.report.MarkModified();
+        m_context.document.setModified(true);
     takeSnapshot();
     accept();
 }
@@ -132,7 +116,7 @@ void ReportPayerDialog::reject()
         if (answer == Prompter::Answer::Yes) {
             (void)writeBack(shown);
             takeSnapshot();
-            m_context.report.MarkModified();
+            m_context.document.setModified(true);
         }
     }
     QDialog::reject();
