@@ -40,7 +40,6 @@ public:
     // Replaces every row.
     void fill(PayeeRows rows);
 
-    SortListView* list() const { return m_list; }
     SortListModel* rows() const;
     PayeeErrorReasons& reasons() { return m_reasons; }
 

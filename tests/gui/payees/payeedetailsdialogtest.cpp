@@ -538,7 +538,8 @@ TEST_F(PayeeDetailsDialogTest, TheWindowIsNoTallerThanNineTenthsOfTheScreen)
     ASSERT_NE(screen, nullptr);
     EXPECT_LE(dialog->height(), screen->availableGeometry().height() * 9 / 10);
     EXPECT_GE(dialog->width(),
-              std::min(dialog->designedSize().width(), screen->availableGeometry().width()));
+              std::min(child<QWidget>(*dialog, u"scrollContents"_s)->minimumWidth(),
+                       screen->availableGeometry().width()));
 }
 
 TEST_F(PayeeDetailsDialogTest, TheRegistryOpensNewOrEditModeByItsArgument)
