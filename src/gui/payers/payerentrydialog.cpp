@@ -191,8 +191,9 @@ void PayerEntryDialog::save()
     const Status changed = m_payers.change(m_context, [&](PayerList& list) {
         checked = true;
         try {
-            check = m_mode == Mode::Add ? AddPayer(entered(), list)
-                                        : EditPayer(m_key, entered(), list, m_context.report);
+            check = m_mode == Mode::Add
+                        ? AddPayer(entered(), list)
+                        : EditPayer(m_key, entered(), list, m_context.document.report());
         } catch (const std::exception&) {
             thrown = Thrown::Standard;
         } catch (...) {
@@ -200,6 +201,9 @@ void PayerEntryDialog::save()
         }
         return thrown == Thrown::Nothing && check.accepted();
     });
+    // Editing the report's own payer changes the report's copy of it too.
+    if (m_mode == Mode::Edit)
+        m_context.document.notifyChanged();
     if (thrown != Thrown::Nothing) {
         saveFailed(thrown == Thrown::Standard);
         return;

@@ -146,7 +146,7 @@ TEST_F(LivePayerListTest, ADamagedFileThatCannotBeKeptStaysInPlace)
     const QByteArray bytes = PayerListFile::write(listOf({{u"K1"_s, QString(400, u'x')}}));
     const QByteArray damaged = bytes.left(bytes.size() - 1);
     writeFile(livePath(), damaged);
-    LivePayerList live(*m_settings);
+    LivePayerList live(*m_settings, m_clock);
     Result<QString> changed = QString();
     {
         const FileSizeLimit full(damaged.size() / 2);
