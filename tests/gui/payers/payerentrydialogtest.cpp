@@ -7,14 +7,17 @@
 #include "gui/support/dialogtestcontext.h"
 #include "gui/support/guitestpayers.h"
 #include "gui/support/payerentryfill.h"
+#include "support/platform.h"
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using namespace GuiTestPayers;
@@ -315,19 +318,36 @@ TEST_F(PayerEntryDialogTest, EditShowsTheRecordAndKeepsItsKey)
     EXPECT_EQ(saved.find(key)->GetFirstReportDate(), 1609459200);
 }
 
-TEST_F(PayerEntryDialogTest, EditingTheReportsPayerUpdatesTheReportAtOnce)
+// The report shows the edited payer once the list holds it; a list that could not be saved (the
+// disk is full) leaves the report as it was.
+TEST_F(PayerEntryDialogTest, EditingTheReportsPayerUpdatesTheReportOnceSaved)
 {
-    const CPayers record = payer(u"Alpha Bakery"_s);
-    writeLiveList(ctx.payerFolder(), {record});
-    ctx.report().SetPayerKey(keyOf(record));
-    ctx.report().SetPayerName(record.GetLegalName());
-    ctx.report().SetPayerAbn(record.GetAbn());
-    const auto dialog = editDialog(keyOf(record));
-    type(*dialog, F::Abn, u"53004085616"_s);
-    PayerEntryFill::save(*dialog);
-    EXPECT_EQ(ctx.report().GetPayerAbn(), OtherAbn);
-    EXPECT_EQ(ctx.report().GetPayerKey(), keyOf(record));
-    EXPECT_TRUE(ctx.report().IsModified());
+    for (const bool diskFull : {false, true}) {
+        if (diskFull && !TestPlatform::CanLimitFileSize)
+            continue;
+        const CPayers record = payer(u"Alpha Bakery"_s);
+        writeLiveList(ctx.payerFolder(), {record});
+        ctx.report().SetPayerKey(keyOf(record));
+        ctx.report().SetPayerName(record.GetLegalName());
+        ctx.report().SetPayerAbn(record.GetAbn());
+        ctx.report().SetModified(false);
+        const auto dialog = editDialog(keyOf(record));
+        type(*dialog, F::Abn, u"53004085616"_s);
+        {
+            // Room for the lock, not for the list.
+            const qint64 room = QFileInfo(PayerListFile::livePath(ctx.payerFolder())).size() - 1;
+            const std::optional<FileSizeLimit> full =
+                diskFull ? std::make_optional<FileSizeLimit>(room) : std::nullopt;
+            PayerEntryFill::save(*dialog);
+        }
+        if (diskFull) {
+            EXPECT_EQ(ctx.prompter.lastMessage(), PayerMessages::SaveFailed);
+        }
+        EXPECT_EQ(ctx.report().GetPayerAbn(), diskFull ? record.GetAbn() : OtherAbn) << diskFull;
+        EXPECT_EQ(ctx.report().GetPayerKey(), keyOf(record));
+        EXPECT_EQ(ctx.report().IsModified(), !diskFull);
+        EXPECT_EQ(dialog->result(), diskFull ? QDialog::Rejected : QDialog::Accepted);
+    }
 }
 
 TEST_F(PayerEntryDialogTest, EditingAnotherPayerLeavesTheReportAlone)
