@@ -13,10 +13,12 @@
 #include "gui/shell/dialogopener.h"
 #include "gui/shell/productinfo.h"
 #include "gui/shell/prompter.h"
+#include "gui/shell/reportdocument.h"
 #include "gui/shell/sessionsettings.h"
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -50,7 +52,7 @@ public:
 
 // A report of many payees as an import leaves them: varied names, dates and TFNs, one in
 // twenty with a fault Check All finds.
-Report makeReport()
+void fillReport(Report& report)
 {
     static const QStringList surnames = {u"Smith"_s,  u"Nguyen"_s,   u"Williams"_s, u"Brown"_s,
                                          u"Jones"_s,  u"O'Brien"_s,  u"Taylor"_s,   u"Wilson"_s,
@@ -74,7 +76,6 @@ Report makeReport()
     entry.signaturePresent = true;
 
     QRandomGenerator random(20200715);
-    Report report;
     for (int id = 1; id <= PayeeCount; ++id) {
         entry.surname = surnames[random.bounded(surnames.size())] + QString::number(id % 997);
         entry.payrollNumber = u"E%1"_s.arg(random.bounded(1000000));
@@ -88,7 +89,6 @@ Report makeReport()
         report.PutPayee(std::move(payee));
     }
     report.SetHighestPayeeId(PayeeCount);
-    return report;
 }
 
 struct Bench {
@@ -99,9 +99,17 @@ struct Bench {
     NoDialogs opener;
     FixedClock clock{QDateTime(QDate(2020, 7, 15), QTime(10, 0))};
     ProductInfo product = ProductInfo::standard();
-    Report report = makeReport();
-    DialogContext context{report, store, session, prompter, opener, clock, product};
+    ReportDocument document;
+    DialogContext context{document, store, session, prompter, opener, clock, product};
+
+    Bench() { fillReport(document.report()); }
 };
+
+// The dialog's list of payees, as its user sees it.
+SortListView* listOf(const QDialog& dialog, const QString& name)
+{
+    return dialog.findChild<SortListView*>(name);
+}
 
 Bench& bench()
 {
@@ -109,26 +117,26 @@ Bench& bench()
     return shared;
 }
 
-template <typename Dialog> void openAndShow(benchmark::State& state)
+template <typename Dialog> void openAndShow(benchmark::State& state, const QString& list)
 {
     Bench& b = bench();
     for (auto _ : state) {
         Dialog dialog(b.context);
         dialog.show();
         QCoreApplication::processEvents();
-        benchmark::DoNotOptimize(dialog.list()->model()->rowCount());
+        benchmark::DoNotOptimize(listOf(dialog, list)->model()->rowCount());
     }
 }
 
 void BM_OpenPayeeList(benchmark::State& state)
 {
-    openAndShow<PayeeListDialog>(state);
+    openAndShow<PayeeListDialog>(state, u"payeeList"_s);
 }
 BENCHMARK(BM_OpenPayeeList)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_OpenDataReview(benchmark::State& state)
 {
-    openAndShow<DataReviewDialog>(state);
+    openAndShow<DataReviewDialog>(state, u"reviewList"_s);
 }
 BENCHMARK(BM_OpenDataReview)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -141,7 +149,7 @@ void BM_SortColumn(benchmark::State& state)
     QCoreApplication::processEvents();
     const int column = int(state.range(0));
     for (auto _ : state) {
-        dialog.list()->headingClicked(column);
+        listOf(dialog, u"payeeList"_s)->headingClicked(column);
         QCoreApplication::processEvents();
     }
 }
@@ -160,8 +168,9 @@ void BM_CheckAll(benchmark::State& state)
     PayeeListDialog dialog(b.context);
     dialog.show();
     QCoreApplication::processEvents();
+    QPushButton* checkAll = dialog.findChild<QPushButton*>(u"checkAllButton"_s);
     for (auto _ : state) {
-        dialog.checkAll();
+        checkAll->click();
         QCoreApplication::processEvents();
     }
 }

@@ -85,6 +85,8 @@ def main() -> None:
     parser.add_argument("--prefix", type=Path, required=True)
     parser.add_argument("--dist", type=Path, required=True)
     args = parser.parse_args()
+    # makensis works in the folder of the .nsi file: every path it is given must be absolute.
+    args.build, args.prefix, args.dist = (p.resolve() for p in (args.build, args.prefix, args.dist))
 
     version = re.search(r"^CMAKE_PROJECT_VERSION:STATIC=(.+)$",
                         (args.build / "CMakeCache.txt").read_text(), re.MULTILINE).group(1)

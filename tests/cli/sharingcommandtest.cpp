@@ -8,6 +8,7 @@
 #include "core/validation/payeesamples.h"
 #include "reportcli.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -108,17 +109,36 @@ TEST_F(SharingTest, TwoImportsIntoOneReportAtOnceKeepEveryPayee)
 }
 
 // A report another copy of the program has open is not changed behind its back.
-TEST_F(SharingTest, AReportOpenElsewhereIsNotChanged)
+// A report or a payer list that another copy of the program holds is left as it is: exit 3,
+// naming the holder.
+TEST_F(SharingTest, WhatAnotherCopyHoldsIsNotChanged)
 {
     const QString held = report(u"held.tfnr"_s, 1, 2);
-    const QByteArray before = contents(held);
-    FileLock program(held, FileLock::Staleness::WhileOpen);
-    ASSERT_TRUE(program.acquire({}, {}).ok());
-    const auto result = run({u"check"_s, held, u"--write"_s});
-    EXPECT_EQ(result.exitCode, 3);
-    EXPECT_TRUE(result.err.startsWith(u"This report is open in another copy of Parvane: "_s))
-        << result.err.toStdString();
-    EXPECT_EQ(contents(held), before);
+    ASSERT_TRUE(QDir().mkdir(path(u"payers"_s)));
+    const QString list = PayerListFile::livePath(path(u"payers"_s));
+    ASSERT_TRUE(writeFile(list, contents(samplePath(u"LiveTFNPayerList.mpl"_s))));
+    ASSERT_TRUE(writeFile(path(u"more.mpl"_s), PayerListFile::write(PayerTestData::listOf(
+                                                   {{u"53004085616001"_s, u"Zed Pty Ltd"_s}}))));
+    // clang-format off
+    const struct { QString file; FileLock::Staleness staleness; QStringList args; const char16_t* said; } cases[] = {
+        {held, FileLock::Staleness::WhileOpen, {u"check"_s, held, u"--write"_s},
+         u"This report is open in another copy of Parvane: "},
+        {list, FileLock::Staleness::Brief,
+         {u"payers"_s, u"import"_s, path(u"more.mpl"_s), u"--folder"_s, path(u"payers"_s)},
+         u"The payer list is being changed by another copy of Parvane: "},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        const QByteArray before = contents(c.file);
+        FileLock program(c.file, c.staleness);
+        ASSERT_TRUE(program.acquire({}, {}).ok());
+        const auto result = run(c.args);
+        EXPECT_EQ(result.exitCode, 3);
+        EXPECT_TRUE(result.err.startsWith(QString::fromUtf16(c.said))) << result.err.toStdString();
+        EXPECT_TRUE(result.err.contains(u"process %1"_s.arg(QCoreApplication::applicationPid())))
+            << result.err.toStdString();
+        EXPECT_EQ(contents(c.file), before);
+    }
 }
 
 // An output that is one of the inputs, however it is named, is refused before anything is

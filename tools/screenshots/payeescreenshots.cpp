@@ -6,10 +6,12 @@
 #include "gui/payees/addpayeechooser.h"
 #include "gui/payees/datareviewdialog.h"
 #include "gui/payees/payeedetailsdialog.h"
+#include "gui/payees/payeeform.h"
 #include "gui/payees/payeelistdialog.h"
 #include "gui/payees/payeetestdata.h"
 #include "gui/payees/spreadsheetimportdialog.h"
 #include "gui/support/testshell.h"
+#include "gui/support/user.h"
 
 #include <QDir>
 #include <QPushButton>
@@ -81,26 +83,30 @@ TEST_F(PayeeScreenshots, PayeeDetails)
     entry.surname = u"X"_s;
     entry.postcode = u"30"_s;
     entry.email = u"jane.example.com"_s;
-    marked.display(entry);
+    PayeeForm::fill(marked, entry);
     marked.show();
-    EXPECT_FALSE(marked.save());
+    EXPECT_FALSE(PayeeForm::save(marked));
     shoot(marked, u"payee-details-markers"_s);
 }
 
 TEST_F(PayeeScreenshots, PayeeList)
 {
     PayeeListDialog list(bed.context);
-    list.checkAll();
-    list.list()->selectRow(0);
+    User::click(list, u"checkAllButton"_s);
+    User::find<SortListView>(list, u"payeeList"_s)->selectRow(0);
     shoot(list, u"payee-list"_s);
 }
 
 TEST_F(PayeeScreenshots, DataReview)
 {
-    PayeeListDialog(bed.context).checkAll();
+    {
+        PayeeListDialog list(bed.context);
+        User::click(list, u"checkAllButton"_s);
+    }
     DataReviewDialog review(bed.context);
-    review.list()->listModel()->setTicked(2, true);
-    review.list()->selectRow(2);
+    auto* rows = User::find<SortListView>(review, u"reviewList"_s);
+    rows->listModel()->setTicked(2, true);
+    rows->selectRow(2);
     shoot(review, u"data-review"_s);
 }
 

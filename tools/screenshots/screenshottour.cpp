@@ -7,6 +7,7 @@
 #include "gui/shell/preferencesdialog.h"
 #include "gui/shell/supplierdialog.h"
 #include "gui/support/testshell.h"
+#include "gui/support/user.h"
 
 #include <QApplication>
 #include <QDir>
@@ -61,8 +62,7 @@ TEST_F(ScreenshotTour, MainWindow)
 {
     MainWindow window(shell.context, shell.document, {});
     save(window, u"main-window"_s);
-    shell.report().reset();
-    window.refresh();
+    shell.document.startNew();
     save(window, u"main-window-new"_s);
 }
 
@@ -81,7 +81,7 @@ TEST_F(ScreenshotTour, Dialogs)
     SupplierDialog supplier(shell.context);
     save(supplier, u"supplier"_s);
     shell.prompter.answerNext(Prompter::Answer::No);
-    supplier.update();
+    User::click(supplier, u"updateButton"_s);
     save(supplier, u"supplier-marked"_s);
 }
 

@@ -12,9 +12,6 @@ inline const QString InUse = u"This report is open in another copy of Parvane: %
 inline const QString OpenReadOnlyQuestion =
     InUse + u"\n\nDo you want to open it read-only? You can then save it only under another "
             u"name, with Save As."_s;
-inline const QString ReadOnly =
-    u"This report is open read-only, because another copy of Parvane has it open. Save it "
-    u"under another name."_s;
 inline const QString ChangedElsewhere =
     u"This report has been changed by another program since it was opened here.\n\nDo you "
     u"want to replace it with the report as it is here?"_s;

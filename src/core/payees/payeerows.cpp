@@ -54,6 +54,7 @@ void PayeeRows::publishAsPayeeList(Report& report) const
     report.SetListedCount(count());
     report.SetCheckedCount(checkedCount);
     report.SetPayeeCountText(QString::number(count()));
+    report.SetPayeesChanged(0);
 }
 
 void PayeeRows::publishAsDataReview(Report& report) const

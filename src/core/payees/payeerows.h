@@ -26,9 +26,13 @@ struct PayeeRows {
     static PayeeRows forDataReview(const Report& report,
                                    PayeeListRow::TfnShown shown = PayeeListRow::TfnShown::Full);
 
-    // The counts the main window shows, as the payee list publishes them at each refresh
-    // (ListedCount) and as the data review does (ReviewedCount); both set CheckedCount.
+    // What the payee list publishes into the report each time it shows the payees: the counts
+    // the main window shows (the count text, ListedCount and CheckedCount: the main window
+    // shows what the list last showed), and PayeesChanged back to 0, the list now showing
+    // every payee as it is.
     void publishAsPayeeList(Report& report) const;
+    // The same counts as the data review publishes them: the count text, ReviewedCount and
+    // CheckedCount (PayeesChanged stays as it is).
     void publishAsDataReview(Report& report) const;
 };
 

@@ -263,21 +263,21 @@ PayerEntryCheck AddPayer(const PayerEntry& typed, PayerList& list)
     return check;
 }
 
-PayerEntryCheck EditPayer(const QString& key, const PayerEntry& typed, PayerList& list,
-                          Report& report)
+PayerEntryCheck EditPayer(const QString& key, const PayerEntry& typed, PayerList& list)
 {
     PayerEntryCheck check = CheckEditedPayer(typed);
     check.key = key;
     if (!check.accepted())
         return check;
-    CPayers* record = list.find(key);
-    if (record == nullptr) {
-        list.insertOrReplace(key, NewPayerRecord(check.cleaned));
-        record = list.find(key);
-    } else {
+    if (CPayers* record = list.find(key))
         UpdatePayerRecord(*record, check.cleaned);
-    }
-    if (key == report.GetPayerKey() && CopyPayerToReport(*record, report))
-        report.MarkModified();
+    else
+        list.insertOrReplace(key, NewPayerRecord(check.cleaned));
     return check;
+}
+
+void ShowEditedPayerInReport(const QString& key, const CPayers& record, Report& report)
+{
+    if (key == report.GetPayerKey() && CopyPayerToReport(record, report))
+        report.MarkModified();
 }

@@ -65,8 +65,10 @@ void UpdatePayerRecord(CPayers& record, const PayerEntry& cleaned);
 // The caller then saves the live list and remembers the key as the one just added.
 PayerEntryCheck AddPayer(const PayerEntry& typed, PayerList& list);
 // Save in the edit dialog: checks, and when accepted updates the record under its existing
-// key, which never changes even when the ABN/WPN or branch did. When that key is the report's
-// payer, the report's payer copy is refreshed at once (and the report marked modified when
-// the copy changed). The caller then saves the live list.
-PayerEntryCheck EditPayer(const QString& key, const PayerEntry& typed, PayerList& list,
-                          Report& report);
+// key, which never changes even when the ABN/WPN or branch did. The caller then saves the live
+// list and, once it is saved, calls ShowEditedPayerInReport.
+PayerEntryCheck EditPayer(const QString& key, const PayerEntry& typed, PayerList& list);
+// When the edited payer is the report's, the report's copy of it is refreshed (and the report
+// marked modified when the copy changed). Only after the list is saved: a list that could not be
+// saved leaves the report as it was.
+void ShowEditedPayerInReport(const QString& key, const CPayers& record, Report& report);

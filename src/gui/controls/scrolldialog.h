@@ -16,10 +16,6 @@ public:
     static constexpr int HorizontalStep = 8;
     static constexpr int VerticalStep = 4;
 
-    QScrollArea* scrollArea() const { return m_scrollArea; }
-    QSizeGrip* gripper() const { return m_gripper; }
-    QSize designedSize() const { return m_designedSize; }
-
 protected:
     explicit ScrollDialog(QWidget* parent = nullptr);
 

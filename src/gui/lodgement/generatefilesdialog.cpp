@@ -26,11 +26,6 @@ GenerateFilesDialog::GenerateFilesDialog(const DialogContext& context, Lodgement
 
 GenerateFilesDialog::~GenerateFilesDialog() = default;
 
-QPushButton* GenerateFilesDialog::mediaFormButton() const
-{
-    return m_ui->mediaFormButton;
-}
-
 DialogFactory GenerateFilesDialog::factory()
 {
     auto run = std::make_shared<LodgementRun>();

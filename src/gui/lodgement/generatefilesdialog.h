@@ -28,8 +28,6 @@ public:
     // which lives as long as the program's dialog registry.
     static DialogFactory factory();
 
-    QPushButton* mediaFormButton() const;
-
 private:
     DialogContext m_context;
     LodgementCommands m_commands;

@@ -47,7 +47,7 @@ Prompter::FileRequest LodgementCommands::summaryFileRequest(const QString& folde
 void LodgementCommands::generateLodgementFile()
 {
     Prompter& prompter = m_context.prompter;
-    Report& report = m_context.report;
+    const Report& report = m_context.report;
     // A run that is abandoned on the way still forgets the file of the run before it.
     m_run.setLodgementFileWritten(false);
 
@@ -91,8 +91,10 @@ void LodgementCommands::generateLodgementFile()
     if (written.cancelled)
         return;
     // The summary names the file chosen, whether or not the write succeeded.
-    if (!written.summary.isEmpty())
-        report.SetLastSummaryUtf8(std::move(written.summary));
+    if (!written.summary.isEmpty()) {
+        m_context.document.report().SetLastSummaryUtf8(std::move(written.summary));
+        m_context.document.notifyChanged();
+    }
     if (written.lodgement) {
         m_run.setLodgementFileWritten(true);
         prompter.message(*written.lodgement, Prompter::Icon::Information);

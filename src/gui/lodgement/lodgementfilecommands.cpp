@@ -78,8 +78,8 @@ void LodgementFileCommands::open()
     // Untitled, so that Save asks for a name; modified, so that it is not lost unasked.
     m_document.startNew();
     m_context.addManuallyMark->clear(); // a report reset ends an adding of payees by hand
-    m_document.report() = std::move(read->report);
-    m_document.report().MarkModified();
+    read->report.MarkModified();
+    m_document.replaceReport(std::move(read->report));
     if (m_payerCheck)
         m_payerCheck(m_context);
     m_context.prompter.message(

@@ -26,12 +26,10 @@ public:
     VerifyLodgementDialog(const DialogContext& context, const VerifiedLodgementFile& file,
                           QWidget* parent = nullptr);
 
+private:
     // "3 problems and 1 warning in 13 records of TFNDEC.N01."
     static QString countText(const VerifiedLodgementFile& file);
     static QStringList headers();
 
-    SortListView* list() const { return m_list; }
-
-private:
     SortListView* m_list;
 };

@@ -15,17 +15,16 @@ class AddPayeeChooser final : public QDialog {
     Q_OBJECT
 
 public:
-    enum class Choice { None, Manually, PdfDeclarations, TabDelimited, Spreadsheet };
-
     AddPayeeChooser(const DialogContext& context, QWidget* parent = nullptr);
     ~AddPayeeChooser() override;
 
-    Choice choice() const { return m_choice; }
+private:
+    enum class Choice { None, Manually, PdfDeclarations, TabDelimited, Spreadsheet };
+
     void choose(Choice choice);
     // The OK button.
     void confirm();
 
-private:
     DialogContext m_context;
     std::unique_ptr<Ui::AddPayeeChooser> m_ui;
     Choice m_choice = Choice::None;

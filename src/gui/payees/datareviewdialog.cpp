@@ -37,21 +37,6 @@ DataReviewDialog::DataReviewDialog(const DialogContext& context, QWidget* parent
 
 DataReviewDialog::~DataReviewDialog() = default;
 
-SortListView* DataReviewDialog::list() const
-{
-    return m_ui->reviewList;
-}
-
-QLineEdit* DataReviewDialog::countEdit() const
-{
-    return m_ui->countEdit;
-}
-
-QLineEdit* DataReviewDialog::checkedEdit() const
-{
-    return m_ui->checkedEdit;
-}
-
 void DataReviewDialog::tell(const QString& text)
 {
     m_context.prompter.message(text, Prompter::Icon::None, Prompter::Buttons::Ok);
@@ -59,9 +44,9 @@ void DataReviewDialog::tell(const QString& text)
 
 void DataReviewDialog::fillReviewList()
 {
-    Report& report = m_context.report;
-    PayeeRows rows = PayeeRows::forDataReview(report, tfnShownIn(m_context.session));
-    rows.publishAsDataReview(report);
+    PayeeRows rows = PayeeRows::forDataReview(m_context.report, tfnShownIn(m_context.session));
+    rows.publishAsDataReview(m_context.document.report());
+    m_context.document.notifyChanged(); // the main window shows the counts just published
     m_ui->countEdit->setText(QString::number(rows.count()));
     m_ui->checkedEdit->setText(QString::number(rows.checkedCount));
     m_pane->fill(std::move(rows));
@@ -93,7 +78,7 @@ void DataReviewDialog::check()
     rows->setAllTicked(false);
     if (!outcome.accepted())
         return;
-    m_context.report.MarkModified();
+    m_context.document.report().MarkModified();
     fillReviewList();
     m_pane->scrollToPosition(position);
 }

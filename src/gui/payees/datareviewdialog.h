@@ -6,8 +6,6 @@
 #include <memory>
 
 class PayeeRowsPane;
-class QLineEdit;
-class SortListView;
 
 namespace Ui {
 class DataReviewDialog;
@@ -23,17 +21,11 @@ public:
     DataReviewDialog(const DialogContext& context, QWidget* parent = nullptr);
     ~DataReviewDialog() override;
 
+private:
     // Refills the list and both counts from the report and publishes the counts.
     void fillReviewList();
     // The "Check" button.
     void check();
-
-    PayeeRowsPane* pane() const { return m_pane; }
-    SortListView* list() const;
-    QLineEdit* countEdit() const;
-    QLineEdit* checkedEdit() const;
-
-private:
     void tell(const QString& text);
 
     DialogContext m_context;

@@ -33,7 +33,8 @@ void PayeeAdder::importPdfDeclarations()
         return;
     WaitCursor busy;
     const DeclarationImport::Summary summary =
-        DeclarationImport::importFiles(m_context.report, paths);
+        DeclarationImport::importFiles(m_context.document.report(), paths);
+    m_context.document.notifyChanged();
     busy.release();
     for (const QString& message : summary.messages)
         m_context.prompter.message(message, Prompter::Icon::Exclamation);
@@ -52,8 +53,9 @@ void PayeeAdder::importTabDelimited()
         return;
     std::optional<Result<TabImport::Outcome>> outcome;
     m_context.runWithProgress(m_parent, ImportingLabel, [&](const ProgressCallback& progress) {
-        outcome.emplace(TabImport::importFile(path, m_context.report, progress));
+        outcome.emplace(TabImport::importFile(path, m_context.document.report(), progress));
     });
+    m_context.document.notifyChanged();
     if (!outcome) // an opener that ran nothing
         return;
     const Result<TabImport::Outcome>& imported = *outcome;

@@ -450,11 +450,6 @@ QWidget* PayeeDetailsDialog::fieldWidget(PayeeField field) const
     return nullptr;
 }
 
-QWidget* PayeeDetailsDialog::widget(const QString& objectName) const
-{
-    return findChild<QWidget*>(objectName);
-}
-
 void PayeeDetailsDialog::showCheck(const ScreenCheck& check)
 {
     // Each marker says what is wrong, in the rule book's words, on its tooltip and as its
@@ -497,7 +492,8 @@ std::optional<int> PayeeDetailsDialog::store(SaveButton button)
                                   ? PayeeToSave(NewPayee{m_ui->payeeIdEdit->text()})
                                   : PayeeToSave(ExistingPayee{m_payeeId});
     const PayeeSaveOutcome outcome =
-        SavePayee(m_context.report, entry(), payee, button, m_context.clock.now());
+        SavePayee(m_context.document.report(), entry(), payee, button, m_context.clock.now());
+    m_context.document.notifyChanged();
     showCheck(outcome.check);
     if (!outcome.stored) {
         m_context.prompter.message(outcome.message, iconOf(outcome.icon));

@@ -41,14 +41,13 @@ public:
     static std::unique_ptr<QDialog> create(const DialogContext& context, QWidget* parent,
                                            const QVariant& argument);
 
-    PayeeDialogMode mode() const { return m_mode; }
-    int payeeId() const { return m_payeeId; }
+    // Close, Escape and the window's close box: nothing more is stored.
+    void reject() override;
 
+private:
     // The buttons. save() is true when the payee was stored (the dialog then closes).
     bool save();
     void saveToPdf();
-    // Close, Escape and the window's close box: nothing more is stored.
-    void reject() override;
 
     // What the controls hold, as the rule book reads it.
     PayeeEntry entry() const;
@@ -61,12 +60,10 @@ public:
     ErrorMarker* marker(PayeeField field, MarkerKind kind = MarkerKind::Error) const;
     // The input a marker stands beside (for a Yes/No answer, the ticked button or "Yes").
     QWidget* fieldWidget(PayeeField field) const;
-    QWidget* widget(const QString& objectName) const;
 
     // The tallest the window may open: nine tenths of the screen's usable height.
     static int heightLimit(int screenHeight) { return screenHeight * 9 / 10; }
 
-private:
     void fillItemLists();
     void nameAnswers();
     void setUpNewPayee();

@@ -69,31 +69,6 @@ PayeeListDialog::PayeeListDialog(const DialogContext& context, QWidget* parent)
 
 PayeeListDialog::~PayeeListDialog() = default;
 
-SortListView* PayeeListDialog::list() const
-{
-    return m_ui->payeeList;
-}
-
-QCheckBox* PayeeListDialog::allCheck() const
-{
-    return m_ui->allCheck;
-}
-
-QLineEdit* PayeeListDialog::countEdit() const
-{
-    return m_ui->countEdit;
-}
-
-QLineEdit* PayeeListDialog::checkedEdit() const
-{
-    return m_ui->checkedEdit;
-}
-
-QPushButton* PayeeListDialog::button(const QString& objectName) const
-{
-    return findChild<QPushButton*>(objectName);
-}
-
 void PayeeListDialog::setSort(int column, bool ascending)
 {
     m_sortColumn = column;
@@ -116,9 +91,8 @@ void PayeeListDialog::clearTicks()
 
 void PayeeListDialog::refresh()
 {
-    Report& report = m_context.report;
-    PayeeRows rows = PayeeRows::forPayeeList(report, tfnShownIn(m_context.session));
-    rows.publishAsPayeeList(report);
+    PayeeRows rows = PayeeRows::forPayeeList(m_context.report, tfnShownIn(m_context.session));
+    rows.publishAsPayeeList(m_context.document.report());
     m_ui->countEdit->setText(QString::number(rows.count()));
     m_ui->checkedEdit->setText(QString::number(rows.checkedCount));
     m_pane->fill(std::move(rows));
@@ -137,16 +111,14 @@ void PayeeListDialog::refresh()
         m_ui->payeeList->sortBy(m_sortColumn, m_sortAscending);
     }
     addedByHand.clear();
-    report.SetPayeesChanged(0);
+    // Every change the list makes ends here: the main window shows the counts just published.
+    m_context.document.notifyChanged();
 }
 
 void PayeeListDialog::add()
 {
-    Report& report = m_context.report;
     (void)m_context.open(DialogKind::AddPayeeChooser, this);
     setSort(PayeeListRow::Surname, true);
-    if (report.GetPayeesChanged() == 1)
-        report.MarkModified();
     refresh();
 }
 
@@ -176,9 +148,6 @@ void PayeeListDialog::edit()
     (void)m_context.open(DialogKind::PayeeDetails, this, *payeeId);
 
     clearTicks();
-    Report& report = m_context.report;
-    if (report.GetPayeesChanged() == 1)
-        report.MarkModified();
     refresh();
     m_pane->scrollToPosition(position);
 }
@@ -200,7 +169,7 @@ void PayeeListDialog::deleteTicked()
         Prompter::Icon::Question, Prompter::Buttons::YesNoCancel);
     if (answer != Prompter::Answer::Yes)
         return;
-    Report& report = m_context.report;
+    Report& report = m_context.document.report();
     for (const int row : ticked) {
         if (const std::optional<int> payeeId = m_pane->payeeIdAt(row))
             report.RemovePayee(*payeeId);
@@ -213,7 +182,7 @@ void PayeeListDialog::checkAll()
 {
     CheckAllResult result;
     m_context.runWithProgress(this, CheckingLabel, [&](const ProgressCallback& progress) {
-        result = CheckAllPayees(m_context.report, m_context.clock.now(), progress);
+        result = CheckAllPayees(m_context.document.report(), m_context.clock.now(), progress);
     });
     // A cancelled run has put every payee back: nothing to show or remember.
     if (result.cancelled)
@@ -229,7 +198,7 @@ void PayeeListDialog::checkAll()
 
 void PayeeListDialog::uncheckAll()
 {
-    UncheckAllPayees(m_context.report);
+    UncheckAllPayees(m_context.document.report());
     refresh();
 }
 
@@ -289,12 +258,4 @@ void PayeeListDialog::exportPayees(Prompter::FileRequest request, const ExportWr
     const QString said = write(report, path);
     busy.release();
     inform(prompter, said);
-}
-
-void PayeeListDialog::done(int result)
-{
-    Report& report = m_context.report;
-    if (report.GetPayeesChanged() == 1)
-        report.MarkModified();
-    QDialog::done(result);
 }

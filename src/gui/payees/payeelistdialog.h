@@ -9,10 +9,6 @@
 
 class PayeeRowsPane;
 class Report;
-class QCheckBox;
-class QLineEdit;
-class QPushButton;
-class SortListView;
 
 namespace Ui {
 class PayeeListDialog;
@@ -32,6 +28,7 @@ public:
     PayeeListDialog(const DialogContext& context, QWidget* parent = nullptr);
     ~PayeeListDialog() override;
 
+private:
     // The buttons.
     void add();
     void edit();
@@ -43,21 +40,10 @@ public:
     // The payees as a CSV file for a spreadsheet, which the spreadsheet import reads back.
     void exportCsv();
 
-    // Rebuilds the rows from the report, publishes the counts and applies the sort.
+    // Rebuilds the rows from the report, publishes the counts (which the main window then
+    // shows) and applies the sort.
     void refresh();
 
-    PayeeRowsPane* pane() const { return m_pane; }
-    SortListView* list() const;
-    QCheckBox* allCheck() const;
-    QLineEdit* countEdit() const;
-    QLineEdit* checkedEdit() const;
-    QPushButton* button(const QString& objectName) const;
-    int sortColumn() const { return m_sortColumn; }
-    bool sortAscending() const { return m_sortAscending; }
-
-    void done(int result) override;
-
-private:
     // Writes the file and gives the message to show: the saved message, or the failure's.
     using ExportWriter = std::function<QString(const Report& report, const QString& path)>;
     // Refuses an empty report, asks for the file in the lodgement folder and writes it.

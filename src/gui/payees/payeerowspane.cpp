@@ -122,16 +122,6 @@ std::optional<int> PayeeRowsPane::payeeIdAt(int row) const
     return id;
 }
 
-std::optional<int> PayeeRowsPane::rowOf(int payeeId) const
-{
-    const SortListModel* model = m_list->listModel();
-    for (int row = 0; row < model->rowCount(); ++row) {
-        if (model->key(row).toInt() == payeeId)
-            return row;
-    }
-    return std::nullopt;
-}
-
 void PayeeRowsPane::scrollToPosition(int row)
 {
     const int count = rowCount();
@@ -150,9 +140,4 @@ void PayeeRowsPane::showReasonForCurrentRow()
     }
     const std::optional<int> id = payeeIdAt(current.row());
     m_reasonLine->setText(u"Payee %1 - Error: %2"_s.arg(id.value_or(0)).arg(reason));
-}
-
-QString PayeeRowsPane::reasonLineText() const
-{
-    return m_reasonLine->text();
 }

@@ -36,30 +36,24 @@ public:
     void setColumns(const QStringList& headings, std::initializer_list<int> widths,
                     const QString& listId);
     void setRightAligned(int column);
-    // The width that shows every column whole: the list is never made narrower.
-    int fullWidth() const;
 
     // Replaces every row.
     void fill(PayeeRows rows);
 
-    SortListView* list() const { return m_list; }
     SortListModel* rows() const;
-    PayeeRowsProxy* proxy() const { return m_proxy; }
     PayeeErrorReasons& reasons() { return m_reasons; }
 
     int rowCount() const;
     // The payee a row stands for.
     std::optional<int> payeeIdAt(int row) const;
-    // The row of a payee, if it is listed.
-    std::optional<int> rowOf(int payeeId) const;
     // Brings the row at this position (or the last one) into view.
     void scrollToPosition(int row);
 
+private:
+    // The width that shows every column whole: the list is never made narrower.
+    int fullWidth() const;
     // The line under the list: the selected row's reason, or nothing.
     void showReasonForCurrentRow();
-    QString reasonLineText() const;
-
-private:
     // Rows looked at when the columns are fitted to their contents.
     static constexpr int FitRows = 200;
     void fitColumnsToContents();

@@ -183,14 +183,16 @@ void SpreadsheetImportDialog::matchingChanged()
 
 void SpreadsheetImportDialog::importPayees()
 {
-    if (!m_sheet || !m_layout || !canImport())
+    if (!m_sheet || !m_layout || !m_ui->importButton->isEnabled())
         return;
     const SheetColumns::Matching kinds = matching();
     SheetMatchMemory::remember(m_context.settings, m_layout->headings, kinds);
     std::optional<Result<SheetImport::Outcome>> outcome;
     m_context.runWithProgress(this, ImportingLabel, [&](const ProgressCallback& progress) {
-        outcome.emplace(SheetImport::importSheet(*m_sheet, kinds, m_context.report, progress));
+        outcome.emplace(
+            SheetImport::importSheet(*m_sheet, kinds, m_context.document.report(), progress));
     });
+    m_context.document.notifyChanged();
     if (!outcome) // an opener that ran nothing
         return;
     const Result<SheetImport::Outcome>& imported = *outcome;
@@ -207,30 +209,4 @@ void SpreadsheetImportDialog::importPayees()
     accept();
     m_context.prompter.message(closing, imported->unreadable.empty() ? Prompter::Icon::Information
                                                                      : Prompter::Icon::Exclamation);
-}
-
-QComboBox* SpreadsheetImportDialog::fieldCombo(int column) const
-{
-    return column >= 0 && std::size_t(column) < m_combos.size() ? m_combos[std::size_t(column)]
-                                                                : nullptr;
-}
-
-int SpreadsheetImportDialog::columnCount() const
-{
-    return int(m_combos.size());
-}
-
-QString SpreadsheetImportDialog::summaryText() const
-{
-    return m_ui->summaryLabel->text();
-}
-
-QString SpreadsheetImportDialog::unmatchedText() const
-{
-    return m_ui->unmatchedLabel->text();
-}
-
-bool SpreadsheetImportDialog::canImport() const
-{
-    return m_ui->importButton->isEnabled();
 }

@@ -40,19 +40,13 @@ public:
                             QWidget* parent = nullptr);
     ~SpreadsheetImportDialog() override;
 
+private:
     // Shows the named sheet (the sheet drop-down does this).
     void showSheet(int index);
     // The Import button.
     void importPayees();
 
     SheetColumns::Matching matching() const;
-    QComboBox* fieldCombo(int column) const;
-    int columnCount() const;
-    QString summaryText() const;
-    QString unmatchedText() const;
-    bool canImport() const;
-
-private:
     void matchingChanged();
 
     DialogContext m_context;

@@ -40,7 +40,9 @@ void install(ShellExtensions& extensions)
 
 void checkReportPayer(const DialogContext& context, SharedPayerList& payers)
 {
-    const ReportPayerCheck check = CheckReportPayer(context.report, payers.live(context));
+    const ReportPayerCheck check =
+        CheckReportPayer(context.document.report(), payers.live(context));
+    context.document.notifyChanged();
     for (const QString& message : check.messages)
         context.prompter.message(message, Prompter::Icon::Information);
 }

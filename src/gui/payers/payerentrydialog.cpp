@@ -188,11 +188,14 @@ void PayerEntryDialog::save()
     PayerEntryCheck check;
     enum class Thrown { Nothing, Standard, Other } thrown = Thrown::Nothing;
     bool checked = false;
+    std::optional<CPayers> edited;
     const Status changed = m_payers.change(m_context, [&](PayerList& list) {
         checked = true;
         try {
-            check = m_mode == Mode::Add ? AddPayer(entered(), list)
-                                        : EditPayer(m_key, entered(), list, m_context.report);
+            check =
+                m_mode == Mode::Add ? AddPayer(entered(), list) : EditPayer(m_key, entered(), list);
+            if (m_mode == Mode::Edit && check.accepted())
+                edited = *list.find(m_key);
         } catch (const std::exception&) {
             thrown = Thrown::Standard;
         } catch (...) {
@@ -200,6 +203,12 @@ void PayerEntryDialog::save()
         }
         return thrown == Thrown::Nothing && check.accepted();
     });
+    // Editing the report's own payer changes the report's copy of it too, once the list holds
+    // the change.
+    if (edited && changed) {
+        ShowEditedPayerInReport(m_key, *edited, m_context.document.report());
+        m_context.document.notifyChanged();
+    }
     if (thrown != Thrown::Nothing) {
         saveFailed(thrown == Thrown::Standard);
         return;

@@ -23,8 +23,6 @@ class PayerEntryDialog final : public QDialog {
     Q_OBJECT
 
 public:
-    enum class Mode { Add, Edit };
-
     // The add dialog.
     PayerEntryDialog(const DialogContext& context, SharedPayerList& payers,
                      QWidget* parent = nullptr);
@@ -33,8 +31,8 @@ public:
                      QWidget* parent = nullptr);
     ~PayerEntryDialog() override;
 
-    Mode mode() const { return m_mode; }
-    QString key() const { return m_key; }
+private:
+    enum class Mode { Add, Edit };
 
     // The entries as they stand on screen.
     PayerEntry entered() const;
@@ -42,9 +40,9 @@ public:
     // Null for the one field without a rule (Ref).
     ErrorMarker* marker(PayerEntry::Field field) const;
 
+    // The Save button.
     void save();
 
-private:
     PayerEntryDialog(const DialogContext& context, SharedPayerList& payers, Mode mode,
                      const QString& key, QWidget* parent);
     void fill();

@@ -62,17 +62,9 @@ PayerListDialog::PayerListDialog(const DialogContext& context, SharedPayerList& 
     connect(m_ui->importButton, &QPushButton::clicked, this, &PayerListDialog::importList);
     connect(m_ui->selectButton, &QPushButton::clicked, this, &PayerListDialog::selectForReport);
     connect(m_ui->closeButton, &QPushButton::clicked, this, &PayerListDialog::reject);
-    // Close (and Escape, and the close box) and Select for Report have the main window show
-    // the report's payer at once, before the payer details dialog around this one closes.
-    connect(this, &QDialog::finished, this, [this] { m_context.refreshMainView(); });
 }
 
 PayerListDialog::~PayerListDialog() = default;
-
-SortListView* PayerListDialog::listView() const
-{
-    return m_ui->payerListView;
-}
 
 void PayerListDialog::setUpList()
 {
@@ -303,10 +295,13 @@ void PayerListDialog::selectForReport()
         tell(key.failure());
         return;
     }
-    const Status selected = SelectPayerForReport(list, *key, m_context.report);
+    const Status selected = SelectPayerForReport(list, *key, m_context.document.report());
     if (!selected) {
         tell(selected.failure());
         return;
     }
+    // The main window shows the report's new payer at once, before the payer details dialog
+    // around this one closes.
+    m_context.document.notifyChanged();
     accept();
 }

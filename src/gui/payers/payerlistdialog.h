@@ -26,10 +26,11 @@ public:
                     QWidget* parent = nullptr);
     ~PayerListDialog() override;
 
-    SortListView* listView() const;
+private:
     // The keys of the ticked rows, in row order.
     QStringList tickedKeys() const;
 
+    // The buttons.
     void addPayer();
     void removePayer();
     void editPayer();
@@ -37,7 +38,6 @@ public:
     void importList();
     void selectForReport();
 
-private:
     void setUpList();
     // Fills the list again, sorts it by legal name and ticks one row: the only payer, else
     // the payer just added, else the report's payer; that row is brought into view.

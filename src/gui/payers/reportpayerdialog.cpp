@@ -70,26 +70,18 @@ PayerDetailsValues ReportPayerDialog::shownDetails() const
     return values;
 }
 
-ReportPayerDialog::Values ReportPayerDialog::shownValues() const
-{
-    return shownDetails().inSnapshotOrder();
-}
-
-ReportPayerDialog::Values ReportPayerDialog::snapshot() const
-{
-    return PayerDetailsValues::fromSnapshot(m_context.report).inSnapshotOrder();
-}
-
 void ReportPayerDialog::takeSnapshot()
 {
-    shownDetails().storeAsSnapshot(m_context.report);
+    shownDetails().storeAsSnapshot(m_context.document.report());
+    m_context.document.notifyChanged();
 }
 
 bool ReportPayerDialog::writeBack(const PayerDetailsValues& values)
 {
-    Report& report = m_context.report;
+    Report& report = m_context.document.report();
     const bool changed = !PayerDetailsValues::fromReport(report).sameAs(values);
     values.writeTo(report);
+    m_context.document.notifyChanged();
     return changed;
 }
 
@@ -103,7 +95,7 @@ void ReportPayerDialog::selectFromPayerList()
 void ReportPayerDialog::update()
 {
     if (writeBack(shownDetails()))
-        m_context.report.MarkModified();
+        m_context.document.setModified(true);
     takeSnapshot();
     accept();
 }
@@ -120,7 +112,7 @@ void ReportPayerDialog::reject()
         if (answer == Prompter::Answer::Yes) {
             (void)writeBack(shown);
             takeSnapshot();
-            m_context.report.MarkModified();
+            m_context.document.setModified(true);
         }
     }
     QDialog::reject();

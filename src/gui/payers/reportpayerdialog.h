@@ -19,22 +19,18 @@ class ReportPayerDialog final : public QDialog {
     Q_OBJECT
 
 public:
-    // The fourteen values compared with the snapshot, in the snapshot's order.
-    using Values = PayerDetailsValues::SnapshotTexts;
-
     ReportPayerDialog(const DialogContext& context, QWidget* parent = nullptr);
     ~ReportPayerDialog() override;
 
-    // The values as shown, the ABN/WPN without its blanks.
-    Values shownValues() const;
-    Values snapshot() const;
-
-    void selectFromPayerList();
-    void update();
     // Close, Escape and the window's close box: asks about changes not taken into the report.
     void reject() override;
 
 private:
+    // The fourteen values compared with the snapshot, in the snapshot's order.
+    static constexpr int SnapshotSize = PayerDetailsValues::FieldCount;
+
+    void selectFromPayerList();
+    void update();
     void showPayer();
     void takeSnapshot();
     PayerDetailsValues shownDetails() const;

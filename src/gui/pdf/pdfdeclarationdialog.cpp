@@ -54,16 +54,6 @@ PdfDeclarationDialog::PdfDeclarationDialog(const DialogContext& context, QWidget
 
 PdfDeclarationDialog::~PdfDeclarationDialog() = default;
 
-QLabel* PdfDeclarationDialog::previewLabel() const
-{
-    return m_ui->previewLabel;
-}
-
-QScrollArea* PdfDeclarationDialog::previewArea() const
-{
-    return m_ui->previewArea;
-}
-
 QString PdfDeclarationDialog::instructionsFailedMessage()
 {
     return u"An error occurred while trying to access the ATO website"_s;

@@ -6,9 +6,6 @@
 #include <QRectF>
 #include <memory>
 
-class QLabel;
-class QScrollArea;
-
 namespace Ui {
 class PdfDeclarationDialog;
 }
@@ -27,16 +24,14 @@ public:
     // The resolution the preview is drawn at, before the screen's pixel ratio.
     static constexpr double PreviewDotsPerInch = 60.0;
 
+private:
+    // The buttons.
     void selectPayer();
     void saveDeclaration();
     void openInstructions();
 
-    QLabel* previewLabel() const;
-    QScrollArea* previewArea() const;
-
     static QString instructionsFailedMessage();
 
-private:
     // Payer name and ABN as the report holds them now, and the preview of the form.
     void showPayer();
     void showPreview();

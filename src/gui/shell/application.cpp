@@ -29,7 +29,7 @@ struct Application::Parts {
         installStandardExtensions(extensions);
         opener = std::make_unique<ModalDialogOpener>(extensions.dialogs);
         context = std::make_unique<DialogContext>(
-            DialogContext{document.report(), store, session, prompter, *opener, clock, product});
+            DialogContext{document, store, session, prompter, *opener, clock, product});
         context->help = std::make_shared<HelpWindowDesk>(prompter);
         window = std::make_unique<MainWindow>(*context, document, extensions.reportPayerCheck);
     }

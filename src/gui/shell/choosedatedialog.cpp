@@ -38,7 +38,9 @@ void ChooseDateDialog::accept()
     const QString chosen = m_ui->dateCombo->currentText();
     if (chosen.isEmpty())
         return;
-    m_context.report.SetEndDate(chosen); // the start date follows, thirteen days earlier
-    m_context.report.MarkModified();
+    Report& report = m_context.document.report();
+    report.SetEndDate(chosen); // the start date follows, thirteen days earlier
+    report.MarkModified();
+    m_context.document.notifyChanged();
     QDialog::accept();
 }

@@ -4,9 +4,9 @@
 #include "gui/shell/dialogkind.h"
 #include "gui/shell/dialogopener.h"
 #include "gui/shell/dialogoutcome.h"
+#include "gui/shell/reportdocument.h"
 
 #include <QVariant>
-#include <functional>
 #include <memory>
 
 class Clock;
@@ -14,7 +14,6 @@ class DialogOpener;
 class HelpDesk;
 class Prompter;
 class QWidget;
-class Report;
 class SessionSettings;
 class SettingsStore;
 struct ProductInfo;
@@ -24,7 +23,9 @@ struct ProductInfo;
 // takes one of these in its constructor and keeps it; it is a bundle of references, cheap
 // to copy, and outlives every dialog.
 struct DialogContext {
-    Report& report;
+    // The open report. A dialog changes it through document.report() and then calls
+    // document.notifyChanged(), so that the main window shows it as it now stands.
+    ReportDocument& document;
     // The settings store itself: the default supplier, list column widths, recent files.
     SettingsStore& settings;
     // The folders and flags as they stand for this run (read once at start-up).
@@ -37,17 +38,8 @@ struct DialogContext {
     std::shared_ptr<AddManuallyMark> addManuallyMark = std::make_shared<AddManuallyMark>();
     // The user guide; without one, asking for help does nothing.
     std::shared_ptr<HelpDesk> help = {};
-    // How a dialog deep in the steps has the main window show the report again at once (the
-    // window sets it; shared by every copy of the context).
-    std::shared_ptr<std::function<void()>> viewRefresher =
-        std::make_shared<std::function<void()>>();
-
-    // The main window shows the report as it now stands (nothing without a main window).
-    void refreshMainView() const
-    {
-        if (viewRefresher && *viewRefresher)
-            (*viewRefresher)();
-    }
+    // The open report, to read.
+    const Report& report = document.report();
 
     // Opens a child dialog modally and returns how it ended.
     DialogOutcome open(DialogKind kind, QWidget* parent, const QVariant& argument = {}) const;

@@ -64,7 +64,7 @@ bool FileCommands::askAndSave(const QString& question)
         // A save the user cancels, or one that fails, keeps the report open.
         return save();
     case Prompter::Answer::No:
-        m_document.report().SetModified(false);
+        m_document.setModified(false);
         return true;
     default:
         return false;
@@ -165,8 +165,8 @@ FileCommands::Read FileCommands::readInto(const QString& path)
         m_context.prompter.message(loaded.message(), Prompter::iconFor(loaded.failure()));
         return Read::Failed;
     }
-    m_document.report() = std::move(*loaded);
-    m_document.report().SetModified(false);
+    loaded->SetModified(false);
+    m_document.replaceReport(std::move(*loaded));
     m_document.setPassword(password);
     m_document.holdOpenFile(path, std::move(lock));
     return Read::Done;
@@ -245,7 +245,7 @@ void FileCommands::removePassword()
         return;
     }
     m_document.setPassword({});
-    m_document.report().MarkModified();
+    m_document.setModified(true);
     m_context.prompter.message(u"The password has been removed. The report is saved without a "
                                u"password from now on."_s,
                                Prompter::Icon::Information);
@@ -285,7 +285,7 @@ bool FileCommands::writeTo(const QString& path, const QString& password)
         m_context.prompter.message(saved.message(), Prompter::iconFor(saved.failure()));
         return false;
     }
-    m_document.report().SetModified(false);
+    m_document.setModified(false);
     if (openFile)
         m_document.stampOpenFile();
     else

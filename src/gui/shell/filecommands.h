@@ -11,8 +11,8 @@
 class ReportDocument;
 
 // The File menu's report commands: New, Open, the recent files, Save and Save As, and the
-// question asked before a modified report is replaced or closed. The caller refreshes the
-// main window afterwards.
+// question asked before a modified report is replaced or closed. Each change goes through the
+// report's document, which tells the main window.
 class FileCommands {
 public:
     FileCommands(const DialogContext& context, ReportDocument& document,

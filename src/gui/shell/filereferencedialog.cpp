@@ -28,7 +28,9 @@ void FileReferenceDialog::accept()
         m_ui->fileReferenceEdit->setFocus();
         return;
     }
-    m_context.report.SetFileReference(reference);
-    m_context.report.MarkModified();
+    Report& report = m_context.document.report();
+    report.SetFileReference(reference);
+    report.MarkModified();
+    m_context.document.notifyChanged();
     QDialog::accept();
 }

@@ -22,14 +22,13 @@ public:
     HelpWindow(Prompter& prompter, QWidget* parent = nullptr);
 
     void showTopic(const QString& topic);
+
+private:
     // The pages whose text holds every word of the search, in contents order (by topic id).
     static QStringList pagesMatching(const QString& search);
     // The Markdown of a page; empty when the page is missing.
     static QString pageText(const HelpTopic& topic);
 
-    QTextBrowser* browser() const { return m_browser; }
-
-private:
     void buildContents(const QStringList& topics);
     void openLink(const QUrl& url);
     void findInPage(bool backwards);
@@ -54,7 +53,6 @@ public:
     explicit HelpWindowDesk(Prompter& prompter) : m_prompter(prompter) {}
     ~HelpWindowDesk() override;
     void show(const QString& topic, QWidget* beside) override;
-    HelpWindow* window() const { return m_window; }
 
 private:
     Prompter& m_prompter;

@@ -58,7 +58,6 @@ MainWindow::MainWindow(const DialogContext& context, ReportDocument& document,
       m_view(new WorkflowView),
       m_updates(std::make_unique<UpdateChecker>(context.product, context.prompter))
 {
-    Q_ASSERT(&context.report == &document.report());
     setObjectName(u"mainWindow"_s);
     setWindowIcon(DialogLook::applicationIcon());
     // Minimise but no maximise: the form has one natural size.
@@ -71,11 +70,12 @@ MainWindow::MainWindow(const DialogContext& context, ReportDocument& document,
     scroller->setWidget(m_view);
     setCentralWidget(scroller);
 
-    *m_context.viewRefresher = [this] { refresh(); };
     buildMenus();
     buildToolBar();
     statusBar()->showMessage(u"Ready"_s);
     connectForm();
+    // The one place the form catches up with the report: whatever changes it, it tells here.
+    connect(&m_document, &ReportDocument::changed, this, &MainWindow::refresh);
     refresh();
     applyMinimumSize();
     fitToForm();
@@ -91,10 +91,7 @@ void MainWindow::fitToForm()
     resize(QSize(form.width(), form.height() + chrome).expandedTo(minimumSize()));
 }
 
-MainWindow::~MainWindow()
-{
-    *m_context.viewRefresher = nullptr;
-}
+MainWindow::~MainWindow() = default;
 
 // The minimum size is the screen's: it is worked out again when the window moves to another
 // screen.
@@ -162,29 +159,21 @@ void MainWindow::buildMenus()
     connect(m_saveAction, &QAction::triggered, this, [this] {
         (void)m_files.save();
         updateRecentFiles();
-        refresh();
     });
     connect(m_saveAsAction, &QAction::triggered, this, [this] {
         (void)m_files.saveAs();
         updateRecentFiles();
-        refresh();
     });
     connect(m_preferencesAction, &QAction::triggered, this,
             [this] { openDialog(DialogKind::Preferences); });
     connect(m_exitAction, &QAction::triggered, this, &QWidget::close);
-    connect(m_helpAction, &QAction::triggered, this, [this] {
-        m_context.showHelp(QString::fromUtf16(HelpTopics::Contents), this);
-        refresh();
-    });
+    connect(m_helpAction, &QAction::triggered, this,
+            [this] { m_context.showHelp(QString::fromUtf16(HelpTopics::Contents), this); });
     connect(m_checkUpdateAction, &QAction::triggered, this, &MainWindow::checkForUpdate);
-    connect(m_downloadAction, &QAction::triggered, this, [this] {
-        WebLinks::openDownloadPage(m_context, this);
-        refresh();
-    });
-    connect(m_websiteAction, &QAction::triggered, this, [this] {
-        WebLinks::openHomePage(m_context, this);
-        refresh();
-    });
+    connect(m_downloadAction, &QAction::triggered, this,
+            [this] { WebLinks::openDownloadPage(m_context, this); });
+    connect(m_websiteAction, &QAction::triggered, this,
+            [this] { WebLinks::openHomePage(m_context, this); });
     connect(m_aboutAction, &QAction::triggered, this, [this] { openDialog(DialogKind::About); });
     addRemovePasswordCommand(file);
     updateRecentFiles();
@@ -199,10 +188,7 @@ void MainWindow::addRemovePasswordCommand(QMenu* file)
     action->setObjectName(u"removePasswordAction"_s);
     action->setStatusTip(u"Save this Report without its password from now on"_s);
     file->insertAction(after < actions.size() ? actions[after] : nullptr, action);
-    connect(action, &QAction::triggered, this, [this] {
-        m_files.removePassword();
-        refresh();
-    });
+    connect(action, &QAction::triggered, this, [this] { m_files.removePassword(); });
 }
 
 void MainWindow::buildToolBar()
@@ -232,10 +218,8 @@ void MainWindow::connectForm()
     // The declaration dialog works on the payer only: no copy-back of the boxes first.
     connect(m_view->buttonFor(DialogKind::PdfDeclaration), &QPushButton::clicked, this,
             [this] { openDialog(DialogKind::PdfDeclaration); });
-    connect(m_view->helpButton(), &QPushButton::clicked, this, [this] {
-        m_context.showHelp(QString::fromUtf16(HelpTopics::MainWindow), this);
-        refresh();
-    });
+    connect(m_view->helpButton(), &QPushButton::clicked, this,
+            [this] { m_context.showHelp(QString::fromUtf16(HelpTopics::MainWindow), this); });
 }
 
 void MainWindow::refresh()
@@ -255,7 +239,7 @@ void MainWindow::refresh()
 
 void MainWindow::copyBackBoxes()
 {
-    Report& report = m_context.report;
+    Report& report = m_document.report();
     bool changed = false;
     if (m_view->endDateText() != report.GetEndDate()) {
         report.SetEndDate(m_view->endDateText());
@@ -265,8 +249,10 @@ void MainWindow::copyBackBoxes()
         report.SetFileReference(m_view->fileReferenceText());
         changed = true;
     }
-    if (changed)
+    if (changed) {
         report.MarkModified();
+        m_document.notifyChanged();
+    }
 }
 
 // Lodgement files made by any software: checked before upload, or brought back as a report.
@@ -278,14 +264,8 @@ void MainWindow::addLodgementFileActions(QMenu* file)
                                  u"verifyLodgementAction"_s);
     QAction* open = makeAction(file, u"Open &Lodgement File..."_s,
                                u"Rebuild a Report from a TFNDEC file"_s, u"openLodgementAction"_s);
-    connect(verify, &QAction::triggered, this, [this] {
-        m_lodgementFiles->verify(this);
-        refresh();
-    });
-    connect(open, &QAction::triggered, this, [this] {
-        m_lodgementFiles->open();
-        refresh();
-    });
+    connect(verify, &QAction::triggered, this, [this] { m_lodgementFiles->verify(this); });
+    connect(open, &QAction::triggered, this, [this] { m_lodgementFiles->open(); });
 }
 
 void MainWindow::openStep(DialogKind kind)
@@ -302,27 +282,23 @@ void MainWindow::openDialog(DialogKind kind)
 {
     if (m_context.canOpen(kind))
         (void)m_context.open(kind, this);
-    refresh();
 }
 
 void MainWindow::runFileCommand(void (FileCommands::*command)())
 {
     (m_files.*command)();
     updateRecentFiles();
-    refresh();
 }
 
 void MainWindow::openRecentFile(const QString& path)
 {
     m_files.openRecent(path);
     updateRecentFiles();
-    refresh();
 }
 
 void MainWindow::checkForUpdate()
 {
     m_updates->start(UpdateChecker::Confirm::Menu);
-    refresh();
 }
 
 void MainWindow::updateRecentFiles()

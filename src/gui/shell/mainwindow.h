@@ -15,8 +15,8 @@ class WorkflowView;
 
 // The program's window: the workflow form in the middle, the File and Help menus, a toolbar
 // and a status bar. Every step opens its dialog through the dialog opener; a step whose
-// dialog is not part of the program is disabled. After every dialog and command the form is
-// refreshed from the report.
+// dialog is not part of the program is disabled. The form shows the report again whenever its
+// document says it changed.
 class MainWindow final : public QMainWindow {
     Q_OBJECT
 
@@ -25,17 +25,9 @@ public:
                QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    void refresh();
-
-    WorkflowView* view() const { return m_view; }
-    FileCommands& fileCommands() { return m_files; }
     const ReportDocument& document() const { return m_document; }
-    QMenu* recentFilesMenu() const { return m_recentMenu; }
 
-    // Opens a step's dialog (the payer must be chosen before the date), then refreshes.
-    void openStep(DialogKind kind);
     void openRecentFile(const QString& path);
-    void checkForUpdate();
     // The window's update check: it answers while the window goes on working.
     UpdateChecker& updates() { return *m_updates; }
 
@@ -47,6 +39,11 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Shows the report as it now stands: the form, the steps' buttons and the caption.
+    void refresh();
+    // Opens a step's dialog (the payer must be chosen before the date).
+    void openStep(DialogKind kind);
+    void checkForUpdate();
     void buildMenus();
     void addLodgementFileActions(QMenu* file);
     void buildToolBar();

@@ -75,6 +75,5 @@ bool StartUp::run(const QStringList& arguments)
                                        Prompter::Buttons::YesNoCancel) == Prompter::Answer::Yes)
             (void)m_context.open(DialogKind::Preferences, &m_window);
     }
-    m_window.refresh();
     return true;
 }

@@ -140,8 +140,10 @@ bool SupplierDialog::update()
         ErrorMarker::focusFirstMarked(this);
         return false;
     }
-    SupplierRules::toReport(*cleaned, m_context.report);
-    m_context.report.MarkModified();
+    Report& report = m_context.document.report();
+    SupplierRules::toReport(*cleaned, report);
+    report.MarkModified();
+    m_context.document.notifyChanged();
     accept();
     return true;
 }

@@ -24,18 +24,18 @@ public:
     SupplierDialog(const DialogContext& context, QWidget* parent = nullptr);
     ~SupplierDialog() override;
 
-    // Update: true when the details passed and were written to the report (the dialog closes).
-    bool update();
     // Close (also Escape and the window's close box): asks first when anything was changed.
     void reject() override;
+
+private:
+    // Update: true when the details passed and were written to the report (the dialog closes).
+    bool update();
     void loadDefault();
     void setAsDefault();
     void sameAsPayer();
 
     QWidget* fieldWidget(SupplierRules::Field field) const;
     ErrorMarker* marker(SupplierRules::Field field) const;
-
-private:
     SupplierRules::Details entered() const;
     void display(const SupplierRules::Details& details);
     void setField(SupplierRules::Field field, const QString& value);

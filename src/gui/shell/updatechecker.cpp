@@ -4,7 +4,6 @@
 #include "gui/shell/prompter.h"
 #include "gui/shell/versionnumber.h"
 
-#include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkInformation>
 #include <QNetworkReply>
@@ -65,11 +64,6 @@ QString UpdateChecker::packageManagerMessage()
 bool UpdateChecker::isAvailable() const
 {
     return m_product.updateCheckBuiltIn();
-}
-
-bool UpdateChecker::isRunning() const
-{
-    return m_reply != nullptr;
 }
 
 void UpdateChecker::start(Confirm confirm, std::function<void(const Outcome&)> done)
@@ -198,34 +192,4 @@ void UpdateChecker::finish(const Outcome& outcome)
 {
     if (auto done = std::exchange(m_done, {}))
         done(outcome);
-}
-
-UpdateChecker::Outcome UpdateChecker::runAndWait(Confirm confirm)
-{
-    Outcome result;
-    bool finished = false;
-    QEventLoop loop;
-    start(confirm, [&](const Outcome& outcome) {
-        result = outcome;
-        finished = true;
-        loop.quit();
-    });
-    if (!finished)
-        loop.exec();
-    return result;
-}
-
-UpdateChecker::Outcome UpdateChecker::runFullCheck()
-{
-    return runAndWait(Confirm::Nothing);
-}
-
-void UpdateChecker::checkFromMenu()
-{
-    (void)runAndWait(Confirm::Menu);
-}
-
-void UpdateChecker::checkFromAbout()
-{
-    (void)runAndWait(Confirm::About);
 }

@@ -38,12 +38,6 @@ public:
     // Starts a check (a running one is given up). Without a feed, Menu and About say that
     // updates come with the package manager and Nothing does nothing.
     void start(Confirm confirm, std::function<void(const Outcome&)> done = {});
-    bool isRunning() const;
-
-    // The same, waiting for the answer (the window keeps running meanwhile).
-    Outcome runFullCheck();
-    void checkFromMenu();
-    void checkFromAbout();
 
     static QString versionLabel(const ProductInfo& product);
     // What the update commands say in a build without a release feed.
@@ -54,7 +48,6 @@ private:
     Outcome startChecked(Confirm confirm, std::function<void(const Outcome&)>& done);
     void pageArrived(Problem problem, const QString& firstLine);
     void finish(const Outcome& outcome);
-    Outcome runAndWait(Confirm confirm);
 
     const ProductInfo& m_product;
     Prompter& m_prompter;

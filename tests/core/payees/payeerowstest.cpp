@@ -25,14 +25,18 @@ TEST(PayeeRows, BothListsRunInIdOrderCountOnlyAnExactYesAndPublishTheirOwnCount)
         EXPECT_EQ(rows.keys, (std::vector<QVariant>{4, 12, 30}));
     }
 
+    report.SetPayeesChanged(1);
     list.publishAsPayeeList(report);
+    EXPECT_EQ(report.GetPayeesChanged(), 0); // the list shows every payee as it now is
     EXPECT_EQ(report.GetListedCount(), 3);
     EXPECT_EQ(report.GetReviewedCount(), 0);
     EXPECT_EQ(report.GetCheckedCount(), 1);
     EXPECT_EQ(report.GetPayeeCountText(), u"3"_s);
 
     report.RemovePayee(30);
+    report.SetPayeesChanged(1);
     PayeeRows::forDataReview(report).publishAsDataReview(report);
+    EXPECT_EQ(report.GetPayeesChanged(), 1);
     EXPECT_EQ(report.GetListedCount(), 3); // the list's own count stays until it refreshes
     EXPECT_EQ(report.GetReviewedCount(), 2);
     EXPECT_EQ(report.GetPayeeCountText(), u"2"_s);

@@ -283,9 +283,7 @@ TEST(PayerSaveRules, EditDoesNotRefuseItsOwnKey)
 {
     PayerList list;
     list.insertOrReplace(u"51824753556001"_s, PayerTestData::payer(u"Existing"_s));
-    Report report;
-    EXPECT_TRUE(
-        EditPayer(u"51824753556001"_s, PayerTestData::validEntry(), list, report).accepted());
+    EXPECT_TRUE(EditPayer(u"51824753556001"_s, PayerTestData::validEntry(), list).accepted());
 }
 
 TEST(PayerRecords, NewRecordHasEmptyReservedTextsAndTheAbnWithoutBlanks)
@@ -318,8 +316,7 @@ TEST(PayerRecords, EditKeepsTheKeyAndReservedText5)
     EXPECT_EQ(typed.text(F::Abn), u"51 824 753 556"_s);
     typed.setText(F::Abn, u"53 004 085 616"_s);
     typed.setText(F::Branch, u"002"_s);
-    Report report;
-    const PayerEntryCheck check = EditPayer(u"51824753556001"_s, typed, list, report);
+    const PayerEntryCheck check = EditPayer(u"51824753556001"_s, typed, list);
     ASSERT_TRUE(check.accepted());
     EXPECT_EQ(check.key, u"51824753556001"_s);
     ASSERT_EQ(list.size(), 1);
@@ -329,6 +326,8 @@ TEST(PayerRecords, EditKeepsTheKeyAndReservedText5)
     EXPECT_EQ(record.text(CPayers::Field::Reserved5), u"five"_s);
     EXPECT_TRUE(record.text(CPayers::Field::Reserved6).isEmpty());
     EXPECT_TRUE(record.text(CPayers::Field::Reserved7).isEmpty());
+    Report report;
+    ShowEditedPayerInReport(check.key, record, report);
     EXPECT_FALSE(report.IsModified()); // not the report's payer
 }
 
@@ -339,12 +338,11 @@ TEST(PayerRecords, RefusedEditChangesNothing)
     const PayerList before = list;
     PayerEntry typed = PayerEntry::fromRecord(*list.find(u"51824753556001"_s));
     typed.setText(F::Email, u"broken"_s);
-    Report report;
-    EXPECT_FALSE(EditPayer(u"51824753556001"_s, typed, list, report).accepted());
+    EXPECT_FALSE(EditPayer(u"51824753556001"_s, typed, list).accepted());
     EXPECT_TRUE(list == before);
 }
 
-TEST(PayerRecords, EditingTheReportsPayerUpdatesTheReportAtOnce)
+TEST(PayerRecords, TheEditedReportsPayerIsShownInTheReport)
 {
     PayerList list;
     list.insertOrReplace(u"51824753556001"_s, PayerTestData::payer(u"Existing"_s));
@@ -356,7 +354,9 @@ TEST(PayerRecords, EditingTheReportsPayerUpdatesTheReportAtOnce)
     PayerEntry typed = PayerEntry::fromRecord(*list.find(u"51824753556001"_s));
     typed.setText(F::Abn, u"53004085616"_s);
     typed.setText(F::LegalName, u"Renamed Pty Ltd"_s);
-    ASSERT_TRUE(EditPayer(u"51824753556001"_s, typed, list, report).accepted());
+    ASSERT_TRUE(EditPayer(u"51824753556001"_s, typed, list).accepted());
+    EXPECT_FALSE(report.IsModified()); // not before the list is saved
+    ShowEditedPayerInReport(u"51824753556001"_s, *list.find(u"51824753556001"_s), report);
     EXPECT_EQ(report.GetPayerAbn(), u"53004085616"_s);
     EXPECT_EQ(report.GetPayerName(), u"Renamed Pty Ltd"_s);
     EXPECT_EQ(report.GetPayerKey(), u"51824753556001"_s);

@@ -1,6 +1,7 @@
 // What the three lists look like: saved column widths, the sort arrow, columns fitted to their
 // first rows, and a payer list that stays on the screen.
 #include "core/model/report.h"
+#include "core/validation/payeesave.h"
 #include "gui/controls/sortlistmodel.h"
 #include "gui/controls/sortlistview.h"
 #include "gui/controls/sortmemory.h"
@@ -13,6 +14,7 @@
 #include "gui/shell/filecommands.h"
 #include "gui/support/dialogtestcontext.h"
 #include "gui/support/guitestpayers.h"
+#include "gui/support/user.h"
 
 #include <QHeaderView>
 #include <QImage>
@@ -55,7 +57,9 @@ TEST_F(ListLook, EachListReadsItsSavedColumnWidths)
     PayeeListDialog payees(bed.context);
     DataReviewDialog review(bed.context);
     PayerListDialog payers(bed.context, shared);
-    const SortListView* lists[] = {payees.list(), review.list(), payers.listView()};
+    const SortListView* lists[] = {User::find<SortListView>(payees, u"payeeList"_s),
+                                   User::find<SortListView>(review, u"reviewList"_s),
+                                   User::find<SortListView>(payers, u"payerListView"_s)};
     for (int i = 0; i < 3; ++i) {
         const QStringList widths = QString::fromUtf16(saved[i].second).split(u',');
         EXPECT_TRUE(lists[i]->hasSavedWidths()) << i;
@@ -99,14 +103,17 @@ TEST_F(ListLook, TheSortArrowPointsUpForAscending)
 TEST_F(ListLook, ThePayeeListFitsItsColumnsToItsFirstRows)
 {
     PayeeListDialog dialog(bed.context);
-    SortListView* list = dialog.list();
+    SortListView* list = User::find<SortListView>(dialog, u"payeeList"_s);
     QFont wide = list->font();
     wide.setPointSize(wide.pointSize() * 3);
     list->setFont(wide);
-    CCards payee = PayeeTestData::validPayee(1, u"Able"_s, u"Yes"_s);
-    payee.SetTfn(u"123456782"_s);
-    bed.report().PutPayee(payee);
-    dialog.refresh();
+    bed.opener.onOpen(DialogKind::AddPayeeChooser, [](QDialog*, const DialogContext& context) {
+        CCards payee = PayeeTestData::validPayee(1, u"Able"_s, u"Yes"_s);
+        payee.SetTfn(u"123456782"_s);
+        StoreNewPayee(context.document.report(), payee);
+        return int(QDialog::Accepted);
+    });
+    User::click(dialog, u"addButton"_s);
     const int tfn = 4;
     EXPECT_GE(list->columnWidth(tfn),
               static_cast<QAbstractItemView*>(list)->sizeHintForColumn(tfn));
@@ -119,9 +126,10 @@ TEST_F(ListLook, AVeryLongPayerRefKeepsThePayerListOnTheScreen)
     writeLiveList(bed.payerFolder(), {longRef});
     PayerListDialog dialog(bed.context, shared);
     const int designedRef = PayerListColumns::widths(dialog.logicalDpiX())[PayerListColumns::Ref];
-    EXPECT_LE(dialog.listView()->columnWidth(PayerListColumns::Ref), 3 * designedRef);
+    const SortListView* list = User::find<SortListView>(dialog, u"payerListView"_s);
+    EXPECT_LE(list->columnWidth(PayerListColumns::Ref), 3 * designedRef);
     ASSERT_NE(dialog.screen(), nullptr);
-    EXPECT_LE(dialog.listView()->minimumWidth(), dialog.screen()->availableGeometry().width());
+    EXPECT_LE(list->minimumWidth(), dialog.screen()->availableGeometry().width());
 }
 
 TEST_F(ListLook, ANewReportEndsTheAddingByHand)

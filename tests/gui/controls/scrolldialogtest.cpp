@@ -1,6 +1,7 @@
 #include "gui/controls/scrolldialog.h"
 
 #include "gui/controls/errormarker.h"
+#include "gui/support/user.h"
 
 #include <QLabel>
 #include <QScrollArea>
@@ -23,6 +24,13 @@ public:
         layout->addWidget(body);
         makeScrollable();
     }
+    // The size below which the contents scroll: the least the contents take.
+    QSize designedSize() const
+    {
+        return User::find<QWidget>(*this, u"scrollContents"_s)->minimumSize();
+    }
+    QScrollArea* scrollArea() const { return User::find<QScrollArea>(*this, u"scrollArea"_s); }
+    QSizeGrip* gripper() const { return User::find<QSizeGrip>(*this, u"gripper"_s); }
 };
 
 TEST(ScrollDialog, AtItsDesignedSizeNothingScrollsAndTheGripperShows)

@@ -7,6 +7,7 @@
 #include "gui/support/dialogtestcontext.h"
 #include "gui/support/guitestpayers.h"
 #include "gui/support/unwritablefolder.h"
+#include "gui/support/user.h"
 
 #include <QDir>
 #include <QFile>
@@ -60,7 +61,7 @@ protected:
     }
     static void click(const GenerateFilesDialog& dialog, const char* name)
     {
-        dialog.findChild<QPushButton*>(QString::fromLatin1(name))->click();
+        User::click(dialog, QString::fromLatin1(name));
     }
     QString lodgementPath() const { return QDir(ctx.lodgementFolder()).filePath(u"TFNDEC.N01"_s); }
 
@@ -96,9 +97,10 @@ TEST_F(GenerateFilesTest, TheDialogOffersTwoFilesAndHidesTheMediaForm)
         EXPECT_EQ(button->toolTip(), tip);
         EXPECT_TRUE(button->isVisible());
     }
-    EXPECT_EQ(dialog->mediaFormButton()->text(), u"ATO Media Form"_s);
-    EXPECT_FALSE(dialog->mediaFormButton()->isVisible());
-    EXPECT_FALSE(dialog->mediaFormButton()->isEnabled());
+    const auto* mediaForm = User::find<QPushButton>(*dialog, u"mediaFormButton"_s);
+    EXPECT_EQ(mediaForm->text(), u"ATO Media Form"_s);
+    EXPECT_FALSE(mediaForm->isVisible());
+    EXPECT_FALSE(mediaForm->isEnabled());
 }
 
 TEST_F(GenerateFilesTest, ThreePayeesGiveTheCountMessageAndTheFile)

@@ -7,6 +7,7 @@
 #include "gui/lodgement/verifylodgementdialog.h"
 #include "gui/shell/mainwindow.h"
 #include "gui/support/testshell.h"
+#include "gui/support/user.h"
 #include "reference/lodgementgenerator.h"
 
 #include <QAction>
@@ -44,10 +45,11 @@ protected:
         QString count;
         shell.opener.onOpen(DialogKind::VerifyLodgement,
                             [&](QDialog* dialog, const DialogContext&) {
-                                auto* verify = qobject_cast<VerifyLodgementDialog*>(dialog);
-                                count = verify->findChild<QLabel*>(u"countLabel"_s)->text();
-                                SortListModel* model = verify->list()->listModel();
-                                verify->list()->sortBy(0, false);
+                                EXPECT_NE(qobject_cast<VerifyLodgementDialog*>(dialog), nullptr);
+                                count = User::text<QLabel>(*dialog, u"countLabel"_s);
+                                auto* list = User::find<SortListView>(*dialog, u"problemList"_s);
+                                SortListModel* model = list->listModel();
+                                list->sortBy(0, false);
                                 for (int row = 0; rows && row < model->rowCount(); ++row)
                                     *rows << model->text(row, 0) + u' ' + model->text(row, 2) +
                                                  u' ' + model->text(row, 3);

@@ -4,6 +4,7 @@
 #include "gui/lodgement/lodgementrun.h"
 #include "gui/support/dialogtestcontext.h"
 #include "gui/support/unwritablefolder.h"
+#include "gui/support/user.h"
 #include "pdf/pdfformfields.h"
 #include "pdf/pdftexts.h"
 
@@ -103,8 +104,9 @@ TEST_F(MediaFormTest, TheHiddenButtonRunsTheCommand)
     GenerateFilesDialog dialog(ctx.context, run);
     ctx.prompter.answerNext(Prompter::Answer::No);
     // Only code can press it: the dialog never shows or enables it.
-    dialog.mediaFormButton()->setEnabled(true);
-    dialog.mediaFormButton()->click();
+    auto* mediaForm = User::find<QPushButton>(dialog, u"mediaFormButton"_s);
+    mediaForm->setEnabled(true);
+    User::click(mediaForm);
     EXPECT_EQ(ctx.prompter.messages(), QStringList{Question});
 }
 

@@ -6,9 +6,11 @@
 #include "gui/controls/sortlistview.h"
 #include "gui/payees/payeeadder.h"
 #include "gui/payees/payeedetailsdialog.h"
+#include "gui/payees/payeeform.h"
 #include "gui/payees/payeelistdialog.h"
 #include "gui/payees/payeetestdata.h"
 #include "gui/support/testshell.h"
+#include "gui/support/user.h"
 #include "pdf/pdfformsaver.h"
 
 #include <QAccessible>
@@ -79,7 +81,6 @@ TEST_F(AddPayeeChooserTest, ThreeChoicesNoneChosen)
               u"Import  Payee(s) from Tab Delimited File"_s);
     for (const QString& name : {u"manualRadio"_s, u"pdfRadio"_s, u"tabRadio"_s})
         EXPECT_FALSE(radio(*chooser, name)->isChecked());
-    EXPECT_EQ(chooser->choice(), AddPayeeChooser::Choice::None);
     const std::pair<QString, QString> tooltips[] = {
         {u"helpButton"_s, u"Click to open this screen's page of the user guide"_s},
         {u"cancelButton"_s, u"Click to close this dialog without saving any changes"_s},
@@ -126,8 +127,7 @@ TEST_F(AddPayeeChooserTest, OkReadsTheTickedChoiceHoweverItWasTicked)
         bed.prompter.nextFileName(QString()); // the import's file dialog is cancelled
         const auto chooser = open();
         tick(radio(*chooser, u"tabRadio"_s));
-        EXPECT_EQ(chooser->choice(), AddPayeeChooser::Choice::TabDelimited) << way;
-        press(*chooser, u"okButton"_s);
+        press(*chooser, u"okButton"_s); // the tab-delimited import asks for its file
         EXPECT_EQ(chooser->result(), QDialog::Accepted) << way;
         EXPECT_TRUE(bed.prompter.messages().isEmpty()) << way;
     }
@@ -155,11 +155,11 @@ TEST_F(AddPayeeChooserTest, ManuallyClosesTheChooserThenOpensANewPayee)
     bool chooserWasClosed = false;
     bed.opener.onOpen(DialogKind::PayeeDetails, [&](QDialog* opened, const DialogContext&) {
         chooserWasClosed = !chooser->isVisible() && chooser->result() == QDialog::Accepted;
-        auto* details = static_cast<PayeeDetailsDialog*>(opened);
-        EXPECT_EQ(details->mode(), PayeeDialogMode::NewPayee);
-        details->display(PayeeTestData::validEntry());
-        EXPECT_TRUE(details->save());
-        return details->result();
+        EXPECT_NE(qobject_cast<PayeeDetailsDialog*>(opened), nullptr);
+        EXPECT_TRUE(User::find<QLineEdit>(*opened, u"payeeIdEdit"_s)->isEnabled()); // a new payee
+        PayeeForm::fill(*opened, PayeeTestData::validEntry());
+        EXPECT_TRUE(PayeeForm::save(*opened));
+        return opened->result();
     });
     press(*chooser, u"okButton"_s);
     EXPECT_TRUE(chooserWasClosed);
@@ -261,10 +261,11 @@ protected:
             QTest::mouseClick(chooser->findChild<QPushButton*>(u"okButton"_s), Qt::LeftButton);
             return chooser->result();
         });
-        list.add();
+        User::click(list, u"addButton"_s);
+        const SortListModel* rows = User::find<SortListView>(list, u"payeeList"_s)->listModel();
         QStringList surnames;
-        for (int row = 0; row < list.list()->listModel()->rowCount(); ++row)
-            surnames.append(list.list()->listModel()->text(row, 2));
+        for (int row = 0; row < rows->rowCount(); ++row)
+            surnames.append(rows->text(row, 2));
         return surnames;
     }
     static QStringList sorted(QStringList texts)
@@ -307,12 +308,11 @@ TEST_F(AddThenListTest, AnImportChosenAfterClickingManuallyKeepsIdOrder)
 TEST_F(AddThenListTest, APayeeAddedManuallyIsListedLastInIdOrder)
 {
     bed.opener.onOpen(DialogKind::PayeeDetails, [](QDialog* opened, const DialogContext&) {
-        auto* details = static_cast<PayeeDetailsDialog*>(opened);
         PayeeEntry entry = PayeeTestData::validEntry();
         entry.surname = u"Adams"_s;
-        details->display(entry);
-        EXPECT_TRUE(details->save());
-        return details->result();
+        PayeeForm::fill(*opened, entry);
+        EXPECT_TRUE(PayeeForm::save(*opened));
+        return opened->result();
     });
     const QStringList shown = surnamesAfterAdd(
         [](AddPayeeChooser& chooser) { pick(chooser.findChild<QRadioButton*>(u"manualRadio"_s)); });

@@ -6,10 +6,12 @@
 #include "gui/controls/sortlistview.h"
 #include "gui/payees/payeedetailsdialog.h"
 #include "gui/payees/payeedialoglook.h"
+#include "gui/payees/payeeform.h"
 #include "gui/payees/payeerowspane.h"
 #include "gui/payees/payeetestdata.h"
 #include "gui/shell/sessionsettings.h"
 #include "gui/support/testshell.h"
+#include "gui/support/user.h"
 
 #include <QAbstractItemModelTester>
 #include <QLabel>
@@ -30,9 +32,13 @@ protected:
     {
         return std::make_unique<DataReviewDialog>(bed.context);
     }
+    static SortListView* list(const DataReviewDialog& dialog)
+    {
+        return User::find<SortListView>(dialog, u"reviewList"_s);
+    }
     static QStringList column(const DataReviewDialog& dialog, int column)
     {
-        const SortListModel* rows = dialog.list()->listModel();
+        const SortListModel* rows = list(dialog)->listModel();
         QStringList texts;
         for (int row = 0; row < rows->rowCount(); ++row)
             texts.append(rows->text(row, column));
@@ -63,7 +69,7 @@ TEST_F(DataReviewDialogTest, EightColumnsInPayeeIdOrder)
     EXPECT_EQ(dialog->windowTitle(), u"Parvane - Payee Data Review"_s);
     EXPECT_EQ(dialog->findChild<QLabel*>(u"headingLabel"_s)->text(),
               u"Payee Data Review - All Payees must show Checked = Yes"_s);
-    EXPECT_EQ(dialog->list()->listModel()->headers(),
+    EXPECT_EQ(list(*dialog)->listModel()->headers(),
               (QStringList{u"Payee ID"_s, u"Emp No"_s, u"Surname"_s, u"Given"_s, u"TFN"_s,
                            u"Warnings Ignored"_s, u"Date Signed"_s, u"Checked"_s}));
     EXPECT_EQ(column(*dialog, Id), (QStringList{u"3"_s, u"5"_s, u"7"_s}));
@@ -75,16 +81,16 @@ TEST_F(DataReviewDialogTest, EightColumnsInPayeeIdOrder)
     EXPECT_EQ(column(*dialog, DateSigned), (QStringList{{}, u"01/07/2020"_s, u"01/07/2020"_s}));
     EXPECT_EQ(column(*dialog, Checked), (QStringList{u"No"_s, u"Error"_s, u"Yes"_s}));
 
-    EXPECT_EQ(dialog->countEdit()->text(), u"3"_s);
-    EXPECT_EQ(dialog->checkedEdit()->text(), u"1"_s);
+    EXPECT_EQ(User::text(*dialog, u"countEdit"_s), u"3"_s);
+    EXPECT_EQ(User::text(*dialog, u"checkedEdit"_s), u"1"_s);
     EXPECT_EQ(bed.report().GetReviewedCount(), 3);
     EXPECT_EQ(bed.report().GetCheckedCount(), 1);
 
-    const double factor = PayeeDialogLook::columnScale(dialog->list());
+    const double factor = PayeeDialogLook::columnScale(list(*dialog));
     const int designed[] = {80, 80, 100, 100, 80, 100, 80};
     for (int c = 0; c < 7; ++c)
-        EXPECT_GE(dialog->list()->columnWidth(c), qRound(designed[c] * factor));
-    QAbstractItemModelTester tester(dialog->list()->model(),
+        EXPECT_GE(list(*dialog)->columnWidth(c), qRound(designed[c] * factor));
+    QAbstractItemModelTester tester(list(*dialog)->model(),
                                     QAbstractItemModelTester::FailureReportingMode::Fatal);
 }
 
@@ -92,7 +98,7 @@ TEST_F(DataReviewDialogTest, WarningsIgnoredIsAlignedRight)
 {
     put(PayeeTestData::validPayee(1, u"Able"_s, u"Yes"_s));
     const auto dialog = open();
-    const QAbstractItemModel* shown = dialog->list()->model();
+    const QAbstractItemModel* shown = list(*dialog)->model();
     const auto alignment = [&](int c) {
         return shown->data(shown->index(0, c), Qt::TextAlignmentRole).value<Qt::Alignment>();
     };
@@ -107,14 +113,14 @@ TEST_F(DataReviewDialogTest, CheckRefusalsAreOkOnlyWithoutIcon)
 {
     {
         const auto empty = open();
-        empty->check();
+        User::click(*empty, u"checkButton"_s);
     }
     put(PayeeTestData::validPayee(1, u"Able"_s, u"No"_s));
     put(PayeeTestData::validPayee(2, u"Baker"_s, u"No"_s));
     const auto dialog = open();
-    dialog->check();
-    dialog->list()->listModel()->setAllTicked(true);
-    dialog->check();
+    User::click(*dialog, u"checkButton"_s);
+    list(*dialog)->listModel()->setAllTicked(true);
+    User::click(*dialog, u"checkButton"_s);
     EXPECT_EQ(bed.prompter.messages(),
               (QStringList{u"There are no Payees to Check."_s,
                            u"Please place a tick next to the Payee you want to Check."_s,
@@ -132,20 +138,18 @@ TEST_F(DataReviewDialogTest, CheckOpensTheTickedPayeeAndCountsItOnceSaved)
     put(PayeeTestData::validPayee(1, u"Able"_s, u"Yes"_s));
     put(PayeeTestData::validPayee(2, u"Baker"_s, u"Error"_s));
     const auto dialog = open();
-    ASSERT_EQ(dialog->checkedEdit()->text(), u"1"_s);
-    dialog->list()->listModel()->setTicked(1, true);
+    ASSERT_EQ(User::text(*dialog, u"checkedEdit"_s), u"1"_s);
+    list(*dialog)->listModel()->setTicked(1, true);
     bed.opener.onOpen(DialogKind::PayeeDetails, [](QDialog* opened, const DialogContext&) {
-        auto* details = static_cast<PayeeDetailsDialog*>(opened);
-        EXPECT_EQ(details->mode(), PayeeDialogMode::EditPayee);
-        EXPECT_EQ(details->payeeId(), 2);
-        EXPECT_TRUE(details->save());
-        return details->result();
+        EXPECT_TRUE(PayeeForm::editsPayee(*opened, 2));
+        EXPECT_TRUE(PayeeForm::save(*opened));
+        return opened->result();
     });
-    dialog->check();
-    EXPECT_EQ(dialog->checkedEdit()->text(), u"2"_s);
+    User::click(*dialog, u"checkButton"_s);
+    EXPECT_EQ(User::text(*dialog, u"checkedEdit"_s), u"2"_s);
     EXPECT_EQ(bed.report().GetCheckedCount(), 2);
     EXPECT_EQ(column(*dialog, Checked), (QStringList{u"Yes"_s, u"Yes"_s}));
-    EXPECT_EQ(dialog->list()->listModel()->tickedCount(), 0);
+    EXPECT_EQ(list(*dialog)->listModel()->tickedCount(), 0);
     EXPECT_TRUE(bed.report().IsModified());
 }
 
@@ -153,14 +157,14 @@ TEST_F(DataReviewDialogTest, ACheckClosedWithoutSavingChangesNothing)
 {
     put(PayeeTestData::validPayee(1, u"Able"_s, u"Error"_s));
     const auto dialog = open();
-    dialog->list()->listModel()->setTicked(0, true);
+    list(*dialog)->listModel()->setTicked(0, true);
     bed.opener.onOpen(DialogKind::PayeeDetails, [](QDialog* opened, const DialogContext&) {
-        opened->reject();
+        User::click(*opened, u"closeButton"_s);
         return opened->result();
     });
-    dialog->check();
-    EXPECT_EQ(dialog->checkedEdit()->text(), u"0"_s);
-    EXPECT_EQ(dialog->list()->listModel()->tickedCount(), 0);
+    User::click(*dialog, u"checkButton"_s);
+    EXPECT_EQ(User::text(*dialog, u"checkedEdit"_s), u"0"_s);
+    EXPECT_EQ(list(*dialog)->listModel()->tickedCount(), 0);
     EXPECT_FALSE(bed.report().IsModified());
 }
 
@@ -170,11 +174,11 @@ TEST_F(DataReviewDialogTest, AnErrorRowSaysWhy)
     payee.SetTfn(u"12345678"_s);
     put(payee);
     const auto dialog = open();
-    const QAbstractItemModel* shown = dialog->list()->model();
+    const QAbstractItemModel* shown = list(*dialog)->model();
     const QString reason = shown->data(shown->index(0, Checked), Qt::ToolTipRole).toString();
     EXPECT_TRUE(reason.contains(u"12345678"_s)) << reason.toStdString();
-    dialog->list()->setCurrentIndex(shown->index(0, Id));
-    EXPECT_EQ(dialog->pane()->reasonLineText(), u"Payee 4 - Error: "_s + reason);
+    list(*dialog)->setCurrentIndex(shown->index(0, Id));
+    EXPECT_EQ(User::text<QLabel>(*dialog, u"reasonLabel"_s), u"Payee 4 - Error: "_s + reason);
 }
 
 TEST_F(DataReviewDialogTest, ButtonsAndTooltips)

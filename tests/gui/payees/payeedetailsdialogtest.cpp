@@ -3,8 +3,10 @@
 #include "core/model/report.h"
 #include "core/settings/settingskeys.h"
 #include "gui/controls/errormarker.h"
+#include "gui/payees/payeeform.h"
 #include "gui/payees/payeetestdata.h"
 #include "gui/support/testshell.h"
+#include "gui/support/user.h"
 #include "support/platform.h"
 
 #include <QAction>
@@ -41,9 +43,7 @@ protected:
     }
     template <typename T> static T* child(const PayeeDetailsDialog& dialog, const QString& name)
     {
-        T* found = qobject_cast<T*>(dialog.widget(name));
-        EXPECT_NE(found, nullptr) << name.toStdString();
-        return found;
+        return User::find<T>(dialog, name);
     }
     static QStringList items(const QComboBox* combo)
     {
@@ -69,14 +69,13 @@ TEST_F(PayeeDetailsDialogTest, ANewPayeeStartsEmptyWithTheNextIdOffered)
     bed.report().SetHighestPayeeId(41);
     const auto dialog = openNew();
     EXPECT_EQ(dialog->windowTitle(), u"Parvane - Payee Details"_s);
-    EXPECT_EQ(dialog->mode(), PayeeDialogMode::NewPayee);
     auto* id = child<QLineEdit>(*dialog, u"payeeIdEdit"_s);
     EXPECT_TRUE(id->isEnabled());
     EXPECT_EQ(id->text(), u"42"_s);
     auto* hint = child<QLabel>(*dialog, u"payeeIdHint"_s);
     EXPECT_EQ(hint->text(), u"use default or max 9 digits"_s);
     EXPECT_FALSE(hint->isHidden());
-    EXPECT_EQ(dialog->entry(), PayeeEntry{});
+    EXPECT_EQ(PayeeForm::read(*dialog), PayeeEntry{});
     EXPECT_TRUE(child<QCheckBox>(*dialog, u"ignoreWarningsCheck"_s)->isHidden());
     EXPECT_FALSE(ErrorMarker::anyShown(dialog.get()));
 }
@@ -204,7 +203,7 @@ TEST_F(PayeeDetailsDialogTest, SavingANewPayeeWithTheDefaultIdStoresItAndRaisesT
     bed.report().SetHighestPayeeId(7);
     {
         const auto dialog = openNew();
-        dialog->display(PayeeTestData::validEntry());
+        PayeeForm::fill(*dialog, PayeeTestData::validEntry());
         QTest::mouseClick(child<QPushButton>(*dialog, u"saveButton"_s), Qt::LeftButton);
         EXPECT_EQ(dialog->result(), QDialog::Accepted);
         EXPECT_TRUE(bed.prompter.shown().empty()) << bed.prompter.lastMessage().toStdString();
@@ -227,9 +226,9 @@ TEST_F(PayeeDetailsDialogTest, SavingANewPayeeWithTheDefaultIdStoresItAndRaisesT
 TEST_F(PayeeDetailsDialogTest, AHigherTypedIdBecomesTheHighest)
 {
     const auto dialog = openNew();
-    dialog->display(PayeeTestData::validEntry());
-    child<QLineEdit>(*dialog, u"payeeIdEdit"_s)->setText(u" 500 "_s);
-    ASSERT_TRUE(dialog->save());
+    PayeeForm::fill(*dialog, PayeeTestData::validEntry());
+    User::type(*dialog, u"payeeIdEdit"_s, u" 500 "_s);
+    ASSERT_TRUE(PayeeForm::save(*dialog));
     EXPECT_NE(bed.report().FindPayee(500), nullptr);
     EXPECT_EQ(bed.report().GetHighestPayeeId(), 500);
 }
@@ -247,9 +246,9 @@ TEST_P(PayeeIdMessageTest, ARefusedIdKeepsTheDialogOpenWithItsMessage)
 {
     bed.report().PutPayee(PayeeTestData::validPayee(3, u"Existing"_s));
     const auto dialog = openNew();
-    dialog->display(PayeeTestData::validEntry());
-    child<QLineEdit>(*dialog, u"payeeIdEdit"_s)->setText(QString::fromUtf16(GetParam().typed));
-    EXPECT_FALSE(dialog->save());
+    PayeeForm::fill(*dialog, PayeeTestData::validEntry());
+    User::type(*dialog, u"payeeIdEdit"_s, QString::fromUtf16(GetParam().typed));
+    EXPECT_FALSE(PayeeForm::save(*dialog));
     EXPECT_NE(dialog->result(), QDialog::Accepted);
     ASSERT_EQ(bed.prompter.shown().size(), 1u);
     EXPECT_EQ(bed.prompter.lastMessage(), QString::fromUtf16(GetParam().message));
@@ -257,8 +256,8 @@ TEST_P(PayeeIdMessageTest, ARefusedIdKeepsTheDialogOpenWithItsMessage)
     EXPECT_EQ(bed.report().PayeeCount(), 1);
 
     // Corrected, the same dialog saves.
-    child<QLineEdit>(*dialog, u"payeeIdEdit"_s)->setText(u"4"_s);
-    EXPECT_TRUE(dialog->save());
+    User::type(*dialog, u"payeeIdEdit"_s, u"4"_s);
+    EXPECT_TRUE(PayeeForm::save(*dialog));
     EXPECT_NE(bed.report().FindPayee(4), nullptr);
 }
 
@@ -282,19 +281,19 @@ TEST_F(PayeeDetailsDialogTest, EditingShowsThePayeeWithItsIdFixed)
     CCards payee = PayeeTestData::validPayee(12, u"Nguyen"_s, u"Error"_s);
     bed.report().PutPayee(payee);
     const auto dialog = openPayee(12);
-    EXPECT_EQ(dialog->mode(), PayeeDialogMode::EditPayee);
+    EXPECT_TRUE(PayeeForm::editsPayee(*dialog, 12));
     auto* id = child<QLineEdit>(*dialog, u"payeeIdEdit"_s);
     EXPECT_FALSE(id->isEnabled());
     EXPECT_EQ(id->text(), u"12"_s);
     EXPECT_TRUE(child<QLabel>(*dialog, u"payeeIdHint"_s)->isHidden());
-    EXPECT_EQ(dialog->entry(), PayeeEntryFromRecord(payee));
+    EXPECT_EQ(PayeeForm::read(*dialog), PayeeEntryFromRecord(payee));
     EXPECT_TRUE(child<QRadioButton>(*dialog, u"msRadio"_s)->isChecked());
     EXPECT_TRUE(child<QRadioButton>(*dialog, u"thresholdYesRadio"_s)->isChecked());
     EXPECT_TRUE(child<QRadioButton>(*dialog, u"helpDebtNoRadio"_s)->isChecked());
     EXPECT_EQ(child<QComboBox>(*dialog, u"dobYearCombo"_s)->currentText(), u"1980"_s);
 
-    child<QLineEdit>(*dialog, u"surnameEdit"_s)->setText(u"  Nguyen   Tran "_s);
-    ASSERT_TRUE(dialog->save());
+    User::type(*dialog, u"surnameEdit"_s, u"  Nguyen   Tran "_s);
+    ASSERT_TRUE(PayeeForm::save(*dialog));
     const CCards* stored = bed.report().FindPayee(12);
     EXPECT_EQ(stored->GetSurname(), u"Nguyen Tran"_s);
     EXPECT_EQ(stored->GetChecked(), u"Yes"_s);
@@ -305,7 +304,7 @@ TEST_F(PayeeDetailsDialogTest, CloseStoresNothing)
 {
     bed.report().PutPayee(PayeeTestData::validPayee(2, u"Keep"_s));
     const auto dialog = openPayee(2);
-    child<QLineEdit>(*dialog, u"surnameEdit"_s)->setText(u"Changed"_s);
+    User::type(*dialog, u"surnameEdit"_s, u"Changed"_s);
     QTest::mouseClick(child<QPushButton>(*dialog, u"closeButton"_s), Qt::LeftButton);
     EXPECT_EQ(dialog->result(), QDialog::Rejected);
     EXPECT_EQ(bed.report().FindPayee(2)->GetSurname(), u"Keep"_s);
@@ -325,12 +324,10 @@ TEST_F(PayeeDetailsDialogTest, AnEmptyTitleOpensAsOtherWithAnEmptyBox)
 TEST_F(PayeeDetailsDialogTest, AnOwnTitleIsTypedBesideOther)
 {
     const auto dialog = openNew();
-    dialog->display(PayeeTestData::validEntry());
-    auto* other = child<QLineEdit>(*dialog, u"otherTitleEdit"_s);
-    other->setFocus();
-    QTest::keyClicks(other, u"Dr"_s);
+    PayeeForm::fill(*dialog, PayeeTestData::validEntry());
+    User::type(*dialog, u"otherTitleEdit"_s, u"Dr"_s);
     EXPECT_TRUE(child<QRadioButton>(*dialog, u"otherRadio"_s)->isChecked());
-    ASSERT_TRUE(dialog->save());
+    ASSERT_TRUE(PayeeForm::save(*dialog));
     EXPECT_EQ(bed.report().FindPayee(1)->GetTitle(), u"Dr"_s);
 }
 
@@ -346,10 +343,10 @@ TEST_F(PayeeDetailsDialogTest, AnswersOtherThanOneOrZeroTickNeitherButton)
     EXPECT_FALSE(child<QRadioButton>(*dialog, u"nameChangedYesRadio"_s)->isChecked());
     EXPECT_FALSE(child<QRadioButton>(*dialog, u"nameChangedNoRadio"_s)->isChecked());
     // Saving without answering marks both questions.
-    EXPECT_FALSE(dialog->save());
-    EXPECT_EQ(dialog->marker(PayeeField::TaxFreeThreshold)->kind(), ErrorMarker::Kind::Error);
-    EXPECT_FALSE(dialog->marker(PayeeField::TaxFreeThreshold)->isHidden());
-    EXPECT_FALSE(dialog->marker(PayeeField::NameChanged)->isHidden());
+    EXPECT_FALSE(PayeeForm::save(*dialog));
+    EXPECT_EQ(PayeeForm::marker(*dialog, u"threshold"_s)->kind(), ErrorMarker::Kind::Error);
+    EXPECT_FALSE(PayeeForm::marker(*dialog, u"threshold"_s)->isHidden());
+    EXPECT_FALSE(PayeeForm::marker(*dialog, u"nameChanged"_s)->isHidden());
     EXPECT_EQ(bed.prompter.lastMessage(), SaveBlocked);
 }
 
@@ -358,11 +355,10 @@ TEST_F(PayeeDetailsDialogTest, ADeclarationChoiceIsShownAsItsCodeWhenOpenedAgain
     const auto dialog = openNew();
     PayeeEntry entry = PayeeTestData::validEntry();
     entry.tfn.clear();
-    dialog->display(entry);
-    auto* tfn = child<QComboBox>(*dialog, u"tfnCombo"_s);
-    tfn->setCurrentIndex(tfn->findText(u"I am not providing a TFN"_s));
-    ASSERT_EQ(tfn->currentText(), u"I am not providing a TFN"_s);
-    ASSERT_TRUE(dialog->save());
+    PayeeForm::fill(*dialog, entry);
+    User::choose(*dialog, u"tfnCombo"_s, u"I am not providing a TFN"_s);
+    ASSERT_EQ(PayeeForm::read(*dialog).tfn, u"I am not providing a TFN"_s);
+    ASSERT_TRUE(PayeeForm::save(*dialog));
     EXPECT_EQ(bed.report().FindPayee(1)->GetTfn(), u"000000000"_s);
 
     const auto reopened = openPayee(1);
@@ -374,25 +370,25 @@ TEST_F(PayeeDetailsDialogTest, AWarningIsAcceptedOnlyWithIgnoreWarningsTicked)
     const auto dialog = openNew();
     PayeeEntry entry = PayeeTestData::validEntry();
     entry.surname = u"X"_s; // one character: a warning
-    dialog->display(entry);
+    PayeeForm::fill(*dialog, entry);
     auto* ignore = child<QCheckBox>(*dialog, u"ignoreWarningsCheck"_s);
     ASSERT_TRUE(ignore->isHidden());
 
     QTest::mouseClick(child<QPushButton>(*dialog, u"saveButton"_s), Qt::LeftButton);
     EXPECT_EQ(bed.prompter.lastMessage(), SaveBlocked);
     EXPECT_EQ(bed.prompter.shown().back().icon, Prompter::Icon::Exclamation);
-    ErrorMarker* surname = dialog->marker(PayeeField::Surname, MarkerKind::Warning);
+    ErrorMarker* surname = PayeeForm::marker(*dialog, u"surname"_s, true);
     EXPECT_FALSE(surname->isHidden());
-    EXPECT_TRUE(dialog->marker(PayeeField::Surname, MarkerKind::Error)->isHidden());
+    EXPECT_TRUE(PayeeForm::marker(*dialog, u"surname"_s)->isHidden());
     EXPECT_EQ(surname->kind(), ErrorMarker::Kind::Warning);
     EXPECT_TRUE(surname->toolTip().contains(u"one character"_s))
         << surname->toolTip().toStdString();
     EXPECT_FALSE(ignore->isHidden());
-    EXPECT_FALSE(dialog->marker(PayeeField::IgnoreWarnings)->isHidden());
-    EXPECT_EQ(dialog->marker(PayeeField::IgnoreWarnings)->kind(), ErrorMarker::Kind::Warning);
+    EXPECT_FALSE(PayeeForm::marker(*dialog, u"ignoreWarnings"_s)->isHidden());
+    EXPECT_EQ(PayeeForm::marker(*dialog, u"ignoreWarnings"_s)->kind(), ErrorMarker::Kind::Warning);
     EXPECT_EQ(bed.report().PayeeCount(), 0);
 
-    ignore->setChecked(true);
+    User::setTicked(*dialog, u"ignoreWarningsCheck"_s, true);
     QTest::mouseClick(child<QPushButton>(*dialog, u"saveButton"_s), Qt::LeftButton);
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     const CCards* stored = bed.report().FindPayee(1);
@@ -415,20 +411,21 @@ TEST_F(PayeeDetailsDialogTest, EveryFaultyFieldIsMarkedAtOnceAndEachSaveStartsCl
     entry.surname.clear();
     entry.postcode = u"12"_s;
     entry.email = u"not an address"_s;
-    dialog->display(entry);
-    EXPECT_FALSE(dialog->save());
-    for (const PayeeField field : {PayeeField::Surname, PayeeField::Postcode, PayeeField::Email}) {
-        EXPECT_FALSE(dialog->marker(field)->isHidden()) << int(field);
-        EXPECT_EQ(dialog->marker(field)->kind(), ErrorMarker::Kind::Error) << int(field);
+    PayeeForm::fill(*dialog, entry);
+    EXPECT_FALSE(PayeeForm::save(*dialog));
+    for (const QString& field : {u"surname"_s, u"postcode"_s, u"email"_s}) {
+        EXPECT_FALSE(PayeeForm::marker(*dialog, field)->isHidden()) << field.toStdString();
+        EXPECT_EQ(PayeeForm::marker(*dialog, field)->kind(), ErrorMarker::Kind::Error)
+            << field.toStdString();
     }
-    EXPECT_TRUE(dialog->marker(PayeeField::Suburb)->isHidden());
+    EXPECT_TRUE(PayeeForm::marker(*dialog, u"suburb"_s)->isHidden());
     // Errors alone do not offer "Ignore Warnings".
     EXPECT_TRUE(child<QCheckBox>(*dialog, u"ignoreWarningsCheck"_s)->isHidden());
 
-    child<QLineEdit>(*dialog, u"surnameEdit"_s)->setText(u"Citizen"_s);
-    EXPECT_FALSE(dialog->save());
-    EXPECT_TRUE(dialog->marker(PayeeField::Surname)->isHidden());
-    EXPECT_FALSE(dialog->marker(PayeeField::Postcode)->isHidden());
+    User::type(*dialog, u"surnameEdit"_s, u"Citizen"_s);
+    EXPECT_FALSE(PayeeForm::save(*dialog));
+    EXPECT_TRUE(PayeeForm::marker(*dialog, u"surname"_s)->isHidden());
+    EXPECT_FALSE(PayeeForm::marker(*dialog, u"postcode"_s)->isHidden());
 }
 
 TEST_F(PayeeDetailsDialogTest, AStoredValueTheListsDoNotHoldIsKept)
@@ -438,7 +435,7 @@ TEST_F(PayeeDetailsDialogTest, AStoredValueTheListsDoNotHoldIsKept)
     bed.report().PutPayee(payee);
     const auto dialog = openPayee(9);
     EXPECT_EQ(child<QComboBox>(*dialog, u"dobYearCombo"_s)->currentText(), u"1925"_s);
-    ASSERT_TRUE(dialog->save());
+    ASSERT_TRUE(PayeeForm::save(*dialog));
     EXPECT_EQ(bed.report().FindPayee(9)->GetDobYear(), u"1925"_s);
 }
 
@@ -447,7 +444,7 @@ TEST_F(PayeeDetailsDialogTest, PdfWithFaultyDataShowsThePdfMessageAndNoFileDialo
     const auto dialog = openNew();
     PayeeEntry entry = PayeeTestData::validEntry();
     entry.address1.clear();
-    dialog->display(entry);
+    PayeeForm::fill(*dialog, entry);
     QTest::mouseClick(child<QPushButton>(*dialog, u"pdfButton"_s), Qt::LeftButton);
     EXPECT_EQ(bed.prompter.lastMessage(), PdfBlocked);
     EXPECT_EQ(bed.prompter.shown().back().icon, Prompter::Icon::Exclamation);
@@ -464,7 +461,7 @@ TEST_F(PayeeDetailsDialogTest, PdfSavesThePayeeWritesTheDeclarationAndStaysOpen)
     bed.prompter.nextFileName(output);
     const auto dialog = openNew();
     dialog->show();
-    dialog->display(PayeeTestData::validEntry());
+    PayeeForm::fill(*dialog, PayeeTestData::validEntry());
     QTest::mouseClick(child<QPushButton>(*dialog, u"pdfButton"_s), Qt::LeftButton);
 
     ASSERT_EQ(bed.prompter.fileRequests().size(), 1u);
@@ -484,10 +481,9 @@ TEST_F(PayeeDetailsDialogTest, PdfSavesThePayeeWritesTheDeclarationAndStaysOpen)
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_NE(bed.report().FindPayee(1), nullptr);
     // From now on Save updates that payee rather than adding it a second time.
-    EXPECT_EQ(dialog->mode(), PayeeDialogMode::EditPayee);
-    EXPECT_FALSE(child<QLineEdit>(*dialog, u"payeeIdEdit"_s)->isEnabled());
-    child<QLineEdit>(*dialog, u"firstNameEdit"_s)->setText(u"Janet"_s);
-    ASSERT_TRUE(dialog->save());
+    EXPECT_TRUE(PayeeForm::editsPayee(*dialog, 1));
+    User::type(*dialog, u"firstNameEdit"_s, u"Janet"_s);
+    ASSERT_TRUE(PayeeForm::save(*dialog));
     EXPECT_EQ(bed.report().PayeeCount(), 1);
     EXPECT_EQ(bed.report().FindPayee(1)->GetFirstName(), u"Janet"_s);
 }
@@ -496,11 +492,11 @@ TEST_F(PayeeDetailsDialogTest, ClosingAfterAPdfReportsThePayeeAsStored)
 {
     bed.prompter.nextFileName(QString());
     const auto dialog = openNew();
-    dialog->display(PayeeTestData::validEntry());
-    dialog->saveToPdf();
+    PayeeForm::fill(*dialog, PayeeTestData::validEntry());
+    User::click(*dialog, u"pdfButton"_s);
     EXPECT_TRUE(bed.prompter.shown().empty());
     EXPECT_EQ(bed.report().PayeeCount(), 1);
-    dialog->reject();
+    User::click(*dialog, u"closeButton"_s);
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
 }
 
@@ -515,8 +511,8 @@ TEST_F(PayeeDetailsDialogTest, AnUnwritableFolderGivesTheTempDecMessage)
     const QString output = canLock ? folder + u"/Jane.pdf"_s : folder + u"/missing/Jane.pdf"_s;
     bed.prompter.nextFileName(output);
     const auto dialog = openNew();
-    dialog->display(PayeeTestData::validEntry());
-    dialog->saveToPdf();
+    PayeeForm::fill(*dialog, PayeeTestData::validEntry());
+    User::click(*dialog, u"pdfButton"_s);
     EXPECT_EQ(bed.prompter.lastMessage(), u"Temp Dec not Saved. \nCheck that you have write "
                                           u"permission.\n\nTry a different location."_s);
     EXPECT_FALSE(QFile::exists(output));
@@ -537,13 +533,13 @@ TEST_F(PayeeDetailsDialogTest, HelpAndF1OpenTheHelpPage)
 
 TEST_F(PayeeDetailsDialogTest, TheWindowIsNoTallerThanNineTenthsOfTheScreen)
 {
-    EXPECT_EQ(PayeeDetailsDialog::heightLimit(1000), 900);
     const auto dialog = openNew();
     const QScreen* screen = dialog->screen();
     ASSERT_NE(screen, nullptr);
     EXPECT_LE(dialog->height(), screen->availableGeometry().height() * 9 / 10);
     EXPECT_GE(dialog->width(),
-              std::min(dialog->designedSize().width(), screen->availableGeometry().width()));
+              std::min(child<QWidget>(*dialog, u"scrollContents"_s)->minimumWidth(),
+                       screen->availableGeometry().width()));
 }
 
 TEST_F(PayeeDetailsDialogTest, TheRegistryOpensNewOrEditModeByItsArgument)
@@ -551,10 +547,8 @@ TEST_F(PayeeDetailsDialogTest, TheRegistryOpensNewOrEditModeByItsArgument)
     bed.report().PutPayee(PayeeTestData::validPayee(4, u"Four"_s));
     const auto newPayee = PayeeDetailsDialog::create(bed.context, nullptr, {});
     const auto edited = PayeeDetailsDialog::create(bed.context, nullptr, 4);
-    EXPECT_EQ(static_cast<PayeeDetailsDialog*>(newPayee.get())->mode(), PayeeDialogMode::NewPayee);
-    auto* editDialog = static_cast<PayeeDetailsDialog*>(edited.get());
-    EXPECT_EQ(editDialog->mode(), PayeeDialogMode::EditPayee);
-    EXPECT_EQ(editDialog->payeeId(), 4);
+    EXPECT_TRUE(User::find<QLineEdit>(*newPayee, u"payeeIdEdit"_s)->isEnabled());
+    EXPECT_TRUE(PayeeForm::editsPayee(*edited, 4));
 }
 
 } // namespace

@@ -8,9 +8,11 @@
 #include "gui/payees/payeelistdialog.h"
 #include "gui/payees/payeetestdata.h"
 #include "gui/support/testshell.h"
+#include "gui/support/user.h"
 
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -44,19 +46,48 @@ protected:
         dialog->show();
         return dialog;
     }
-    static void choose(SpreadsheetImportDialog& dialog, int column, Kind kind)
+    // The drop-down of the payee field a column gives.
+    static QComboBox* fieldCombo(const SpreadsheetImportDialog& dialog, int column)
     {
-        QComboBox* combo = dialog.fieldCombo(column);
+        return User::find<QComboBox>(dialog, u"fieldCombo%1"_s.arg(column));
+    }
+    static void choose(const SpreadsheetImportDialog& dialog, int column, Kind kind)
+    {
+        QComboBox* combo = fieldCombo(dialog, column);
         ASSERT_NE(combo, nullptr);
         combo->setCurrentIndex(combo->findData(int(kind)));
+    }
+    static Kind chosen(const SpreadsheetImportDialog& dialog, int column)
+    {
+        return Kind(fieldCombo(dialog, column)->currentData().toInt());
+    }
+    static SheetColumns::Matching matching(const SpreadsheetImportDialog& dialog)
+    {
+        SheetColumns::Matching kinds;
+        const int columns = User::find<QTableWidget>(dialog, u"columnTable"_s)->columnCount();
+        for (int column = 0; column < columns; ++column)
+            kinds.push_back(chosen(dialog, column));
+        return kinds;
+    }
+    static QString summary(const SpreadsheetImportDialog& dialog)
+    {
+        return User::text<QLabel>(dialog, u"summaryLabel"_s);
+    }
+    static QString unmatched(const SpreadsheetImportDialog& dialog)
+    {
+        return User::text<QLabel>(dialog, u"unmatchedLabel"_s);
+    }
+    static bool canImport(const SpreadsheetImportDialog& dialog)
+    {
+        return User::find<QPushButton>(dialog, u"importButton"_s)->isEnabled();
     }
     // Picks "From a spreadsheet" in the chooser and answers its file request with path.
     void chooseSpreadsheet(const QString& path)
     {
         bed.prompter.nextFileName(path);
         AddPayeeChooser chooser(bed.context);
-        chooser.choose(AddPayeeChooser::Choice::Spreadsheet);
-        chooser.confirm();
+        User::click(chooser, u"spreadsheetRadio"_s);
+        User::click(chooser, u"okButton"_s);
     }
 
     TestShell bed;
@@ -67,11 +98,9 @@ protected:
 TEST_F(SpreadsheetImportTest, TheChooserReadsTheFileThenOpensTheMatching)
 {
     bed.opener.onOpen(DialogKind::SpreadsheetImport, [](QDialog* dialog, const DialogContext&) {
-        auto* matching = qobject_cast<SpreadsheetImportDialog*>(dialog);
-        EXPECT_NE(matching, nullptr);
-        if (matching)
-            matching->importPayees();
-        return int(QDialog::Accepted);
+        EXPECT_NE(qobject_cast<SpreadsheetImportDialog*>(dialog), nullptr);
+        User::click(*dialog, u"importButton"_s);
+        return dialog->result();
     });
     chooseSpreadsheet(fixture("payees.ods"));
     ASSERT_EQ(bed.prompter.fileRequests().size(), 1u);
@@ -106,21 +135,21 @@ TEST_F(SpreadsheetImportTest, AFileThatCannotBeReadIsRefusedBeforeTheMatching)
 TEST_F(SpreadsheetImportTest, HeadingsFillTheDropDownsAndTheSummary)
 {
     const auto dialog = open("payees.xlsx");
-    ASSERT_EQ(dialog->columnCount(), 15);
-    EXPECT_EQ(dialog->matching(),
+    ASSERT_EQ(User::find<QTableWidget>(*dialog, u"columnTable"_s)->columnCount(), 15);
+    EXPECT_EQ(matching(*dialog),
               (SheetColumns::Matching{Kind::PayrollNumber, Kind::Surname, Kind::GivenNames,
                                       Kind::Tfn, Kind::DateOfBirth, Kind::Address1, Kind::Suburb,
                                       Kind::State, Kind::Postcode, Kind::Residency,
                                       Kind::BasisOfPayment, Kind::TaxFreeThreshold, Kind::HelpDebt,
                                       Kind::SignaturePresent, Kind::DateSigned}));
-    EXPECT_EQ(dialog->summaryText(), u"3 payees will come in."_s);
-    EXPECT_TRUE(dialog->unmatchedText().startsWith(u"Payee fields no column gives: Payee ID, "
-                                                   u"Title, Previous Surname"_s));
+    EXPECT_EQ(summary(*dialog), u"3 payees will come in."_s);
+    EXPECT_TRUE(unmatched(*dialog).startsWith(u"Payee fields no column gives: Payee ID, "
+                                              u"Title, Previous Surname"_s));
     auto* table = dialog->findChild<QTableWidget*>(u"columnTable"_s);
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->item(1, 4)->text(), u"09/07/1987"_s); // the day number, as the date it is
     EXPECT_EQ(table->item(1, 1)->text(), u"Citizen"_s);
-    EXPECT_EQ(dialog->fieldCombo(1)->accessibleName(),
+    EXPECT_EQ(fieldCombo(*dialog, 1)->accessibleName(),
               u"Payee field for the column \"Family name\""_s);
 }
 
@@ -128,17 +157,17 @@ TEST_F(SpreadsheetImportTest, ConflictsAndEmptySheetsKeepImportDisabled)
 {
     const auto dialog = open("payees.xlsx");
     choose(*dialog, 0, Kind::Surname);
-    EXPECT_FALSE(dialog->canImport());
-    EXPECT_EQ(dialog->summaryText(),
+    EXPECT_FALSE(canImport(*dialog));
+    EXPECT_EQ(summary(*dialog),
               SheetColumns::ConflictMessage.arg(u"Employee No"_s, u"Family name"_s, u"surname"_s));
     choose(*dialog, 0, Kind::Ignore);
-    EXPECT_TRUE(dialog->canImport());
-    EXPECT_TRUE(dialog->unmatchedText().contains(u"Columns not imported: Employee No."_s));
+    EXPECT_TRUE(canImport(*dialog));
+    EXPECT_TRUE(unmatched(*dialog).contains(u"Columns not imported: Employee No."_s));
 
     const auto empty = open("empty.xlsx");
-    EXPECT_FALSE(empty->canImport());
-    EXPECT_EQ(empty->summaryText(), SheetImport::EmptySheetMessage.arg(u"Empty"_s));
-    empty->importPayees();
+    EXPECT_FALSE(canImport(*empty));
+    EXPECT_EQ(summary(*empty), SheetImport::EmptySheetMessage.arg(u"Empty"_s));
+    User::click(*empty, u"importButton"_s);
     EXPECT_EQ(bed.report().PayeeCount(), 0);
 }
 
@@ -148,11 +177,11 @@ TEST_F(SpreadsheetImportTest, AnotherSheetIsShownWhenChosen)
     auto* sheets = dialog->findChild<QComboBox*>(u"sheetCombo"_s);
     ASSERT_NE(sheets, nullptr);
     EXPECT_TRUE(sheets->isVisible());
-    EXPECT_FALSE(dialog->canImport()); // "Summary" has no heading a field matches
+    EXPECT_FALSE(canImport(*dialog)); // "Summary" has no heading a field matches
     sheets->setCurrentIndex(1);
-    EXPECT_EQ(dialog->matching(),
+    EXPECT_EQ(matching(*dialog),
               (SheetColumns::Matching{Kind::Surname, Kind::FirstName, Kind::Tfn}));
-    dialog->importPayees();
+    User::click(*dialog, u"importButton"_s);
     ASSERT_EQ(bed.report().PayeeCount(), 1);
     EXPECT_EQ(bed.report().FindPayee(1)->GetSurname(), u"Second"_s);
     EXPECT_FALSE(open("payees-utf16.csv")->findChild<QComboBox*>(u"sheetCombo"_s)->isVisible());
@@ -163,12 +192,12 @@ TEST_F(SpreadsheetImportTest, TheLastMatchingIsRememberedForTheSameHeadings)
     {
         const auto dialog = open("payees-utf8-bom.csv");
         choose(*dialog, 4, Kind::Ignore); // the postcode left out
-        dialog->importPayees();
+        User::click(*dialog, u"importButton"_s);
         EXPECT_EQ(bed.report().FindPayee(1)->GetPostcode(), QString());
     }
     const auto again = open("payees-1252-semicolon.csv"); // the same headings
-    EXPECT_EQ(Kind(again->fieldCombo(4)->currentData().toInt()), Kind::Ignore);
-    EXPECT_EQ(Kind(open("payees.xlsx")->fieldCombo(8)->currentData().toInt()), Kind::Postcode);
+    EXPECT_EQ(chosen(*again, 4), Kind::Ignore);
+    EXPECT_EQ(chosen(*open("payees.xlsx"), 8), Kind::Postcode);
 }
 
 TEST_F(SpreadsheetImportTest, UnreadableValuesAreNamedAfterTheImport)
@@ -179,7 +208,7 @@ TEST_F(SpreadsheetImportTest, UnreadableValuesAreNamedAfterTheImport)
     file.write("Surname,DOB\r\nCitizen,31/02/1987\r\n");
     file.close();
     SpreadsheetImportDialog dialog(bed.context, request(path));
-    dialog.importPayees();
+    User::click(dialog, u"importButton"_s);
     EXPECT_EQ(dialog.result(), int(QDialog::Accepted));
     ASSERT_EQ(bed.prompter.shown().size(), 1u);
     EXPECT_EQ(bed.prompter.shown().back().icon, Prompter::Icon::Exclamation);
@@ -194,7 +223,7 @@ TEST_F(SpreadsheetImportTest, ACancelledImportAddsNothingAndStaysOpen)
     const Report before = bed.report();
     bed.opener.cancelProgress(SpreadsheetImportDialog::ImportingLabel);
     const auto dialog = open("payees.xlsx");
-    dialog->importPayees();
+    User::click(*dialog, u"importButton"_s);
     EXPECT_TRUE(bed.report() == before);
     EXPECT_FALSE(bed.report().IsModified());
     EXPECT_TRUE(dialog->isVisible());
@@ -208,7 +237,7 @@ TEST_F(SpreadsheetImportTest, ThePayeeListExportsToCsv)
     const QString path = bed.path(u"payees.csv"_s);
     bed.prompter.nextFileName(path);
     PayeeListDialog list(bed.context);
-    QTest::mouseClick(list.button(u"csvExportButton"_s), Qt::LeftButton);
+    User::click(list, u"csvExportButton"_s);
     ASSERT_EQ(bed.prompter.fileRequests().size(), 1u);
     EXPECT_EQ(bed.prompter.fileRequests().front().defaultSuffix, u"csv"_s);
     EXPECT_EQ(bed.prompter.lastMessage(), u"Saved."_s);

@@ -10,6 +10,8 @@
 #include "gui/pdf/pdfdeclarationdialog.h"
 #include "gui/support/dialogtestcontext.h"
 #include "gui/support/guitestpayers.h"
+#include "gui/support/payerentryfill.h"
+#include "gui/support/user.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -79,10 +81,10 @@ TEST_F(DialogLookTest, PayerList)
     PayerListDialog dialog(ctx.context, payers);
     expectNothingClipped(dialog, u"payer-list"_s);
     // Every column heading can be read in full.
-    const QHeaderView* header = dialog.listView()->horizontalHeader();
+    const auto* list = User::find<SortListView>(dialog, u"payerListView"_s);
+    const QHeaderView* header = list->horizontalHeader();
     for (int column = 0; column < header->count(); ++column) {
-        const QString heading =
-            dialog.listView()->model()->headerData(column, Qt::Horizontal).toString();
+        const QString heading = list->model()->headerData(column, Qt::Horizontal).toString();
         EXPECT_GE(header->sectionSize(column), header->fontMetrics().horizontalAdvance(heading))
             << heading.toStdString();
     }
@@ -91,7 +93,7 @@ TEST_F(DialogLookTest, PayerList)
 TEST_F(DialogLookTest, AddPayerAfterAFailedSave)
 {
     PayerEntryDialog dialog(ctx.context, payers);
-    dialog.save(); // every marker that an empty form earns
+    PayerEntryFill::save(dialog); // every marker that an empty form earns
     expectNothingClipped(dialog, u"add-payer"_s);
 
     const QStringList fields = {
@@ -100,7 +102,7 @@ TEST_F(DialogLookTest, AddPayerAfterAFailedSave)
         u"suburbEdit"_s,      u"stateCombo"_s,          u"postcodeEdit"_s,    u"countryEdit"_s,
         u"contactNameEdit"_s, u"contactPhoneEdit"_s,    u"emailEdit"_s,       u"saveButton"_s,
         u"cancelButton"_s,    u"helpButton"_s};
-    EXPECT_EQ(tabOrder(dialog.fieldWidget(PayerEntry::Field::Ref), fields), fields);
+    EXPECT_EQ(tabOrder(User::find<QWidget>(dialog, u"refEdit"_s), fields), fields);
 }
 
 TEST_F(DialogLookTest, EditPayer)

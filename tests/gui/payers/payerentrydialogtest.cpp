@@ -1,3 +1,5 @@
+#include "gui/payers/payerentrydialog.h"
+
 #include "core/payers/livepayerlist.h"
 #include "core/payers/payermessages.h"
 #include "gui/controls/errormarker.h"
@@ -5,17 +7,21 @@
 #include "gui/support/dialogtestcontext.h"
 #include "gui/support/guitestpayers.h"
 #include "gui/support/payerentryfill.h"
+#include "support/platform.h"
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using namespace GuiTestPayers;
+using PayerEntryFill::shown;
 using PayerEntryFill::type;
 using PayerEntryFill::typeValidPayer;
 using F = PayerEntry::Field;
@@ -35,18 +41,11 @@ protected:
     }
     const PayerList& list() { return payers.live(ctx.context).list(); }
 
-    static QString shown(const PayerEntryDialog& dialog, F field)
-    {
-        QWidget* widget = dialog.fieldWidget(field);
-        if (auto* edit = qobject_cast<QLineEdit*>(widget))
-            return edit->text();
-        return qobject_cast<QComboBox*>(widget)->currentText();
-    }
     static std::set<F> markedFields(const PayerEntryDialog& dialog)
     {
         std::set<F> marked;
         for (int i = 0; i < PayerEntry::FieldCount; ++i) {
-            const ErrorMarker* marker = dialog.marker(F(i));
+            const ErrorMarker* marker = PayerEntryFill::marker(dialog, F(i));
             if (marker != nullptr && !marker->isHidden())
                 marked.insert(F(i));
         }
@@ -63,22 +62,20 @@ TEST_F(PayerEntryDialogTest, AddOpensEmptyWithBranch001AndToday)
     EXPECT_EQ(dialog->windowTitle(), u"Parvane - Payer List - Add Payer"_s);
     EXPECT_EQ(dialog->findChild<QLabel*>(u"headingLabel"_s)->text(),
               u"Payer List - Add a new Payer"_s);
-    const PayerEntry entered = dialog->entered();
     for (int i = 0; i < PayerEntry::FieldCount; ++i) {
         const auto field = F(i);
-        EXPECT_EQ(entered.text(field), field == F::Branch ? u"001"_s : QString()) << i;
+        EXPECT_EQ(shown(*dialog, field), field == F::Branch ? u"001"_s : QString()) << i;
     }
+    // Today; the time of day the picker does not show is kept with the date (see below).
     EXPECT_EQ(dialog->findChild<QDateEdit*>(u"firstReportDateEdit"_s)->date(), QDate(2020, 7, 15));
-    // The picker's time of day stays with the date.
-    EXPECT_EQ(entered.firstReportDate(), ctx.clock.now().toSecsSinceEpoch());
     EXPECT_TRUE(markedFields(*dialog).empty());
 }
 
 TEST_F(PayerEntryDialogTest, ListsAndTooltipsAreThoseOfTheForm)
 {
     const auto dialog = addDialog();
-    auto* branch = qobject_cast<QComboBox*>(dialog->fieldWidget(F::Branch));
-    auto* state = qobject_cast<QComboBox*>(dialog->fieldWidget(F::State));
+    auto* branch = qobject_cast<QComboBox*>(PayerEntryFill::box(*dialog, F::Branch));
+    auto* state = qobject_cast<QComboBox*>(PayerEntryFill::box(*dialog, F::State));
     ASSERT_NE(branch, nullptr);
     ASSERT_NE(state, nullptr);
     EXPECT_TRUE(branch->isEditable());
@@ -113,7 +110,7 @@ TEST_F(PayerEntryDialogTest, ListsAndTooltipsAreThoseOfTheForm)
         {F::Email, u"Enter Payer's email address"_s},
     };
     for (const auto& [field, tip] : tips)
-        EXPECT_EQ(dialog->fieldWidget(field)->toolTip(), tip) << int(field);
+        EXPECT_EQ(PayerEntryFill::box(*dialog, field)->toolTip(), tip) << int(field);
     const std::pair<const char*, QString> buttons[] = {
         {"helpButton", u"Click to open this screen's page of the user guide"_s},
         {"cancelButton", u"Click to close this screen without saving changes."_s},
@@ -125,8 +122,8 @@ TEST_F(PayerEntryDialogTest, ListsAndTooltipsAreThoseOfTheForm)
               u"Payer's Postal address"_s);
     // Every field with a rule has its marker; Ref has none.
     for (int i = 1; i < PayerEntry::FieldCount; ++i)
-        EXPECT_NE(dialog->marker(F(i)), nullptr) << i;
-    EXPECT_EQ(dialog->marker(F::Ref), nullptr);
+        EXPECT_NE(PayerEntryFill::marker(*dialog, F(i)), nullptr) << i;
+    EXPECT_EQ(PayerEntryFill::marker(*dialog, F::Ref), nullptr);
 }
 
 TEST_F(PayerEntryDialogTest, AValidPayerIsStoredUnderItsKeyAndWrittenToDisk)
@@ -135,7 +132,7 @@ TEST_F(PayerEntryDialogTest, AValidPayerIsStoredUnderItsKeyAndWrittenToDisk)
     typeValidPayer(*dialog, u"  Orrindale   Pty Ltd "_s);
     type(*dialog, F::Country, u""_s);
     dialog->findChild<QDateEdit*>(u"firstReportDateEdit"_s)->setDate(QDate(2021, 3, 4));
-    dialog->findChild<QPushButton*>(u"saveButton"_s)->click();
+    User::click(*dialog, u"saveButton"_s);
 
     EXPECT_TRUE(ctx.prompter.shown().empty()) << ctx.prompter.lastMessage().toStdString();
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
@@ -157,7 +154,7 @@ TEST_F(PayerEntryDialogTest, AnAbnTypedWithBlanksIsAcceptedAndKeyedByItsDigits)
 {
     const auto dialog = addDialog();
     typeValidPayer(*dialog, u"Orrindale"_s, u"51 824 753 556"_s);
-    dialog->save();
+    PayerEntryFill::save(*dialog);
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_TRUE(list().contains(u"51824753556001"_s));
     EXPECT_EQ(shown(*dialog, F::Abn), u"51 824 753 556"_s);
@@ -181,10 +178,10 @@ TEST_F(PayerEntryDialogTest, BranchRules)
         SharedPayerList freshPayers;
         PayerEntryDialog dialog(fresh.context, freshPayers);
         typeValidPayer(dialog, u"Orrindale"_s, c.abn, c.branch);
-        dialog.save();
+        PayerEntryFill::save(dialog);
         EXPECT_EQ(dialog.result() == QDialog::Accepted, c.accepted)
             << c.abn.toStdString() << " " << c.branch.toStdString();
-        const ErrorMarker* marker = dialog.marker(F::Branch);
+        const ErrorMarker* marker = PayerEntryFill::marker(dialog, F::Branch);
         EXPECT_EQ(!marker->isHidden(), !c.accepted) << c.branch.toStdString();
     }
 }
@@ -204,7 +201,7 @@ TEST_F(PayerEntryDialogTest, BothPhoneLayoutsAreAcceptedAndTheSameDigitsWithoutB
         PayerEntryDialog dialog(fresh.context, freshPayers);
         typeValidPayer(dialog, u"Orrindale"_s);
         type(dialog, F::ContactPhone, phone);
-        dialog.save();
+        PayerEntryFill::save(dialog);
         EXPECT_EQ(dialog.result() == QDialog::Accepted, accepted) << phone.toStdString();
         EXPECT_EQ(markedFields(dialog) == std::set<F>{F::ContactPhone}, !accepted);
         if (accepted) { // stored as entered, blanks and all
@@ -221,7 +218,7 @@ TEST_F(PayerEntryDialogTest, FaultyFieldsAreMarkedAndNothingIsSaved)
     type(*dialog, F::Email, u"@example.com"_s);
     type(*dialog, F::Postcode, u"30a0"_s);
     type(*dialog, F::Address2, u"Rear {shed}"_s);
-    dialog->save();
+    PayerEntryFill::save(*dialog);
 
     EXPECT_EQ(markedFields(*dialog),
               (std::set<F>{F::LegalName, F::Email, F::Postcode, F::Address2}));
@@ -238,7 +235,7 @@ TEST_F(PayerEntryDialogTest, FaultyFieldsAreMarkedAndNothingIsSaved)
     type(*dialog, F::Email, u"a@b.c"_s);
     type(*dialog, F::Postcode, u"3000"_s);
     type(*dialog, F::Address2, u"Rear shed"_s);
-    dialog->save();
+    PayerEntryFill::save(*dialog);
     EXPECT_TRUE(markedFields(*dialog).empty());
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
 }
@@ -251,7 +248,7 @@ TEST_F(PayerEntryDialogTest, CleanedValuesAreWrittenBackIntoTheFields)
     type(*dialog, F::Postcode, u"9999"_s);
     type(*dialog, F::Country, u" new   zealand "_s);
     type(*dialog, F::Email, u" pay @ example.com "_s);
-    dialog->save();
+    PayerEntryFill::save(*dialog);
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_EQ(shown(*dialog, F::LegalName), u"Orrindale Pty"_s);
     EXPECT_EQ(shown(*dialog, F::Abn), u"51 824 753 556"_s);
@@ -269,7 +266,7 @@ TEST_F(PayerEntryDialogTest, ADuplicateKeyIsRefusedBeforeTheOtherFaultsAreLooked
     typeValidPayer(*dialog, u"Orrindale"_s, u"51 824 753 556"_s, u"001"_s);
     type(*dialog, F::Email, u"no at sign"_s);
     type(*dialog, F::Suburb, QString());
-    dialog->save();
+    PayerEntryFill::save(*dialog);
 
     EXPECT_EQ(ctx.prompter.messages(), QStringList{PayerMessages::DuplicateKey});
     EXPECT_TRUE(markedFields(*dialog).empty());
@@ -282,13 +279,13 @@ TEST_F(PayerEntryDialogTest, AnAbnThatIsNotElevenDigitsSaysSoBeforeTheSummary)
 {
     const auto dialog = addDialog();
     typeValidPayer(*dialog, u"Orrindale"_s, u"5182475355"_s);
-    dialog->save();
+    PayerEntryFill::save(*dialog);
     EXPECT_EQ(markedFields(*dialog), std::set<F>{F::Abn});
     EXPECT_EQ(ctx.prompter.messages(), QStringList{PayerMessages::CorrectMarkedFields});
 
     ctx.prompter.forget();
     typeValidPayer(*dialog, u"Orrindale"_s, u"51824753557"_s); // check digit wrong
-    dialog->save();
+    PayerEntryFill::save(*dialog);
     EXPECT_EQ(markedFields(*dialog), std::set<F>{F::Abn});
     EXPECT_EQ(ctx.prompter.messages(), QStringList{PayerMessages::CorrectMarkedFields});
 }
@@ -311,7 +308,7 @@ TEST_F(PayerEntryDialogTest, EditShowsTheRecordAndKeepsItsKey)
 
     type(*dialog, F::Abn, u"53 004 085 616"_s);
     type(*dialog, F::Branch, u"004"_s);
-    dialog->save();
+    PayerEntryFill::save(*dialog);
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     const PayerList saved = readLiveList(ctx.payerFolder());
     ASSERT_EQ(saved.size(), 1);
@@ -321,19 +318,36 @@ TEST_F(PayerEntryDialogTest, EditShowsTheRecordAndKeepsItsKey)
     EXPECT_EQ(saved.find(key)->GetFirstReportDate(), 1609459200);
 }
 
-TEST_F(PayerEntryDialogTest, EditingTheReportsPayerUpdatesTheReportAtOnce)
+// The report shows the edited payer once the list holds it; a list that could not be saved (the
+// disk is full) leaves the report as it was.
+TEST_F(PayerEntryDialogTest, EditingTheReportsPayerUpdatesTheReportOnceSaved)
 {
-    const CPayers record = payer(u"Alpha Bakery"_s);
-    writeLiveList(ctx.payerFolder(), {record});
-    ctx.report().SetPayerKey(keyOf(record));
-    ctx.report().SetPayerName(record.GetLegalName());
-    ctx.report().SetPayerAbn(record.GetAbn());
-    const auto dialog = editDialog(keyOf(record));
-    type(*dialog, F::Abn, u"53004085616"_s);
-    dialog->save();
-    EXPECT_EQ(ctx.report().GetPayerAbn(), OtherAbn);
-    EXPECT_EQ(ctx.report().GetPayerKey(), keyOf(record));
-    EXPECT_TRUE(ctx.report().IsModified());
+    for (const bool diskFull : {false, true}) {
+        if (diskFull && !TestPlatform::CanLimitFileSize)
+            continue;
+        const CPayers record = payer(u"Alpha Bakery"_s);
+        writeLiveList(ctx.payerFolder(), {record});
+        ctx.report().SetPayerKey(keyOf(record));
+        ctx.report().SetPayerName(record.GetLegalName());
+        ctx.report().SetPayerAbn(record.GetAbn());
+        ctx.report().SetModified(false);
+        const auto dialog = editDialog(keyOf(record));
+        type(*dialog, F::Abn, u"53004085616"_s);
+        {
+            // Room for the lock, not for the list.
+            const qint64 room = QFileInfo(PayerListFile::livePath(ctx.payerFolder())).size() - 1;
+            const std::optional<FileSizeLimit> full =
+                diskFull ? std::make_optional<FileSizeLimit>(room) : std::nullopt;
+            PayerEntryFill::save(*dialog);
+        }
+        if (diskFull) {
+            EXPECT_EQ(ctx.prompter.lastMessage(), PayerMessages::SaveFailed);
+        }
+        EXPECT_EQ(ctx.report().GetPayerAbn(), diskFull ? record.GetAbn() : OtherAbn) << diskFull;
+        EXPECT_EQ(ctx.report().GetPayerKey(), keyOf(record));
+        EXPECT_EQ(ctx.report().IsModified(), !diskFull);
+        EXPECT_EQ(dialog->result(), diskFull ? QDialog::Rejected : QDialog::Accepted);
+    }
 }
 
 TEST_F(PayerEntryDialogTest, EditingAnotherPayerLeavesTheReportAlone)
@@ -345,7 +359,7 @@ TEST_F(PayerEntryDialogTest, EditingAnotherPayerLeavesTheReportAlone)
     ctx.report().SetPayerAbn(Abn);
     const auto dialog = editDialog(keyOf(other));
     type(*dialog, F::LegalName, u"Bravo Renamed"_s);
-    dialog->save();
+    PayerEntryFill::save(*dialog);
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_EQ(ctx.report().GetPayerAbn(), Abn);
     EXPECT_FALSE(ctx.report().IsModified());

@@ -3,11 +3,13 @@
 #include "core/payers/payermessages.h"
 #include "gui/controls/sortlistmodel.h"
 #include "gui/controls/sortlistview.h"
+#include "gui/payers/payerentrydialog.h"
 #include "gui/payers/payerlistcolumns.h"
 #include "gui/support/dialogtestcontext.h"
 #include "gui/support/guitestpayers.h"
 #include "gui/support/payerentryfill.h"
 #include "gui/support/unwritablefolder.h"
+#include "gui/support/user.h"
 
 #include <QAbstractItemModelTester>
 #include <QHeaderView>
@@ -31,9 +33,18 @@ protected:
         return std::unique_ptr<PayerListDialog>(qobject_cast<PayerListDialog*>(dialog.release()));
     }
 
-    static SortListModel* model(const PayerListDialog& dialog)
+    static SortListView* view(const PayerListDialog& dialog)
     {
-        return dialog.listView()->listModel();
+        return User::find<SortListView>(dialog, u"payerListView"_s);
+    }
+    static SortListModel* model(const PayerListDialog& dialog) { return view(dialog)->listModel(); }
+    // The keys of the ticked rows, in row order.
+    static QStringList tickedKeys(const PayerListDialog& dialog)
+    {
+        QStringList keys;
+        for (const int row : model(dialog)->tickedRows())
+            keys.append(model(dialog)->key(row).toString());
+        return keys;
     }
 
     static int rowOf(const PayerListDialog& dialog, const QString& key)
@@ -47,7 +58,7 @@ protected:
 
     static QPushButton* button(const PayerListDialog& dialog, const char* name)
     {
-        return dialog.findChild<QPushButton*>(QString::fromLatin1(name));
+        return User::find<QPushButton>(dialog, QString::fromLatin1(name));
     }
 
     DialogTestContext ctx;
@@ -91,19 +102,19 @@ TEST_F(PayerListDialogTest, ShowsTheLiveListWithItsColumnsSortedByLegalName)
     EXPECT_EQ(model(*dialog)->text(1, 1), u"R-Bra"_s);
     EXPECT_EQ(model(*dialog)->text(1, 3), u"Bravo & Sons Trading"_s);
     EXPECT_EQ(model(*dialog)->text(1, 4), u"53 004 085 616"_s);
-    EXPECT_TRUE(dialog->listView()->showGrid());
+    EXPECT_TRUE(view(*dialog)->showGrid());
     // The name columns have their designed widths; the others at least theirs, more when the
     // font needs it to show the key or ABN whole.
     const std::vector<int> widths = PayerListColumns::widths(dialog->logicalDpiX());
     for (int column = 0; column < 4; ++column) {
-        const int width = dialog->listView()->columnWidth(column);
+        const int width = view(*dialog)->columnWidth(column);
         if (column == 2 || column == 3)
             EXPECT_EQ(width, widths[std::size_t(column)]);
         else
             EXPECT_GE(width, widths[std::size_t(column)]);
     }
-    EXPECT_GE(dialog->listView()->columnWidth(0),
-              static_cast<QAbstractItemView*>(dialog->listView())->sizeHintForColumn(0));
+    EXPECT_GE(view(*dialog)->columnWidth(0),
+              static_cast<QAbstractItemView*>(view(*dialog))->sizeHintForColumn(0));
 }
 
 TEST_F(PayerListDialogTest, ReadsTheLiveFileAgainEachTimeItOpens)
@@ -132,17 +143,17 @@ TEST_F(PayerListDialogTest, TheOnlyPayerIsTickedEvenWhenTheReportNamesAnother)
     writeLiveList(ctx.payerFolder(), {alpha});
     ctx.report().SetPayerKey(keyOf(bravo));
     const auto dialog = openDialog();
-    EXPECT_EQ(dialog->tickedKeys(), QStringList{keyOf(alpha)});
+    EXPECT_EQ(tickedKeys(*dialog), QStringList{keyOf(alpha)});
 }
 
 TEST_F(PayerListDialogTest, TheReportsPayerIsTickedAmongSeveral)
 {
     writeLiveList(ctx.payerFolder(), {alpha, bravo, charlie});
     ctx.report().SetPayerKey(keyOf(charlie));
-    EXPECT_EQ(openDialog()->tickedKeys(), QStringList{keyOf(charlie)});
+    EXPECT_EQ(tickedKeys(*openDialog()), QStringList{keyOf(charlie)});
 
     ctx.report().SetPayerKey(QString());
-    EXPECT_TRUE(openDialog()->tickedKeys().isEmpty());
+    EXPECT_TRUE(tickedKeys(*openDialog()).isEmpty());
 }
 
 TEST_F(PayerListDialogTest, TickingASecondRowUnticksTheFirst)
@@ -154,9 +165,9 @@ TEST_F(PayerListDialogTest, TickingASecondRowUnticksTheFirst)
     const QModelIndex bravoTick = rows->index(rowOf(*dialog, keyOf(bravo)), 0);
     // As a click on the tick box does it.
     ASSERT_TRUE(rows->setData(bravoTick, Qt::Checked, Qt::CheckStateRole));
-    EXPECT_EQ(dialog->tickedKeys(), QStringList{keyOf(bravo)});
+    EXPECT_EQ(tickedKeys(*dialog), QStringList{keyOf(bravo)});
     ASSERT_TRUE(rows->setData(bravoTick, Qt::Unchecked, Qt::CheckStateRole));
-    EXPECT_TRUE(dialog->tickedKeys().isEmpty());
+    EXPECT_TRUE(tickedKeys(*dialog).isEmpty());
 }
 
 TEST_F(PayerListDialogTest, AfterAddTheNewPayerIsTickedAndInView)
@@ -182,17 +193,18 @@ TEST_F(PayerListDialogTest, AfterAddTheNewPayerIsTickedAndInView)
         auto* add = qobject_cast<PayerEntryDialog*>(child);
         EXPECT_NE(add, nullptr);
         PayerEntryFill::typeValidPayer(*add, u"Zebra Transport"_s, u"53 004 085 616"_s, u"007"_s);
-        add->save();
+        PayerEntryFill::save(*add);
         return add->result();
     });
-    button(*dialog, "addButton")->click();
+    User::click(*dialog, u"addButton"_s);
 
     const QString added = u"53004085616007"_s;
-    EXPECT_EQ(dialog->tickedKeys(), QStringList{added});
+    EXPECT_EQ(tickedKeys(*dialog), QStringList{added});
     const int row = rowOf(*dialog, added);
     EXPECT_EQ(row, model(*dialog)->rowCount() - 1); // sorted last by legal name
-    QTableView* view = dialog->listView();
-    EXPECT_TRUE(view->viewport()->rect().contains(view->visualRect(model(*dialog)->index(row, 1))));
+    QTableView* table = view(*dialog);
+    EXPECT_TRUE(
+        table->viewport()->rect().contains(table->visualRect(model(*dialog)->index(row, 1))));
     EXPECT_TRUE(readLiveList(ctx.payerFolder()).contains(added));
 }
 
@@ -203,8 +215,8 @@ TEST_F(PayerListDialogTest, ACancelledAddKeepsTheReportsPayerTicked)
     const auto dialog = openDialog();
     ctx.opener.onOpen(DialogKind::AddPayer,
                       [](QDialog*, const DialogContext&) { return int(QDialog::Rejected); });
-    dialog->addPayer();
-    EXPECT_EQ(dialog->tickedKeys(), QStringList{keyOf(bravo)});
+    User::click(*dialog, u"addButton"_s);
+    EXPECT_EQ(tickedKeys(*dialog), QStringList{keyOf(bravo)});
     EXPECT_EQ(model(*dialog)->rowCount(), 2);
 }
 
@@ -215,14 +227,14 @@ TEST_F(PayerListDialogTest, RemoveAsksAndTakesOnlyAYes)
     const auto dialog = openDialog();
 
     ctx.prompter.answerNext(Prompter::Answer::No);
-    dialog->removePayer();
+    User::click(*dialog, u"removeButton"_s);
     EXPECT_EQ(model(*dialog)->rowCount(), 2);
     ctx.prompter.answerNext(Prompter::Answer::Cancel);
-    dialog->removePayer();
+    User::click(*dialog, u"removeButton"_s);
     EXPECT_EQ(model(*dialog)->rowCount(), 2);
 
     ctx.prompter.answerNext(Prompter::Answer::Yes);
-    button(*dialog, "removeButton")->click();
+    User::click(*dialog, u"removeButton"_s);
     EXPECT_EQ(ctx.prompter.messages(), QStringList(3, PayerMessages::ConfirmRemove));
     EXPECT_EQ(ctx.prompter.shown().back().buttons, Prompter::Buttons::YesNoCancel);
     ASSERT_EQ(model(*dialog)->rowCount(), 1);
@@ -240,7 +252,7 @@ TEST_F(PayerListDialogTest, RemoveKeepsWhatAnotherCopyAddedMeanwhile)
     const auto dialog = openDialog();
     writeLiveList(ctx.payerFolder(), {alpha, bravo, charlie});
     ctx.prompter.answerNext(Prompter::Answer::Yes);
-    dialog->removePayer();
+    User::click(*dialog, u"removeButton"_s);
     const PayerList after = readLiveList(ctx.payerFolder());
     EXPECT_FALSE(after.contains(keyOf(bravo)));
     EXPECT_TRUE(after.contains(keyOf(charlie)));
@@ -252,10 +264,10 @@ TEST_F(PayerListDialogTest, RemoveEditAndSelectNeedATick)
 {
     writeLiveList(ctx.payerFolder(), {alpha, bravo});
     const auto dialog = openDialog();
-    ASSERT_TRUE(dialog->tickedKeys().isEmpty());
-    dialog->removePayer();
-    dialog->editPayer();
-    dialog->selectForReport();
+    ASSERT_TRUE(tickedKeys(*dialog).isEmpty());
+    User::click(*dialog, u"removeButton"_s);
+    User::click(*dialog, u"editButton"_s);
+    User::click(*dialog, u"selectButton"_s);
     EXPECT_EQ(ctx.prompter.messages(),
               (QStringList{PayerMessages::TickPayerToRemove, PayerMessages::TickPayerToEdit,
                            PayerMessages::TickPayerForReport}));
@@ -266,9 +278,9 @@ TEST_F(PayerListDialogTest, RemoveEditAndSelectNeedATick)
 TEST_F(PayerListDialogTest, AnEmptyListHasNothingToRemoveOrEdit)
 {
     const auto dialog = openDialog();
-    dialog->removePayer();
-    dialog->editPayer();
-    dialog->selectForReport();
+    User::click(*dialog, u"removeButton"_s);
+    User::click(*dialog, u"editButton"_s);
+    User::click(*dialog, u"selectButton"_s);
     EXPECT_EQ(ctx.prompter.messages(),
               (QStringList{PayerMessages::NoPayersToRemove, PayerMessages::NoPayersToEdit,
                            PayerMessages::TickPayerForReport}));
@@ -283,10 +295,10 @@ TEST_F(PayerListDialogTest, EditOpensTheEditDialogOnTheTickedKey)
         auto* edit = qobject_cast<PayerEntryDialog*>(child);
         EXPECT_NE(edit, nullptr);
         PayerEntryFill::type(*edit, PayerEntry::Field::LegalName, u"Alpha Bakehouse"_s);
-        edit->save();
+        PayerEntryFill::save(*edit);
         return edit->result();
     });
-    button(*dialog, "editButton")->click();
+    User::click(*dialog, u"editButton"_s);
     ASSERT_EQ(ctx.opener.opened().size(), 1u);
     EXPECT_EQ(ctx.opener.opened()[0].argument.toString(), keyOf(alpha));
     EXPECT_EQ(model(*dialog)->text(rowOf(*dialog, keyOf(alpha)), 2), u"Alpha Bakehouse"_s);
@@ -319,13 +331,13 @@ TEST_F(PayerListDialogTest, AnUnwritableFolderRefusesChangesButExportsAndSelects
     ctx.prompter.forget();
     const QString exported = ctx.path(u"export.mpl"_s);
     ctx.prompter.nextFileName(exported);
-    button(*dialog, "exportButton")->click();
+    User::click(*dialog, u"exportButton"_s);
     EXPECT_EQ(ctx.prompter.messages(), QStringList{PayerMessages::ExportComplete});
     QFile exportedFile(exported);
     ASSERT_TRUE(exportedFile.open(QIODevice::ReadOnly));
     EXPECT_EQ(exportedFile.readAll(), before);
 
-    button(*dialog, "selectButton")->click();
+    User::click(*dialog, u"selectButton"_s);
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_EQ(ctx.report().GetPayerName(), u"Bravo & Sons"_s);
 }
@@ -335,7 +347,7 @@ TEST_F(PayerListDialogTest, ExportAsksWithTheExportFileDialog)
     writeLiveList(ctx.payerFolder(), {alpha});
     const auto dialog = openDialog();
     ctx.prompter.nextFileName(QString()); // Cancel
-    dialog->exportList();
+    User::click(*dialog, u"exportButton"_s);
     ASSERT_EQ(ctx.prompter.fileRequests().size(), 1u);
     const Prompter::FileRequest& request = ctx.prompter.fileRequests()[0];
     EXPECT_EQ(request.title, u"Save Payer List Export File"_s);
@@ -368,7 +380,7 @@ TEST_F(PayerListDialogTest, ImportAsksOncePerDuplicateAndGoesOnAfterCancel)
     ctx.prompter.nextFileName(path);
     ctx.prompter.answerNext(Prompter::Answer::Cancel); // the first duplicate: keep, go on
     ctx.prompter.answerNext(Prompter::Answer::Yes);    // the second: replace
-    button(*dialog, "importButton")->click();
+    User::click(*dialog, u"importButton"_s);
 
     ASSERT_EQ(ctx.prompter.fileRequests().size(), 1u);
     EXPECT_EQ(ctx.prompter.fileRequests()[0].title, u"Payer List Exported File"_s);
@@ -389,7 +401,7 @@ TEST_F(PayerListDialogTest, AnImportFileThatCannotBeOpenedSaysSo)
 {
     const auto dialog = openDialog();
     ctx.prompter.nextFileName(ctx.path(u"missing.mpl"_s));
-    dialog->importList();
+    User::click(*dialog, u"importButton"_s);
     EXPECT_EQ(ctx.prompter.messages(), QStringList{PayerMessages::ImportOpenFailed});
 }
 
@@ -399,7 +411,7 @@ TEST_F(PayerListDialogTest, SelectForReportCopiesThePayerAndCloses)
     ctx.report().SetPayerKey(keyOf(bravo));
     ctx.report().SetPayerStatus(2);
     const auto dialog = openDialog();
-    button(*dialog, "selectButton")->click();
+    User::click(*dialog, u"selectButton"_s);
 
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_EQ(ctx.report().GetPayerKey(), keyOf(bravo));
@@ -416,7 +428,7 @@ TEST_F(PayerListDialogTest, SelectForReportCopiesThePayerAndCloses)
 TEST_F(PayerListDialogTest, SelectingTheSamePayerAgainCopiesItsFieldsAgain)
 {
     writeLiveList(ctx.payerFolder(), {alpha});
-    openDialog()->selectForReport();
+    User::click(*openDialog(), u"selectButton"_s);
     ASSERT_EQ(ctx.report().GetPayerContactName(), u"Pat Clerk"_s);
 
     CPayers changed = alpha;
@@ -424,7 +436,7 @@ TEST_F(PayerListDialogTest, SelectingTheSamePayerAgainCopiesItsFieldsAgain)
     changed.SetEmail(u"robin@example.com.au"_s);
     writeLiveList(ctx.payerFolder(), {changed});
     ctx.report().SetModified(false);
-    openDialog()->selectForReport();
+    User::click(*openDialog(), u"selectButton"_s);
     EXPECT_EQ(ctx.report().GetPayerKey(), keyOf(alpha));
     EXPECT_EQ(ctx.report().GetPayerContactName(), u"Robin Payroll"_s);
     EXPECT_EQ(ctx.report().GetPayerEmail(), u"robin@example.com.au"_s);
@@ -453,7 +465,7 @@ TEST_F(PayerListDialogTest, ButtonsCarryTheirTooltips)
     const QLabel* heading = dialog->findChild<QLabel*>(u"headingLabel"_s);
     EXPECT_EQ(heading->text(), u"Payer List - Select a Payer for this Report"_s);
 
-    button(*dialog, "helpButton")->click();
+    User::click(*dialog, u"helpButton"_s);
     EXPECT_EQ(ctx.help->topics(), QStringList{u"payer-list"_s});
 }
 

@@ -1,6 +1,7 @@
 #include "gui/payers/reportpayerdialog.h"
 
 #include "core/model/reportfile.h"
+#include "core/payers/payerdetailsvalues.h"
 #include "core/payers/payermessages.h"
 #include "core/payers/reportpayer.h"
 #include "gui/controls/sortlistmodel.h"
@@ -12,12 +13,14 @@
 #include "gui/shell/reportdocument.h"
 #include "gui/support/dialogtestcontext.h"
 #include "gui/support/guitestpayers.h"
+#include "gui/support/user.h"
 
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
+#include <string_view>
 
 using namespace Qt::StringLiterals;
 using namespace GuiTestPayers;
@@ -33,16 +36,34 @@ protected:
     }
     QString field(const ReportPayerDialog& dialog, const char* name) const
     {
-        return dialog.findChild<QLineEdit*>(QString::fromLatin1(name))->text();
+        return User::text(dialog, QString::fromLatin1(name));
+    }
+    // The values the dialog shows, in the order of the snapshot, the ABN/WPN without blanks.
+    static QStringList shownValues(const ReportPayerDialog& dialog)
+    {
+        QStringList values;
+        for (const char16_t* name :
+             {u"legalNameEdit", u"abnEdit", u"tradingNameEdit", u"branchEdit", u"address1Edit",
+              u"address2Edit", u"suburbEdit", u"stateEdit", u"postcodeEdit", u"countryEdit",
+              u"contactNameEdit", u"contactPhoneEdit", u"emailEdit", u"refEdit"})
+            values.append(name == std::u16string_view(u"abnEdit")
+                              ? User::text(dialog, u"abnEdit"_s).remove(u' ')
+                              : User::text(dialog, QString::fromUtf16(name)));
+        return values;
+    }
+    // The snapshot the report carries for the dialog.
+    QStringList snapshot() const
+    {
+        const auto kept = PayerDetailsValues::fromSnapshot(ctx.document.report()).inSnapshotOrder();
+        return QStringList(kept.begin(), kept.end());
     }
     // The payer list dialog, opened from this one, selects the payer for the report.
     void scriptSelection()
     {
         ctx.opener.onOpen(DialogKind::PayerList, [](QDialog* child, const DialogContext&) {
-            auto* list = qobject_cast<PayerListDialog*>(child);
-            EXPECT_NE(list, nullptr);
-            list->selectForReport();
-            return list->result();
+            EXPECT_NE(qobject_cast<PayerListDialog*>(child), nullptr);
+            User::click(*child, u"selectButton"_s);
+            return child->result();
         });
     }
 
@@ -92,22 +113,22 @@ TEST_F(ReportPayerDialogTest, TheSnapshotIsTakenOnOpeningAndKeptWithTheReport)
 {
     chooseForReport(alpha);
     ReportPayerDialog dialog(ctx.context);
-    const ReportPayerDialog::Values expected = {u"Alpha Bakery & Co"_s,
-                                                Abn,
-                                                u"Alpha Bakery & Co Trading"_s,
-                                                u"001"_s,
-                                                u"12 Main Street"_s,
-                                                QString(),
-                                                u"Orrindale"_s,
-                                                u"VIC"_s,
-                                                u"3000"_s,
-                                                QString(),
-                                                u"Pat Clerk"_s,
-                                                u"03 9123 4567"_s,
-                                                u"pay@example.com.au"_s,
-                                                u"R-Alp"_s};
-    EXPECT_EQ(dialog.snapshot(), expected);
-    EXPECT_EQ(dialog.shownValues(), expected);
+    const QStringList expected = {u"Alpha Bakery & Co"_s,
+                                  Abn,
+                                  u"Alpha Bakery & Co Trading"_s,
+                                  u"001"_s,
+                                  u"12 Main Street"_s,
+                                  QString(),
+                                  u"Orrindale"_s,
+                                  u"VIC"_s,
+                                  u"3000"_s,
+                                  QString(),
+                                  u"Pat Clerk"_s,
+                                  u"03 9123 4567"_s,
+                                  u"pay@example.com.au"_s,
+                                  u"R-Alp"_s};
+    EXPECT_EQ(snapshot(), expected);
+    EXPECT_EQ(shownValues(dialog), expected);
     EXPECT_EQ(ctx.report().payerSnapshot()[0], u"Alpha Bakery & Co"_s);
     EXPECT_EQ(ctx.report().payerSnapshot()[13], u"R-Alp"_s);
 }
@@ -131,16 +152,15 @@ TEST_F(ReportPayerDialogTest, SelectingAnotherPayerShowsItAndCloseThenAsks)
 
     // In the payer list the user ticks Bravo and selects it.
     ctx.opener.onOpen(DialogKind::PayerList, [&](QDialog* child, const DialogContext&) {
-        auto* list = qobject_cast<PayerListDialog*>(child);
-        EXPECT_NE(list, nullptr);
-        EXPECT_EQ(list->tickedKeys(), QStringList{keyOf(alpha)});
-        SortListModel* rows = list->listView()->listModel();
+        EXPECT_NE(qobject_cast<PayerListDialog*>(child), nullptr);
+        SortListModel* rows = User::find<SortListView>(*child, u"payerListView"_s)->listModel();
         for (int row = 0; row < rows->rowCount(); ++row) {
+            EXPECT_EQ(rows->isTicked(row), rows->key(row).toString() == keyOf(alpha));
             if (rows->key(row).toString() == keyOf(bravo))
                 rows->setTicked(row, true);
         }
-        list->selectForReport();
-        return list->result();
+        User::click(*child, u"selectButton"_s);
+        return child->result();
     });
     dialog.findChild<QPushButton*>(u"selectButton"_s)->click();
     EXPECT_EQ(field(dialog, "legalNameEdit"), u"Bravo Transport"_s);
@@ -160,10 +180,10 @@ TEST_F(ReportPayerDialogTest, SelectingAnotherPayerShowsItAndCloseThenAsks)
     ctx.report().SetPayerName(u"Changed elsewhere"_s);
     ctx.report().SetModified(false);
     ctx.prompter.answerNext(Prompter::Answer::Yes);
-    dialog.reject();
+    User::click(dialog, u"closeButton"_s);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_TRUE(ctx.report().IsModified());
-    EXPECT_EQ(dialog.snapshot()[0], u"Bravo Transport"_s);
+    EXPECT_EQ(snapshot()[0], u"Bravo Transport"_s);
     EXPECT_EQ(ctx.report().GetPayerName(), u"Bravo Transport"_s);
 }
 
@@ -174,15 +194,15 @@ TEST_F(ReportPayerDialogTest, AnsweringNoClosesWithTheSelectedPayerKept)
     dialog.show();
     ctx.report().SetPayerKey(keyOf(bravo)); // the list ticks it
     scriptSelection();
-    dialog.selectFromPayerList();
+    User::click(dialog, u"selectButton"_s);
     EXPECT_EQ(ctx.report().GetPayerName(), u"Bravo Transport"_s); // selected
     // No leaves the report's copy as it stands: what the dialog shows is not written back.
     ctx.report().SetPayerName(u"Changed elsewhere"_s);
     ctx.prompter.answerNext(Prompter::Answer::No);
-    dialog.reject();
+    User::click(dialog, u"closeButton"_s);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(ctx.prompter.messages(), QStringList{PayerMessages::PayerDetailsNotUpdated});
-    EXPECT_EQ(dialog.snapshot()[0], QString()); // not taken again
+    EXPECT_EQ(snapshot()[0], QString()); // not taken again
     EXPECT_EQ(ctx.report().GetPayerName(), u"Changed elsewhere"_s);
 }
 
@@ -192,12 +212,12 @@ TEST_F(ReportPayerDialogTest, UpdateTakesANewSnapshotAndCloses)
     ReportPayerDialog dialog(ctx.context);
     ctx.report().SetPayerKey(keyOf(alpha));
     scriptSelection();
-    dialog.selectFromPayerList();
+    User::click(dialog, u"selectButton"_s);
     dialog.findChild<QPushButton*>(u"updateButton"_s)->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_TRUE(ctx.prompter.shown().empty());
-    EXPECT_EQ(dialog.snapshot()[0], u"Alpha Bakery & Co"_s);
-    EXPECT_EQ(dialog.snapshot()[1], Abn);
+    EXPECT_EQ(snapshot()[0], u"Alpha Bakery & Co"_s);
+    EXPECT_EQ(snapshot()[1], Abn);
 }
 
 TEST_F(ReportPayerDialogTest, ButtonsCarryTheirTooltipsAndHelpOpensTheHelpPage)
@@ -235,7 +255,7 @@ TEST_F(ReportPayerCheckTest, APayerRemovedFromTheListIsReportedAndBlocksGenerati
     // Selecting any payer for the report clears it.
     const auto list =
         ctx.extensions.dialogs.create(DialogKind::PayerList, ctx.context, nullptr, {});
-    qobject_cast<PayerListDialog*>(list.get())->selectForReport();
+    User::click(*list, u"selectButton"_s);
     EXPECT_EQ(ctx.report().GetPayerStatus(), 0);
     EXPECT_EQ(ctx.report().GetPayerName(), u"Someone Else"_s);
 }

@@ -4,6 +4,7 @@
 #include "gui/shell/workflowview.h"
 #include "gui/support/dialogtestcontext.h"
 #include "gui/support/guitestpayers.h"
+#include "gui/support/user.h"
 
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -19,7 +20,10 @@ protected:
     DialogTestContext ctx;
     MainWindow window{ctx.context, ctx.document, ctx.extensions.reportPayerCheck};
 
-    QPushButton* button(DialogKind kind) const { return window.view()->buttonFor(kind); }
+    QPushButton* button(DialogKind kind) const
+    {
+        return window.findChild<WorkflowView*>()->buttonFor(kind);
+    }
 };
 
 TEST_F(WorkflowStepsTest, ThePayerAndDeclarationButtonsOpenTheirDialogs)
@@ -42,7 +46,7 @@ TEST_F(WorkflowStepsTest, ThePayerAndDeclarationButtonsOpenTheirDialogs)
 
 TEST_F(WorkflowStepsTest, TheDateStepWantsAPayerFirst)
 {
-    window.openStep(DialogKind::ChooseDate);
+    User::click(button(DialogKind::ChooseDate));
     EXPECT_EQ(ctx.prompter.messages(), QStringList{u"Please select a Payer first."_s});
     EXPECT_EQ(ctx.opener.timesOpened(DialogKind::ChooseDate), 0);
 }
@@ -56,7 +60,7 @@ TEST_F(WorkflowStepsTest, GenerateFilesOpensOnceTheStepsAreComplete)
     ctx.report().SetSupplierName(u"Orrindale Payroll"_s);
     ctx.report().SetListedCount(1);
     ctx.report().SetCheckedCount(1);
-    window.refresh();
+    ctx.document.notifyChanged();
     ASSERT_TRUE(button(DialogKind::GenerateFiles)->isEnabled());
     ctx.opener.onOpen(DialogKind::GenerateFiles, [](QDialog* dialog, const DialogContext&) {
         EXPECT_EQ(dialog->windowTitle(), u"Parvane - Generate Files"_s);

@@ -5,6 +5,7 @@
 #include "gui/support/dialogtestcontext.h"
 #include "gui/support/guitestpayers.h"
 #include "gui/support/unwritablefolder.h"
+#include "gui/support/user.h"
 #include "pdf/formpreview.h"
 #include "pdf/pdfformfields.h"
 #include "pdf/pdftexts.h"
@@ -54,7 +55,7 @@ TEST_F(PdfDeclarationDialogTest, WithoutAPayerItAsksForOneFirst)
               u"Save a PDF TFN Declaration for Payees \nto Complete Electronically"_s);
     EXPECT_EQ(text(dialog, "payerNameLabel"), u"Update Required"_s);
     EXPECT_EQ(text(dialog, "abnLabel"), QString());
-    button(dialog, "saveButton")->click();
+    User::click(dialog, u"saveButton"_s);
     EXPECT_EQ(ctx.prompter.messages(), QStringList{u"Please select a Payer first."_s});
     EXPECT_TRUE(ctx.prompter.fileRequests().empty());
 }
@@ -86,12 +87,11 @@ TEST_F(PdfDeclarationDialogTest, SelectingAPayerShowsItWithoutClosing)
     PdfDeclarationDialog dialog(ctx.context);
     dialog.show();
     ctx.opener.onOpen(DialogKind::PayerList, [](QDialog* child, const DialogContext&) {
-        auto* list = qobject_cast<PayerListDialog*>(child);
-        EXPECT_NE(list, nullptr);
-        list->selectForReport();
-        return list->result();
+        EXPECT_NE(qobject_cast<PayerListDialog*>(child), nullptr);
+        User::click(*child, u"selectButton"_s);
+        return child->result();
     });
-    button(dialog, "selectPayerButton")->click();
+    User::click(dialog, u"selectPayerButton"_s);
     EXPECT_EQ(ctx.opener.timesOpened(DialogKind::PayerList), 1);
     EXPECT_EQ(text(dialog, "payerNameLabel"), u"Alpha Bakery & Co"_s);
     EXPECT_EQ(text(dialog, "abnLabel"), u"51 824 753 556"_s);
@@ -105,7 +105,7 @@ TEST_F(PdfDeclarationDialogTest, SavesTheBlankDeclarationWithThePayerInThePdfFol
     PdfDeclarationDialog dialog(ctx.context);
     const QString path = QDir(ctx.pdfFolder()).filePath(u"TFNDeclaration.pdf"_s);
     ctx.prompter.nextFileName(path);
-    button(dialog, "saveButton")->click();
+    User::click(dialog, u"saveButton"_s);
 
     ASSERT_EQ(ctx.prompter.fileRequests().size(), 1u);
     const Prompter::FileRequest& request = ctx.prompter.fileRequests()[0];
@@ -129,7 +129,7 @@ TEST_F(PdfDeclarationDialogTest, CancellingTheSaveDialogWritesAndSaysNothing)
     SelectPayerForReport(keyOf(alpha), alpha, ctx.report());
     PdfDeclarationDialog dialog(ctx.context);
     ctx.prompter.nextFileName(QString());
-    dialog.saveDeclaration();
+    User::click(dialog, u"saveButton"_s);
     EXPECT_TRUE(ctx.prompter.shown().empty());
     EXPECT_TRUE(QDir(ctx.pdfFolder()).entryList(QDir::Files).isEmpty());
 }
@@ -143,7 +143,7 @@ TEST_F(PdfDeclarationDialogTest, AnUnwritableFolderSaysTheDeclarationWasNotSaved
     SelectPayerForReport(keyOf(alpha), alpha, ctx.report());
     PdfDeclarationDialog dialog(ctx.context);
     ctx.prompter.nextFileName(locked.filePath(u"TFNDeclaration.pdf"_s));
-    dialog.saveDeclaration();
+    User::click(dialog, u"saveButton"_s);
     EXPECT_EQ(ctx.prompter.messages(), QStringList{PdfTexts::BlankNotSaved});
     EXPECT_FALSE(QFile::exists(locked.filePath(u"TFNDeclaration.pdf"_s)));
 }
@@ -151,13 +151,13 @@ TEST_F(PdfDeclarationDialogTest, AnUnwritableFolderSaysTheDeclarationWasNotSaved
 TEST_F(PdfDeclarationDialogTest, InstructionsLinkOpensTheTaxOfficePage)
 {
     PdfDeclarationDialog dialog(ctx.context);
-    button(dialog, "instructionsButton")->click();
+    User::click(dialog, u"instructionsButton"_s);
     ASSERT_EQ(ctx.prompter.openedUrls().size(), 1u);
     EXPECT_EQ(ctx.prompter.openedUrls()[0], ctx.product.atoInstructionsPage);
     EXPECT_TRUE(ctx.prompter.shown().empty());
 
     ctx.prompter.setOpenUrlSucceeds(false);
-    dialog.openInstructions();
+    User::click(dialog, u"instructionsButton"_s);
     EXPECT_EQ(ctx.prompter.messages(),
               QStringList{u"An error occurred while trying to access the ATO website"_s});
 }
@@ -182,10 +182,10 @@ TEST_F(PdfDeclarationDialogTest, ThePreviewShowsThePayersPartOfTheForm)
     SelectPayerForReport(keyOf(alpha), alpha, ctx.report());
     PdfDeclarationDialog dialog(ctx.context);
     dialog.show();
-    const QLabel* preview = dialog.previewLabel();
+    const auto* preview = User::find<QLabel>(dialog, u"previewLabel"_s);
     ASSERT_FALSE(preview->pixmap().isNull());
     // The payer's details are near the foot of the page: the view has scrolled down to them.
-    EXPECT_GT(dialog.previewArea()->verticalScrollBar()->value(), 0);
+    EXPECT_GT(User::find<QScrollArea>(dialog, u"previewArea"_s)->verticalScrollBar()->value(), 0);
 }
 
 // Page 1 of the blank declaration, as the preview draws it.

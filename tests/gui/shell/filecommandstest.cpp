@@ -283,7 +283,7 @@ TEST_F(FileCommandsTest, AReportOpenInAnotherCopyOpensReadOnlyOrNotAtAll)
     EXPECT_EQ(ReportFile::load(copy)->GetPayerName(), u"Changed"_s);
     // The copy is held now: another copy of the program cannot take it.
     FileLock third(copy, FileLock::Staleness::WhileOpen);
-    EXPECT_FALSE(third.acquire({}, {}).ok());
+    EXPECT_FALSE(third.acquire({}, ReportMessages::InUse).ok());
 }
 
 // Changed on disk by another program since it was opened: Save asks before replacing it.

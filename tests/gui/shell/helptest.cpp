@@ -3,6 +3,7 @@
 #include "gui/shell/helpwindow.h"
 #include "gui/support/dialogtestcontext.h"
 #include "gui/support/guitestpayers.h"
+#include "gui/support/user.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -81,6 +82,13 @@ INSTANTIATE_TEST_SUITE_P(Table, DialogHelp,
                              return QString::fromUtf16(test.param.topic).remove(u'-').toStdString();
                          });
 
+// The Markdown of a page of the guide, as the program carries it.
+QString pageText(const HelpTopic& topic)
+{
+    QFile file(u":/guide/"_s + QString::fromUtf16(topic.page));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
 // Every topic's page loads, its links and pictures resolve inside the guide, its heading is
 // on it, and every page of the guide is in the contents.
 TEST(GuidePages, EveryTopicHasAPageWhoseLinksAndPicturesResolve)
@@ -90,7 +98,7 @@ TEST(GuidePages, EveryTopicHasAPageWhoseLinksAndPicturesResolve)
     for (const HelpTopic& topic : HelpTopics::all()) {
         pages.append(QString::fromUtf16(topic.page));
         SCOPED_TRACE(pages.last().toStdString());
-        ASSERT_FALSE(HelpWindow::pageText(topic).isEmpty());
+        ASSERT_FALSE(pageText(topic).isEmpty());
         browser.setSource(HelpTopics::pageUrl(topic), QTextDocument::MarkdownResource);
         QTextDocument* document = browser.document();
         ASSERT_FALSE(document->isEmpty());
@@ -144,7 +152,7 @@ TEST(GuidePages, EveryQuotedMessageIsTheProgramsOwnText)
     ASSERT_TRUE(texts.contains(u"Please select a Payer first."_s));
     int quoted = 0;
     for (const HelpTopic& topic : HelpTopics::all()) {
-        const QStringList lines = HelpWindow::pageText(topic).split(u'\n');
+        const QStringList lines = pageText(topic).split(u'\n');
         for (const QString& line : lines) {
             if (!line.startsWith(u"> "_s))
                 continue;
@@ -161,7 +169,7 @@ TEST(HelpWindowTest, OpensAtTheSectionGoesBackAndForthFollowsOnlyItsOwnLinksAndF
 {
     DialogTestContext ctx;
     HelpWindow window(ctx.prompter);
-    QTextBrowser* browser = window.browser();
+    auto* browser = User::find<QTextBrowser>(window, u"pageBrowser"_s);
     const auto page = [browser] { return browser->source().fileName(); };
     window.resize(700, 300);
     window.show();
@@ -190,12 +198,23 @@ TEST(HelpWindowTest, OpensAtTheSectionGoesBackAndForthFollowsOnlyItsOwnLinksAndF
     QApplication::processEvents();
     EXPECT_EQ(browser->horizontalScrollBar()->maximum(), 0);
 
-    // Search narrows the contents; find moves through the page.
-    const QStringList hits = HelpWindow::pagesMatching(u"  CHECK   digit "_s);
-    EXPECT_TRUE(hits.contains(u"payee-checks"_s));
-    EXPECT_FALSE(hits.contains(u"about"_s));
-    auto* contents = window.findChild<QListWidget*>(u"contentsList"_s);
-    window.findChild<QLineEdit*>(u"searchEdit"_s)->setText(u"xyzzy-nowhere"_s);
+    // Search narrows the contents, every word anywhere on a page; find moves through the page.
+    auto* contents = User::find<QListWidget>(window, u"contentsList"_s);
+    const auto listed = [contents] {
+        QStringList titles;
+        for (int row = 0; row < contents->count(); ++row)
+            titles.append(contents->item(row)->text());
+        return titles;
+    };
+    const auto title = [](const char16_t* id) {
+        return QString::fromUtf16(HelpTopics::find(QString::fromUtf16(id))->title);
+    };
+    const int everyPage = contents->count();
+    User::type(window, u"searchEdit"_s, u"  CHECK   digit "_s);
+    EXPECT_TRUE(listed().contains(title(u"payee-checks")));
+    EXPECT_FALSE(listed().contains(title(u"about")));
+    EXPECT_LT(contents->count(), everyPage);
+    User::type(window, u"searchEdit"_s, u"xyzzy-nowhere"_s);
     ASSERT_EQ(contents->count(), 1);
     EXPECT_EQ(contents->item(0)->flags(), Qt::NoItemFlags);
 
@@ -217,15 +236,16 @@ TEST(HelpWindowDeskTest, KeepsOneWindowBesideTheWindowThatAsked)
     QDialog first;
     QDialog second;
     desk.show(u"supplier"_s, &first);
-    QPointer<HelpWindow> window = desk.window();
+    QPointer<HelpWindow> window = first.findChild<HelpWindow*>();
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->parentWidget(), &first);
     desk.show(u"payee-list"_s, &first);
-    EXPECT_EQ(desk.window(), window);
+    EXPECT_EQ(first.findChildren<HelpWindow*>(), QList<HelpWindow*>{window});
     // A modal dialog blocks every window but its own: the help moves beside the new one.
     desk.show(u"about"_s, &second);
     EXPECT_EQ(window, nullptr);
-    EXPECT_EQ(desk.window()->parentWidget(), &second);
+    ASSERT_NE(second.findChild<HelpWindow*>(), nullptr);
+    const QString about = QString::fromUtf16(HelpTopics::find(u"about"_s)->title);
+    EXPECT_TRUE(second.findChild<HelpWindow*>()->windowTitle().startsWith(about));
 }
 
 } // namespace

@@ -197,7 +197,9 @@ TEST(KeyboardAccessMain, TheValueBoxesAreReachedAndReadOnly)
     bed.report().SetFileReference(u"JULY"_s);
     MainWindow window(bed.context, bed.document, {});
     window.show();
-    const QList<QWidget*> order = tabOrder(window.view());
+    auto* view = window.findChild<WorkflowView*>();
+    ASSERT_NE(view, nullptr);
+    const QList<QWidget*> order = tabOrder(view);
     const std::pair<const char*, const char*> boxes[] = {
         {"endDateEdit", "Fortnight ended:"},
         {"payeesIncludedEdit", "Payees included:"},
@@ -205,12 +207,12 @@ TEST(KeyboardAccessMain, TheValueBoxesAreReachedAndReadOnly)
         {"payeesToCheckEdit", "Payees to be checked:"},
     };
     for (const auto& [name, label] : boxes) {
-        auto* box = window.view()->findChild<QLineEdit*>(QString::fromLatin1(name));
+        auto* box = view->findChild<QLineEdit*>(QString::fromLatin1(name));
         ASSERT_NE(box, nullptr) << label;
         EXPECT_TRUE(order.contains(box) && box->isReadOnly()) << label;
         EXPECT_EQ(accessibleName(box), QString::fromLatin1(label));
     }
-    expectReadingOrder(order, window.view(), "main window");
+    expectReadingOrder(order, view, "main window");
 }
 
 // After a refused Save the first marked field has the focus and says why it was marked.

@@ -5,7 +5,9 @@
 #include "gui/payers/sharedpayerlist.h"
 #include "gui/shell/workflowview.h"
 #include "gui/support/guitestpayers.h"
+#include "gui/support/payerentryfill.h"
 #include "gui/support/testshell.h"
+#include "gui/support/user.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +16,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -95,7 +98,7 @@ TEST_F(MainWindowTest, OneCharacterPayerNameCountsAsMissing)
     shell.report().SetPayerName(u"A"_s);
     shell.report().SetListedCount(1);
     shell.report().SetCheckedCount(1);
-    window->refresh();
+    shell.document.notifyChanged();
     EXPECT_EQ(child<QLabel>("payerStatusLabel")->text(), u"You must update this"_s);
     EXPECT_FALSE(generate()->isEnabled());
 }
@@ -103,7 +106,7 @@ TEST_F(MainWindowTest, OneCharacterPayerNameCountsAsMissing)
 TEST_F(MainWindowTest, AnAmpersandInANameIsShownAsItself)
 {
     shell.report().SetPayerName(u"Smith & Jones"_s);
-    window->refresh();
+    shell.document.notifyChanged();
     QLabel* status = child<QLabel>("payerStatusLabel");
     EXPECT_EQ(status->text(), u"Smith & Jones"_s);
     EXPECT_EQ(status->textFormat(), Qt::PlainText);
@@ -114,12 +117,12 @@ TEST_F(MainWindowTest, AnAmpersandInANameIsShownAsItself)
 TEST_F(MainWindowTest, ASupplierNameOf71CharactersGoesIntoTheLongLabel)
 {
     shell.report().SetSupplierName(QString(70, u'S'));
-    window->refresh();
+    shell.document.notifyChanged();
     EXPECT_FALSE(child<QLabel>("supplierStatusLabel")->isHidden());
     EXPECT_TRUE(child<QLabel>("supplierStatusLongLabel")->isHidden());
 
     shell.report().SetSupplierName(QString(71, u'S'));
-    window->refresh();
+    shell.document.notifyChanged();
     EXPECT_TRUE(child<QLabel>("supplierStatusLabel")->isHidden());
     EXPECT_FALSE(child<QLabel>("supplierStatusLongLabel")->isHidden());
     EXPECT_EQ(child<QLabel>("supplierStatusLongLabel")->text(), QString(71, u'S'));
@@ -131,14 +134,14 @@ TEST_F(MainWindowTest, GenerateFilesWaitsForEveryPayeeToBeChecked)
     shell.report().SetListedCount(2);
     shell.report().SetCheckedCount(1);
     shell.report().SetPayeeCountText(u"2"_s);
-    window->refresh();
+    shell.document.notifyChanged();
     EXPECT_EQ(child<QLineEdit>("payeesToCheckEdit")->text(), u"1"_s);
     EXPECT_EQ(child<QLineEdit>("payeesIncludedEdit")->text(), u"2"_s);
     EXPECT_FALSE(generate()->isEnabled());
     EXPECT_FALSE(note()->isHidden());
 
     shell.report().SetCheckedCount(2);
-    window->refresh();
+    shell.document.notifyChanged();
     EXPECT_EQ(child<QLineEdit>("payeesToCheckEdit")->text(), u"0"_s);
     EXPECT_TRUE(generate()->isEnabled());
     EXPECT_TRUE(note()->isHidden());
@@ -147,7 +150,7 @@ TEST_F(MainWindowTest, GenerateFilesWaitsForEveryPayeeToBeChecked)
 TEST_F(MainWindowTest, NoPayeesMeansNoGenerationAndAnEmptyCount)
 {
     completeThreeSteps();
-    window->refresh();
+    shell.document.notifyChanged();
     EXPECT_TRUE(child<QLineEdit>("payeesToCheckEdit")->text().isEmpty());
     EXPECT_FALSE(generate()->isEnabled());
 }
@@ -164,7 +167,7 @@ TEST_F(MainWindowTest, GenerateFilesStaysDisabledWhileItsDialogIsNotPartOfThePro
     ScriptedDialogOpener fewDialogs;
     fewDialogs.makeAvailable(DialogKind::ChooseDate);
     fewDialogs.makeAvailable(DialogKind::Supplier);
-    const DialogContext context{bare.report(), bare.store, bare.session, bare.prompter,
+    const DialogContext context{bare.document, bare.store, bare.session, bare.prompter,
                                 fewDialogs,    bare.clock, bare.product};
     MainWindow plain(context, bare.document, {});
     EXPECT_FALSE(plain.findChild<QPushButton*>(u"generateButton"_s)->isEnabled());
@@ -178,10 +181,10 @@ TEST_F(MainWindowTest, GenerateFilesStaysDisabledWhileItsDialogIsNotPartOfThePro
 TEST_F(MainWindowTest, TheAbnIsShownInGroups)
 {
     shell.report().SetPayerAbn(u"51824753556"_s);
-    window->refresh();
+    shell.document.notifyChanged();
     EXPECT_EQ(child<QLabel>("abnLabel")->text(), u"51 824 753 556"_s);
     shell.report().SetPayerAbn(u"5182475"_s);
-    window->refresh();
+    shell.document.notifyChanged();
     EXPECT_EQ(child<QLabel>("abnLabel")->text(), u"5182475"_s);
 }
 
@@ -192,23 +195,30 @@ TEST_F(MainWindowTest, TheDateStepNeedsAPayerFirst)
     EXPECT_EQ(shell.opener.timesOpened(DialogKind::ChooseDate), 0);
 }
 
-TEST_F(MainWindowTest, EachStepOpensItsDialogAndTheFormIsRefreshedAfterwards)
+// What the step's dialog would have done to the report, told as every dialog tells it.
+void change(const DialogContext& context, const std::function<void(Report&)>& edit)
+{
+    edit(context.document.report());
+    context.document.notifyChanged();
+}
+
+TEST_F(MainWindowTest, EachStepOpensItsDialogAndTheFormFollowsTheReport)
 {
     shell.opener.onOpen(DialogKind::Supplier, [](QDialog* dialog, const DialogContext& context) {
         EXPECT_NE(dialog, nullptr); // the real supplier dialog was built
-        context.report.SetSupplierName(u"Orrindale Payroll"_s);
+        change(context, [](Report& report) { report.SetSupplierName(u"Orrindale Payroll"_s); });
         return int(QDialog::Accepted);
     });
     child<QPushButton>("supplierButton")->click();
     EXPECT_EQ(child<QLabel>("supplierStatusLabel")->text(), u"Orrindale Payroll"_s);
 
     shell.opener.onOpen(DialogKind::ReportPayer, [](QDialog*, const DialogContext& context) {
-        context.report.SetPayerName(u"Acme"_s);
+        change(context, [](Report& report) { report.SetPayerName(u"Acme"_s); });
         return int(QDialog::Accepted);
     });
     child<QPushButton>("payerButton")->click();
     shell.opener.onOpen(DialogKind::ChooseDate, [](QDialog*, const DialogContext& context) {
-        context.report.SetEndDate(u"17/07/2020"_s);
+        change(context, [](Report& report) { report.SetEndDate(u"17/07/2020"_s); });
         return int(QDialog::Accepted);
     });
     child<QPushButton>("dateButton")->click();
@@ -241,7 +251,7 @@ TEST_F(MainWindowTest, GenerateFilesOpensThroughTheSeamOnceEnabled)
     completeThreeSteps();
     shell.report().SetListedCount(1);
     shell.report().SetCheckedCount(1);
-    window->refresh();
+    shell.document.notifyChanged();
     shell.opener.onOpen(DialogKind::GenerateFiles,
                         [](QDialog*, const DialogContext&) { return int(QDialog::Accepted); });
     generate()->click();
@@ -265,13 +275,14 @@ TEST_F(MainWindowTest, FileMenuSaveAsAddsARecentFileThatOpensAgain)
     shell.prompter.nextFileName(path);
     child<QAction>("saveAsAction")->trigger();
     EXPECT_EQ(window->windowTitle(), u"recent.tfnr - Parvane"_s);
-    ASSERT_EQ(window->recentFilesMenu()->actions().size(), 1);
-    EXPECT_EQ(window->recentFilesMenu()->actions()[0]->text(), u"&1 recent.tfnr"_s);
+    const QMenu* recent = child<QMenu>("recentFilesMenu");
+    ASSERT_EQ(recent->actions().size(), 1);
+    EXPECT_EQ(recent->actions()[0]->text(), u"&1 recent.tfnr"_s);
 
     child<QAction>("newAction")->trigger();
     EXPECT_TRUE(shell.report().GetPayerName().isEmpty());
     EXPECT_EQ(window->windowTitle(), u"untitled - Parvane"_s);
-    window->recentFilesMenu()->actions()[0]->trigger();
+    recent->actions()[0]->trigger();
     EXPECT_EQ(shell.report().GetPayerName(), u"Recent Pty Ltd"_s);
     EXPECT_EQ(child<QLabel>("payerStatusLabel")->text(), u"Recent Pty Ltd"_s);
 }
@@ -310,21 +321,27 @@ TEST_F(MainWindowTest, PreferencesAndAboutOpenThroughTheSeam)
     EXPECT_TRUE(shell.opener.allScriptsUsed());
 }
 
-// The payer list, two dialogs deep, has the form show the new payer as soon as it closes.
-TEST_F(MainWindowTest, ThePayerListsCloseAndSelectShowThePayerAtOnce)
+// The payer list, two dialogs deep, has the form show the payer as soon as it is selected or
+// edited there, before the dialogs around it close.
+TEST_F(MainWindowTest, ThePayerChosenOrEditedInThePayerListShowsAtOnce)
 {
     GuiTestPayers::writeLiveList(shell.session.payerListFolder(),
                                  {GuiTestPayers::payer(u"Alpha Bakery"_s)});
-    SharedPayerList shared;
-    {
-        PayerListDialog list(shell.context, shared);
-        list.selectForReport(); // the only payer is ticked
-        EXPECT_EQ(child<QLabel>("payerStatusLabel")->text(), u"Alpha Bakery"_s);
-    }
-    shell.report().SetPayerName(u"Bravo Bricks"_s);
-    PayerListDialog list(shell.context, shared);
-    list.reject();
-    EXPECT_EQ(child<QLabel>("payerStatusLabel")->text(), u"Bravo Bricks"_s);
+    const auto list =
+        shell.extensions.dialogs.create(DialogKind::PayerList, shell.context, nullptr, {});
+    User::click(*list, u"selectButton"_s); // the only payer is ticked
+    EXPECT_EQ(child<QLabel>("payerStatusLabel")->text(), u"Alpha Bakery"_s);
+
+    const auto again =
+        shell.extensions.dialogs.create(DialogKind::PayerList, shell.context, nullptr, {});
+    shell.opener.onOpen(DialogKind::EditPayer, [this](QDialog* edit, const DialogContext&) {
+        PayerEntryFill::type(*edit, PayerEntry::Field::LegalName, u"Alpha Bakehouse"_s);
+        PayerEntryFill::save(*edit);
+        EXPECT_EQ(child<QLabel>("payerStatusLabel")->text(), u"Alpha Bakehouse"_s);
+        return edit->result();
+    });
+    User::click(*again, u"editButton"_s); // the report's payer is ticked
+    EXPECT_TRUE(shell.opener.allScriptsUsed());
 }
 
 TEST_F(MainWindowTest, MovingToAnotherScreenWorksTheMinimumSizeOutAgain)

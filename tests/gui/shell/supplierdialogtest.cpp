@@ -1,6 +1,7 @@
 #include "gui/shell/supplierdialog.h"
 
 #include "gui/controls/errormarker.h"
+#include "gui/support/supplierform.h"
 #include "gui/support/testshell.h"
 
 #include <QComboBox>
@@ -18,19 +19,10 @@ class Supplier : public ::testing::Test {
 protected:
     Supplier() : dialog(shell.context) { dialog.show(); }
 
-    QLineEdit* edit(Field field) { return qobject_cast<QLineEdit*>(dialog.fieldWidget(field)); }
-    QComboBox* combo(Field field) { return qobject_cast<QComboBox*>(dialog.fieldWidget(field)); }
-    QPushButton* button(const char* name)
-    {
-        return dialog.findChild<QPushButton*>(QString::fromLatin1(name));
-    }
-    void type(Field field, const QString& text)
-    {
-        if (QComboBox* box = combo(field))
-            box->setCurrentText(text);
-        else
-            edit(field)->setText(text);
-    }
+    QLineEdit* edit(Field field) { return SupplierForm::edit(dialog, field); }
+    QComboBox* combo(Field field) { return SupplierForm::combo(dialog, field); }
+    void click(const char* name) { User::click(dialog, QString::fromLatin1(name)); }
+    void type(Field field, const QString& text) { SupplierForm::type(dialog, field, text); }
     void fillValid()
     {
         type(Field::Name, u"  Orrindale   Payroll "_s);
@@ -51,7 +43,7 @@ protected:
     {
         std::vector<Field> shown;
         for (int i = 0; i < Report::SupplierFieldCount; ++i) {
-            if (ErrorMarker* m = dialog.marker(Field(i)); m && !m->isHidden())
+            if (ErrorMarker* m = SupplierForm::marker(dialog, Field(i)); m && !m->isHidden())
                 shown.push_back(Field(i));
         }
         return shown;
@@ -76,7 +68,7 @@ TEST_F(Supplier, BothStateListsStartEmptyThenTheStatesAndOth)
 TEST_F(Supplier, UpdateStoresTheCleanedDetailsAndShowsTheAbnInGroups)
 {
     fillValid();
-    button("updateButton")->click();
+    click("updateButton");
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_TRUE(shell.prompter.shown().empty());
     EXPECT_EQ(shell.report().GetSupplierName(), u"Orrindale Payroll"_s);
@@ -94,7 +86,7 @@ TEST_F(Supplier, FailedFieldsAreMarkedAndNothingIsStored)
     type(Field::PostalPostcode, u"305"_s);
     type(Field::ContactPhone, u"0412345678"_s);
     type(Field::Fax, u"12345678"_s);
-    button("updateButton")->click();
+    click("updateButton");
     EXPECT_EQ(shownMarkers(),
               (std::vector<Field>{Field::PostalPostcode, Field::ContactPhone, Field::Fax}));
     EXPECT_EQ(
@@ -109,7 +101,7 @@ TEST_F(Supplier, FailedFieldsAreMarkedAndNothingIsStored)
     type(Field::PostalPostcode, u"3053"_s);
     type(Field::ContactPhone, u"03 9123 4567"_s);
     type(Field::Fax, u""_s);
-    button("updateButton")->click();
+    click("updateButton");
     EXPECT_TRUE(shownMarkers().empty());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
@@ -118,7 +110,7 @@ TEST_F(Supplier, PostalStateVicWithAForeignCountryMarksTheCountry)
 {
     fillValid();
     type(Field::PostalCountry, u"new zealand"_s);
-    button("updateButton")->click();
+    click("updateButton");
     EXPECT_EQ(shownMarkers(), std::vector<Field>{Field::PostalCountry});
     EXPECT_EQ(edit(Field::PostalCountry)->text(), u"NEW ZEALAND"_s);
 }
@@ -128,14 +120,14 @@ TEST_F(Supplier, AWpnPassesUpdateButIsMarkedBySetAsDefault)
     fillValid();
     type(Field::Abn, u"00123456782"_s);
     shell.prompter.answerNext(Answer::Yes);
-    button("setDefaultButton")->click();
+    click("setDefaultButton");
     EXPECT_EQ(shownMarkers(), std::vector<Field>{Field::Abn});
     EXPECT_EQ(shell.prompter.lastMessage(),
               u"Please correct all fields marked with an 'E' and press Set as Default again."_s);
     EXPECT_TRUE(shell.store.value(SettingsKey::SupplierAbn).isEmpty());
     shell.prompter.forget();
 
-    button("updateButton")->click();
+    click("updateButton");
     EXPECT_TRUE(shell.prompter.shown().empty());
     EXPECT_EQ(shell.report().GetSupplierAbn(), u"00123456782"_s);
 }
@@ -144,7 +136,7 @@ TEST_F(Supplier, SetAsDefaultWritesTheSettingsButNotTheReport)
 {
     fillValid();
     shell.prompter.answerNext(Answer::Yes);
-    button("setDefaultButton")->click();
+    click("setDefaultButton");
     EXPECT_EQ(shell.prompter.lastMessage(),
               u"Details on this screen will replace the current \ndefault Supplier Details stored "
               u"in the Registry. \r\n\r\nProceed?"_s);
@@ -159,7 +151,7 @@ TEST_F(Supplier, SetAsDefaultAnsweredNoWritesNothing)
 {
     fillValid();
     shell.prompter.answerNext(Answer::No);
-    button("setDefaultButton")->click();
+    click("setDefaultButton");
     EXPECT_TRUE(shell.store.value(SettingsKey::SupplierName).isEmpty());
 }
 
@@ -169,7 +161,7 @@ TEST_F(Supplier, LoadDefaultFillsTheFieldsWithoutTouchingTheReport)
     shell.store.setValue(SettingsKey::SupplierAbn, u"51824753556"_s);
     shell.store.setValue(SettingsKey::SupplierState, u"NSW"_s);
     shell.prompter.answerNext(Answer::Yes);
-    button("loadDefaultButton")->click();
+    click("loadDefaultButton");
     EXPECT_EQ(shell.prompter.lastMessage(),
               u"Supplier fields on this screen will be replaced the current \ndefault Supplier "
               u"Details stored in the Registry. \r\n\r\nProceed?"_s);
@@ -183,7 +175,7 @@ TEST_F(Supplier, LoadDefaultWithNoStoredDefaultEmptiesEveryField)
 {
     fillValid();
     shell.prompter.answerNext(Answer::Yes);
-    button("loadDefaultButton")->click();
+    click("loadDefaultButton");
     for (int i = 0; i < Report::SupplierFieldCount; ++i) {
         if (QLineEdit* e = edit(Field(i)))
             EXPECT_TRUE(e->text().isEmpty()) << i;
@@ -196,7 +188,7 @@ TEST_F(Supplier, LoadDefaultAnsweredCancelKeepsTheFields)
 {
     type(Field::Name, u"Typed"_s);
     shell.prompter.answerNext(Answer::Cancel);
-    button("loadDefaultButton")->click();
+    click("loadDefaultButton");
     EXPECT_EQ(edit(Field::Name)->text(), u"Typed"_s);
 }
 
@@ -216,7 +208,7 @@ TEST_F(Supplier, SameAsPayerCopiesThePayerAndClearsTheStreetAddress)
     type(Field::State, u"VIC"_s);
     type(Field::Fax, u"03 9999 9999"_s);
     type(Field::GatewayId, u"KEEP"_s);
-    button("sameAsPayerButton")->click();
+    click("sameAsPayerButton");
     EXPECT_EQ(shell.prompter.lastMessage(),
               u"You will need to update Street Address as this is not stored for the Payer."_s);
     EXPECT_EQ(edit(Field::Name)->text(), u"Acme & Sons"_s);
@@ -233,7 +225,7 @@ TEST_F(Supplier, SameAsPayerCopiesThePayerAndClearsTheStreetAddress)
 
 TEST_F(Supplier, CloseStraightAfterOpeningAsksNothing)
 {
-    button("closeButton")->click();
+    click("closeButton");
     EXPECT_TRUE(shell.prompter.shown().empty());
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_FALSE(dialog.isVisible());
@@ -243,14 +235,14 @@ TEST_F(Supplier, CloseAfterTypingAsksAndCancelKeepsTheDialogOpen)
 {
     type(Field::Name, u"Changed"_s);
     shell.prompter.answerNext(Answer::Cancel);
-    button("closeButton")->click();
+    click("closeButton");
     EXPECT_EQ(shell.prompter.lastMessage(),
               u"Changes have not been updated. Do you want update \r\n\r\n the Supplier Details "
               u"for this Report before closing this screen?"_s);
     EXPECT_TRUE(dialog.isVisible());
 
     shell.prompter.answerNext(Answer::No);
-    button("closeButton")->click();
+    click("closeButton");
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_TRUE(shell.report().GetSupplierName().isEmpty());
 }
@@ -259,13 +251,13 @@ TEST_F(Supplier, CloseAnsweredYesUpdatesAndClosesOnlyWhenTheDetailsPass)
 {
     type(Field::Name, u"Only A Name"_s);
     shell.prompter.answerNext(Answer::Yes);
-    button("closeButton")->click();
+    click("closeButton");
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(shell.prompter.lastMessage(), SupplierRules::UpdateMarkedMessage);
 
     fillValid();
     shell.prompter.answerNext(Answer::Yes);
-    button("closeButton")->click();
+    click("closeButton");
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(shell.report().GetSupplierName(), u"Orrindale Payroll"_s);
 }
@@ -278,12 +270,10 @@ TEST(SupplierOpening, ShowsTheReportsDetailsWithTheAbnGrouped)
     shell.report().SetSupplierPostalState(u"WA"_s);
     SupplierDialog dialog(shell.context);
     EXPECT_EQ(dialog.windowTitle(), u"Parvane - Supplier Details"_s);
-    EXPECT_EQ(qobject_cast<QLineEdit*>(dialog.fieldWidget(Field::Abn))->text(),
-              u"51 824 753 556"_s);
-    EXPECT_EQ(qobject_cast<QComboBox*>(dialog.fieldWidget(Field::PostalState))->currentText(),
-              u"WA"_s);
+    EXPECT_EQ(SupplierForm::edit(dialog, Field::Abn)->text(), u"51 824 753 556"_s);
+    EXPECT_EQ(SupplierForm::combo(dialog, Field::PostalState)->currentText(), u"WA"_s);
     // The stored ABN in its grouped display is no change.
-    dialog.reject();
+    User::click(dialog, u"closeButton"_s);
     EXPECT_TRUE(shell.prompter.shown().empty());
 }
 
@@ -292,8 +282,8 @@ TEST(SupplierOpening, EveryFieldHasItsTooltip)
     TestShell shell;
     SupplierDialog dialog(shell.context);
     for (int i = 0; i < Report::SupplierFieldCount; ++i)
-        EXPECT_FALSE(dialog.fieldWidget(Field(i))->toolTip().isEmpty()) << i;
-    EXPECT_EQ(dialog.fieldWidget(Field::ContactPhone)->toolTip(),
+        EXPECT_FALSE(SupplierForm::box(dialog, Field(i))->toolTip().isEmpty()) << i;
+    EXPECT_EQ(SupplierForm::box(dialog, Field::ContactPhone)->toolTip(),
               u"Enter the phone number of the nominated contact person, use this format XX XXXX "
               u"XXXX for landline and XXXX XXX XXX for mobile"_s);
 }

@@ -11,6 +11,7 @@
 #include <QTcpSocket>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -54,6 +55,17 @@ private:
     int m_requests = 0;
 };
 
+using Confirm = UpdateChecker::Confirm;
+
+// Runs a check to its end, the program going on meanwhile, and gives what it found.
+UpdateChecker::Outcome check(UpdateChecker& checker, Confirm confirm = Confirm::Nothing)
+{
+    std::optional<UpdateChecker::Outcome> found;
+    checker.start(confirm, [&found](const UpdateChecker::Outcome& outcome) { found = outcome; });
+    EXPECT_TRUE(QTest::qWaitFor([&found] { return found.has_value(); }, 10000));
+    return found.value_or(UpdateChecker::Outcome{});
+}
+
 class UpdateCheck : public ::testing::Test {
 protected:
     void point(const QUrl& page)
@@ -70,7 +82,7 @@ protected:
         point(server.url());
         shell.prompter.forget();
         UpdateChecker checker(shell.product, shell.prompter);
-        checker.checkFromMenu();
+        (void)check(checker, Confirm::Menu);
         return shell.prompter.messages();
     }
     // Lets the window run until a message is shown (or three seconds pass).
@@ -95,13 +107,13 @@ TEST_F(UpdateCheck, ANewerVersionIsAnnouncedOnceEvenFromTheMenu)
     VersionServer server("5.0.0.1\r\nrelease notes follow\r\n");
     point(server.url());
     UpdateChecker checker(shell.product, shell.prompter);
-    const auto outcome = checker.runFullCheck();
+    const auto outcome = check(checker);
     EXPECT_TRUE(outcome.newerAvailable());
     EXPECT_EQ(outcome.latestText, u"5.0.0.1"_s);
     EXPECT_EQ(shell.prompter.messages(), QStringList{newerMessage(u"5.0.0.1"_s)});
 
     shell.prompter.forget();
-    checker.checkFromMenu();
+    (void)check(checker, Confirm::Menu);
     EXPECT_EQ(shell.prompter.messages(), QStringList{newerMessage(u"5.0.0.1"_s)});
     EXPECT_EQ(server.requests(), 2);
 }
@@ -111,15 +123,15 @@ TEST_F(UpdateCheck, AnEqualVersionIsSilentAtStartUpAndConfirmedFromTheMenu)
     VersionServer server("5.0.0.0\n");
     point(server.url());
     UpdateChecker checker(shell.product, shell.prompter);
-    const auto outcome = checker.runFullCheck();
+    const auto outcome = check(checker);
     EXPECT_TRUE(outcome.compared);
     EXPECT_FALSE(outcome.newerAvailable());
     EXPECT_TRUE(shell.prompter.shown().empty());
 
-    checker.checkFromMenu();
+    (void)check(checker, Confirm::Menu);
     EXPECT_EQ(shell.prompter.messages(), QStringList{u"Latest Version is 5.0.0.0"_s});
     shell.prompter.forget();
-    checker.checkFromAbout();
+    (void)check(checker, Confirm::About);
     EXPECT_EQ(shell.prompter.messages(),
               QStringList{u"The latest available version for this Release is 5.0.0.0"_s});
 }
@@ -142,14 +154,24 @@ TEST_F(UpdateCheck, AnUnreachableServerEndsTheCheckWithAMessage)
     }
     point(closed);
     UpdateChecker checker(shell.product, shell.prompter);
-    const auto outcome = checker.runFullCheck();
+    const auto outcome = check(checker);
     EXPECT_TRUE(outcome.failed);
     EXPECT_EQ(shell.prompter.messages(),
               QStringList{u"An error has occurred while trying to retrieve the latest version "
                           u"number from the Server."_s});
     shell.prompter.forget();
-    checker.checkFromMenu();
+    (void)check(checker, Confirm::Menu);
     EXPECT_EQ(shell.prompter.messages().size(), 1);
+}
+
+TEST_F(UpdateCheck, AFeedHostThatCannotBeFoundIsNamedNotBlamedOnTheConnection)
+{
+    point(QUrl(u"https://parvane-feed.invalid/version.txt"_s));
+    UpdateChecker checker(shell.product, shell.prompter);
+    EXPECT_TRUE(check(checker).failed);
+    EXPECT_EQ(shell.prompter.messages(),
+              QStringList{u"Unable to check for updates\nas the update server "
+                          u"parvane-feed.invalid could not be found."_s});
 }
 
 TEST_F(UpdateCheck, AServerThatNeverAnswersIsGivenUpAfterTheTimeout)
@@ -158,7 +180,7 @@ TEST_F(UpdateCheck, AServerThatNeverAnswersIsGivenUpAfterTheTimeout)
     point(server.url());
     shell.product.updateTimeoutMs = 300;
     UpdateChecker checker(shell.product, shell.prompter);
-    const auto outcome = checker.runFullCheck();
+    const auto outcome = check(checker);
     EXPECT_TRUE(outcome.failed);
     EXPECT_EQ(shell.prompter.messages(),
               QStringList{u"An error has occurred while trying to retrieve the latest version "
@@ -171,7 +193,7 @@ TEST_F(UpdateCheck, NoConnectionSaysSoWithoutTouchingTheNetwork)
     point(server.url());
     shell.product.isOnline = [] { return false; };
     UpdateChecker checker(shell.product, shell.prompter);
-    const auto outcome = checker.runFullCheck();
+    const auto outcome = check(checker);
     EXPECT_TRUE(outcome.failed);
     EXPECT_EQ(shell.prompter.messages(),
               QStringList{u"Unable to check for updates\nas there is no Internet connection "
@@ -185,7 +207,7 @@ TEST_F(UpdateCheck, AnOwnVersionThatDoesNotConvertStopsTheCheck)
     point(server.url());
     shell.product.version = u"5.a.0.0"_s;
     UpdateChecker checker(shell.product, shell.prompter);
-    (void)checker.runFullCheck();
+    (void)check(checker);
     EXPECT_EQ(shell.prompter.messages(),
               QStringList{u"Error - Version number does not convert to a valid integer."_s});
     EXPECT_EQ(server.requests(), 0);
@@ -226,7 +248,8 @@ TEST_F(UpdateCheck, TheHelpMenuCommandReportsTheLatestVersion)
     point(server.url());
     MainWindow window(shell.context, shell.document, {});
     window.findChild<QAction*>(u"checkUpdateAction"_s)->trigger();
-    EXPECT_TRUE(window.updates().isRunning());
+    // The check answers later; the window goes on meanwhile.
+    EXPECT_TRUE(shell.prompter.shown().empty());
     EXPECT_TRUE(waitForMessage());
     EXPECT_EQ(shell.prompter.lastMessage(), u"Latest Version is 5.0.0.0"_s);
 }

@@ -52,19 +52,6 @@ TEST(WithoutAReleaseFeed, ThePreferenceIsOffDisabledAndSaysWhy)
     EXPECT_EQ(shell.session.value(SettingsKey::CheckUpdates), u"2"_s);
 }
 
-TEST(UpdateFeed, AFeedHostThatCannotBeFoundIsNamedNotBlamedOnTheConnection)
-{
-    TestShell shell;
-    shell.product.version = u"5.0.0.0"_s;
-    shell.product.versionPage = QUrl(u"https://parvane-feed.invalid/version.txt"_s);
-    shell.product.isOnline = [] { return true; };
-    UpdateChecker checker(shell.product, shell.prompter);
-    EXPECT_TRUE(checker.runFullCheck().failed);
-    EXPECT_EQ(shell.prompter.messages(),
-              QStringList{u"Unable to check for updates\nas the update server "
-                          u"parvane-feed.invalid could not be found."_s});
-}
-
 // Without a web site Visit Website opens the guide's About page; a failure names a mailbox
 // only when the build has one.
 TEST(WebSite, WithoutOneTheGuideStandsInAndNoMailboxIsNamed)

@@ -1,29 +1,61 @@
 #pragma once
 
 #include "core/payers/payerentry.h"
-#include "gui/payers/payerentrydialog.h"
+#include "gui/controls/errormarker.h"
+#include "gui/support/user.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 
-// Types a payer into the add or edit payer dialog, as a user would.
+// Types a payer into the add or edit payer dialog, as a user would, and reads back what its
+// boxes and markers show. Every control is found by its name.
 namespace PayerEntryFill {
 
-inline void type(PayerEntryDialog& dialog, PayerEntry::Field field, const QString& text)
+// The name of each field's box, in the order of PayerEntry::Field; its marker is named after it
+// ("legalNameEdit" has "legalNameMarker"), but Ref has no rule and no marker.
+// clang-format off
+inline constexpr const char16_t* BoxNames[PayerEntry::FieldCount] = {
+    u"refEdit",      u"legalNameEdit", u"tradingNameEdit", u"abnEdit",         u"branchCombo",
+    u"address1Edit", u"address2Edit",  u"suburbEdit",      u"stateCombo",      u"postcodeEdit",
+    u"countryEdit",  u"contactNameEdit", u"contactPhoneEdit", u"emailEdit",
+};
+// clang-format on
+
+inline QWidget* box(const QWidget& dialog, PayerEntry::Field field)
 {
-    QWidget* widget = dialog.fieldWidget(field);
-    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-        edit->setText(text);
-    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-        if (combo->isEditable())
-            combo->setEditText(text);
-        else
-            combo->setCurrentIndex(combo->findText(text));
-    }
+    return User::find<QWidget>(dialog, QString::fromUtf16(BoxNames[std::size_t(field)]));
+}
+
+// The field's marker; null for Ref.
+inline ErrorMarker* marker(const QWidget& dialog, PayerEntry::Field field)
+{
+    QString name = QString::fromUtf16(BoxNames[std::size_t(field)]);
+    name.chop(name.endsWith(QStringLiteral("Combo")) ? 5 : 4);
+    return dialog.findChild<ErrorMarker*>(name + QStringLiteral("Marker"));
+}
+
+// What the field's box shows.
+inline QString shown(const QWidget& dialog, PayerEntry::Field field)
+{
+    QWidget* widget = box(dialog, field);
+    if (auto* combo = qobject_cast<QComboBox*>(widget))
+        return combo->currentText();
+    auto* edit = qobject_cast<QLineEdit*>(widget);
+    return edit ? edit->text() : QString();
+}
+
+inline void type(const QWidget& dialog, PayerEntry::Field field, const QString& text)
+{
+    const QString name = QString::fromUtf16(BoxNames[std::size_t(field)]);
+    auto* combo = qobject_cast<QComboBox*>(box(dialog, field));
+    if (combo && !combo->isEditable())
+        User::choose(dialog, name, text);
+    else
+        User::type(dialog, name, text);
 }
 
 // A payer that passes every rule.
-inline void typeValidPayer(PayerEntryDialog& dialog, const QString& legalName,
+inline void typeValidPayer(const QWidget& dialog, const QString& legalName,
                            const QString& abn = QStringLiteral("51 824 753 556"),
                            const QString& branch = QStringLiteral("001"))
 {
@@ -40,6 +72,12 @@ inline void typeValidPayer(PayerEntryDialog& dialog, const QString& legalName,
     type(dialog, F::ContactName, QStringLiteral("Pat Clerk"));
     type(dialog, F::ContactPhone, QStringLiteral("03 9123 4567"));
     type(dialog, F::Email, QStringLiteral("pay@example.com.au"));
+}
+
+// Clicks Save.
+inline void save(const QWidget& dialog)
+{
+    User::click(dialog, QStringLiteral("saveButton"));
 }
 
 } // namespace PayerEntryFill

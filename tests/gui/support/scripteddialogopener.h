@@ -16,7 +16,8 @@ class DialogRegistry;
 // there), may drive it, and returns the result code.
 //
 //     opener.onOpen(DialogKind::Supplier, [](QDialog*, const DialogContext& context) {
-//         context.report.SetSupplierName(u"Orrindale"_s);   // what the dialog would have done
+//         context.document.report().SetSupplierName(u"Orrindale"_s); // what the dialog
+//         context.document.notifyChanged();                            // would have done
 //         return int(QDialog::Accepted);
 //     });
 //

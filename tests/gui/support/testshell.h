@@ -29,14 +29,8 @@ struct TestShell {
     ProductInfo product = ProductInfo::standard();
     ReportDocument document;
     std::shared_ptr<RecordingHelpDesk> help = std::make_shared<RecordingHelpDesk>();
-    DialogContext context{document.report(),
-                          store,
-                          session,
-                          prompter,
-                          opener,
-                          clock,
-                          product,
-                          std::make_shared<AddManuallyMark>(),
+    DialogContext context{document, store, session, prompter,
+                          opener,   clock, product, std::make_shared<AddManuallyMark>(),
                           help};
 
     Report& report() { return document.report(); }

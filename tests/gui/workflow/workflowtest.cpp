@@ -8,6 +8,7 @@
 #include "gui/payees/addpayeechooser.h"
 #include "gui/payees/datareviewdialog.h"
 #include "gui/payees/payeedetailsdialog.h"
+#include "gui/payees/payeeform.h"
 #include "gui/payees/payeelistdialog.h"
 #include "gui/payees/payeetestdata.h"
 #include "gui/payers/payerentrydialog.h"
@@ -17,7 +18,9 @@
 #include "gui/shell/supplierdialog.h"
 #include "gui/shell/workflowview.h"
 #include "gui/support/payerentryfill.h"
+#include "gui/support/supplierform.h"
 #include "gui/support/testshell.h"
+#include "gui/support/user.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -94,9 +97,8 @@ TEST(Workflow, ByHandFromAnEmptyReportToTheLodgementFile)
         EXPECT_NE(list, nullptr);
         if (!list)
             return int(QDialog::Rejected);
-        list->findChild<QPushButton*>(u"addButton"_s)->click();
-        EXPECT_EQ(list->tickedKeys(), QStringList{u"51824753556001"_s});
-        list->findChild<QPushButton*>(u"selectButton"_s)->click();
+        User::click(*list, u"addButton"_s); // the payer added is ticked
+        User::click(*list, u"selectButton"_s);
         return list->result();
     });
     bed.opener.onOpen(DialogKind::AddPayer, [](QDialog* opened, const DialogContext&) {
@@ -128,23 +130,23 @@ TEST(Workflow, ByHandFromAnEmptyReportToTheLodgementFile)
     bed.prompter.nextFileName(importPath);
     bed.opener.onOpen(DialogKind::AddPayeeChooser, chooseWay(u"manualRadio"_s));
     bed.opener.onOpen(DialogKind::PayeeDetails, [](QDialog* opened, const DialogContext&) {
-        auto* details = static_cast<PayeeDetailsDialog*>(opened);
-        EXPECT_EQ(details->mode(), PayeeDialogMode::NewPayee);
+        EXPECT_NE(qobject_cast<PayeeDetailsDialog*>(opened), nullptr);
+        EXPECT_TRUE(User::find<QLineEdit>(*opened, u"payeeIdEdit"_s)->isEnabled()); // a new payee
         PayeeEntry entry = PayeeTestData::validEntry();
         entry.tfn = u"304 011 980"_s;
-        details->display(entry);
-        QTest::mouseClick(details->findChild<QPushButton*>(u"saveButton"_s), Qt::LeftButton);
-        return details->result();
+        PayeeForm::fill(*opened, entry);
+        EXPECT_TRUE(PayeeForm::save(*opened));
+        return opened->result();
     });
     bed.opener.onOpen(DialogKind::PayeeList, [](QDialog* opened, const DialogContext& context) {
-        auto* list = static_cast<PayeeListDialog*>(opened);
-        list->add();
-        list->add();
+        EXPECT_NE(qobject_cast<PayeeListDialog*>(opened), nullptr);
+        User::click(*opened, u"addButton"_s);
+        User::click(*opened, u"addButton"_s);
         EXPECT_EQ(context.report.PayeeCount(), 3);
-        list->checkAll();
-        EXPECT_EQ(list->checkedEdit()->text(), u"3"_s);
-        QTest::mouseClick(list->button(u"closeButton"_s), Qt::LeftButton);
-        return list->result();
+        User::click(*opened, u"checkAllButton"_s);
+        EXPECT_EQ(User::text(*opened, u"checkedEdit"_s), u"3"_s);
+        User::click(*opened, u"closeButton"_s);
+        return opened->result();
     });
     // Step 4: the supplier, typed into the Supplier Details dialog.
     bed.opener.onOpen(DialogKind::Supplier, [](QDialog* opened, const DialogContext&) {
@@ -168,23 +170,19 @@ TEST(Workflow, ByHandFromAnEmptyReportToTheLodgementFile)
             {Field::ContactPhone, u"03 9555 0100"_s},
             {Field::Email, u"sam@orrindale.example.com"_s},
         };
-        for (const auto& [field, text] : typed) {
-            QWidget* widget = supplier->fieldWidget(field);
-            if (auto* list = qobject_cast<QComboBox*>(widget))
-                list->setCurrentIndex(list->findText(text));
-            else
-                static_cast<QLineEdit*>(widget)->setText(text);
-        }
-        EXPECT_TRUE(supplier->update());
+        for (const auto& [field, text] : typed)
+            SupplierForm::type(*supplier, field, text);
+        User::click(*supplier, u"updateButton"_s);
+        EXPECT_EQ(supplier->result(), QDialog::Accepted);
         return supplier->result();
     });
     // Step 6: the data review finds every payee checked.
     bed.opener.onOpen(DialogKind::DataReview, [](QDialog* opened, const DialogContext&) {
-        auto* review = static_cast<DataReviewDialog*>(opened);
-        EXPECT_EQ(review->countEdit()->text(), u"3"_s);
-        EXPECT_EQ(review->checkedEdit()->text(), u"3"_s);
-        review->accept();
-        return review->result();
+        EXPECT_NE(qobject_cast<DataReviewDialog*>(opened), nullptr);
+        EXPECT_EQ(User::text(*opened, u"countEdit"_s), u"3"_s);
+        EXPECT_EQ(User::text(*opened, u"checkedEdit"_s), u"3"_s);
+        User::click(*opened, u"closeButton"_s);
+        return opened->result();
     });
     // Step 7: Generate Files writes the lodgement file.
     bed.opener.onOpen(DialogKind::GenerateFiles,
@@ -203,7 +201,7 @@ TEST(Workflow, ByHandFromAnEmptyReportToTheLodgementFile)
 
     MainWindow window(bed.context, bed.document, {});
     window.show();
-    WorkflowView* view = window.view();
+    const auto* view = window.findChild<WorkflowView*>();
     window.findChild<QAction*>(u"newAction"_s)->trigger();
     EXPECT_FALSE(view->buttonFor(DialogKind::GenerateFiles)->isEnabled());
 
