@@ -5,6 +5,7 @@
 
 #include <QStringDecoder>
 #include <array>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -131,34 +132,39 @@ CCards payee(QStringView record, int payeeId)
 {
     using namespace LodgementRecords;
     using F = CCards::Field;
+    // The fields the record carries as the payee holds them.
+    static constexpr std::array<std::pair<F, DataField>, 15> AsWritten = {{
+        {F::Tfn, DataTfn},
+        {F::Surname, DataSurname},
+        {F::FirstName, DataFirstName},
+        {F::SecondName, DataSecondName},
+        {F::PrevSurname, DataPrevSurname},
+        {F::PrevFirstName, DataPrevFirstName},
+        {F::PrevSecondName, DataPrevSecondName},
+        {F::Address1, DataAddress1},
+        {F::Address2, DataAddress2},
+        {F::Suburb, DataSuburb},
+        {F::State, DataState},
+        {F::Postcode, DataPostcode},
+        {F::Country, DataCountry},
+        {F::PayrollNumber, DataPayrollNumber},
+        {F::Email, DataEmail},
+    }};
     // Every text first, then the record in one go.
     std::array<QString, CCards::TextCount> texts;
     const auto set = [&texts](F field, QString value) {
         texts[std::size_t(field)] = std::move(value);
     };
-    set(F::Tfn, dataValue(record, DataTfn));
-    set(F::Surname, dataValue(record, DataSurname));
-    set(F::FirstName, dataValue(record, DataFirstName));
-    set(F::SecondName, dataValue(record, DataSecondName));
-    set(F::PrevSurname, dataValue(record, DataPrevSurname));
-    set(F::PrevFirstName, dataValue(record, DataPrevFirstName));
-    set(F::PrevSecondName, dataValue(record, DataPrevSecondName));
+    for (const auto& [field, data] : AsWritten)
+        set(field, dataValue(record, data));
     const QString birth = dataValue(record, DataBirthDate);
     set(F::DobDay, birth.left(2));
     set(F::DobMonth, birth.mid(2, 2));
     set(F::DobYear, birth.mid(4));
-    set(F::Address1, dataValue(record, DataAddress1));
-    set(F::Address2, dataValue(record, DataAddress2));
-    set(F::Suburb, dataValue(record, DataSuburb));
-    set(F::State, dataValue(record, DataState));
-    set(F::Postcode, dataValue(record, DataPostcode));
-    set(F::Country, dataValue(record, DataCountry));
-    set(F::PayrollNumber, dataValue(record, DataPayrollNumber));
     set(F::Residency, residency(dataValue(record, DataResidency)));
     set(F::BasisOfPayment, basisOfPayment(dataValue(record, DataBasis)));
     set(F::TaxFreeThreshold, answer(dataValue(record, DataTaxFreeThreshold)));
     set(F::HelpDebt, answer(dataValue(record, DataHelp)));
-    set(F::Email, dataValue(record, DataEmail));
     set(F::SignaturePresent, answer(dataValue(record, DataSignature)));
     // "00000000" is what an undated declaration is written as.
     const QString signedDate = dataValue(record, DataSignedDate);
