@@ -90,7 +90,7 @@ Result<CliReport> unsealed(const QString& path, const QByteArray& bytes, CliIo& 
     auto report = SealedReport::read(bytes, password);
     if (!report) {
         Failure failure = report.failure();
-        failure.detail = u"%1: %2"_s.arg(path, failure.detail);
+        failure.detail = u"%1: %2"_s.arg(QDir::toNativeSeparators(path), failure.detail);
         return failure;
     }
     return CliReport{std::move(*report), std::move(password)};

@@ -95,13 +95,23 @@ Result<QByteArray> bytesToSave(const Report& report, const QString& password,
     return SealedFile::seal(plain, password, options);
 }
 
+namespace {
+
+// Whether the file at path is a sealed report. It is closed again at once: Windows replaces no
+// file that is open.
+bool fileIsSealed(const QString& path)
+{
+    QFile file(path);
+    return QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly) && isSealed(file.read(64));
+}
+
+} // namespace
+
 Status saveBytes(const QByteArray& bytes, const QString& path)
 {
     // A report written plain over one protected with a password may have been shared while it
     // was sealed; plain, it is its owner's only.
-    QFile old(path);
-    const bool plainOverSealed = !isSealed(bytes) && QFileInfo(path).isFile() &&
-                                 old.open(QIODevice::ReadOnly) && isSealed(old.read(64));
+    const bool plainOverSealed = !isSealed(bytes) && fileIsSealed(path);
     const FileSecrecy secrecy = plainOverSealed ? FileSecrecy::OwnerOnly : FileSecrecy::Private;
     const Status written = AtomicFile::write(path, bytes, secrecy);
     if (!written)

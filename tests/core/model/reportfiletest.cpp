@@ -2,6 +2,7 @@
 
 #include "support/platform.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -479,7 +480,7 @@ TEST(ReportFileOnDisk, MissingFileIsAnOpenErrorNamingTheFile)
     const auto loaded = ReportFile::load(path);
     ASSERT_FALSE(loaded.ok());
     EXPECT_EQ(loaded.message(), ReportFile::OpenFailedMessage);
-    EXPECT_TRUE(loaded.failure().detail.contains(path));
+    EXPECT_TRUE(loaded.failure().detail.contains(QDir::toNativeSeparators(path)));
 }
 
 TEST(ReportFileOnDisk, BrokenFileDetailNamesTheFile)
@@ -493,7 +494,7 @@ TEST(ReportFileOnDisk, BrokenFileDetailNamesTheFile)
     const auto loaded = ReportFile::load(path);
     ASSERT_FALSE(loaded.ok());
     EXPECT_EQ(loaded.message(), ReportFile::WrongFormatMessage);
-    EXPECT_TRUE(loaded.failure().detail.contains(path));
+    EXPECT_TRUE(loaded.failure().detail.contains(QDir::toNativeSeparators(path)));
 }
 
 TEST(ReportFileOnDisk, FailedSaveLeavesThePreviousFileAsItWas)
