@@ -91,7 +91,7 @@ Result<CliReport> readSource(const QString& path, SealedReport::Source& source, 
     auto report = SealedReport::read(source, password);
     if (!report) {
         Failure failure = report.failure();
-        failure.detail = u"%1: %2"_s.arg(path, failure.detail);
+        failure.detail = u"%1: %2"_s.arg(QDir::toNativeSeparators(path), failure.detail);
         return failure;
     }
     return CliReport{std::move(*report), std::move(password)};

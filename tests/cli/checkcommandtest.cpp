@@ -142,7 +142,7 @@ TEST_F(CheckCommand, FileErrorsNameTheFile)
     const QString missing = m_dir.filePath(u"missing.tfnr"_s);
     CliRun result = run({missing});
     EXPECT_EQ(result.exitCode, 3);
-    EXPECT_TRUE(result.err.contains(missing)) << result.err.toStdString();
+    EXPECT_TRUE(result.err.contains(QDir::toNativeSeparators(missing))) << result.err.toStdString();
 
     const QString broken = m_dir.filePath(u"broken.tfnr"_s);
     QFile file(broken);
@@ -151,7 +151,7 @@ TEST_F(CheckCommand, FileErrorsNameTheFile)
     file.close();
     result = run({broken});
     EXPECT_EQ(result.exitCode, 3);
-    EXPECT_TRUE(result.err.contains(broken)) << result.err.toStdString();
+    EXPECT_TRUE(result.err.contains(QDir::toNativeSeparators(broken))) << result.err.toStdString();
     EXPECT_TRUE(result.out.isEmpty());
 }
 

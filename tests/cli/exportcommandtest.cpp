@@ -1,6 +1,7 @@
 #include "core/model/reportfile.h"
 #include "importexportcli.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -87,7 +88,7 @@ TEST(ExportCommand, MissingReportIsAFileError)
     const QString reportPath = dir.filePath(u"missing.tfnr"_s);
     const CliRun run = runCli({u"export"_s, reportPath, u"--output"_s, dir.filePath(u"e.txt"_s)});
     EXPECT_EQ(run.exitCode, 3);
-    EXPECT_TRUE(run.err.contains(reportPath));
+    EXPECT_TRUE(run.err.contains(QDir::toNativeSeparators(reportPath)));
 }
 
 TEST(ExportCommand, UnwritableOutputIsAFileErrorNamingIt)
@@ -98,7 +99,7 @@ TEST(ExportCommand, UnwritableOutputIsAFileErrorNamingIt)
     EXPECT_EQ(run.exitCode, 3);
     EXPECT_TRUE(run.err.startsWith(u"An unknown error has occurred during \nthe file "
                                    u"save process - Ref #2005a.\n("_s +
-                                   output));
+                                   QDir::toNativeSeparators(output)));
 }
 
 TEST(ExportCommand, UsageErrors)

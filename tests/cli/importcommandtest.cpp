@@ -1,6 +1,7 @@
 #include "core/model/reportfile.h"
 #include "importexportcli.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -97,7 +98,7 @@ TEST(ImportCommand, MissingFileIsAFileErrorNamingIt)
     const CliRun run = runCli({u"import"_s, file, u"--into"_s, dir.filePath(u"r.tfnr"_s)});
     EXPECT_EQ(run.exitCode, 3);
     EXPECT_TRUE(run.err.startsWith(u"ERROR: Cannot open file"_s)) << run.err.toStdString();
-    EXPECT_TRUE(run.err.contains(file));
+    EXPECT_TRUE(run.err.contains(QDir::toNativeSeparators(file)));
 }
 
 TEST(ImportCommand, UnreadableReportIsAFileErrorAndStaysAsItWas)
@@ -108,7 +109,7 @@ TEST(ImportCommand, UnreadableReportIsAFileErrorAndStaysAsItWas)
     const CliRun run =
         runCli({u"import"_s, fixture("template_1252_crlf.txt"), u"--into"_s, reportPath});
     EXPECT_EQ(run.exitCode, 3);
-    EXPECT_TRUE(run.err.contains(reportPath));
+    EXPECT_TRUE(run.err.contains(QDir::toNativeSeparators(reportPath)));
     EXPECT_EQ(readFile(reportPath), QByteArray("not a report"));
 }
 
@@ -119,7 +120,7 @@ TEST(ImportCommand, UnwritableReportIsAFileError)
     const CliRun run =
         runCli({u"import"_s, fixture("template_1252_crlf.txt"), u"--into"_s, reportPath});
     EXPECT_EQ(run.exitCode, 3);
-    EXPECT_TRUE(run.err.contains(reportPath));
+    EXPECT_TRUE(run.err.contains(QDir::toNativeSeparators(reportPath)));
 }
 
 TEST(ImportCommand, UsageErrors)

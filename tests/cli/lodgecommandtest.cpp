@@ -63,7 +63,7 @@ TEST_F(LodgeCommand, WritesTheLodgementFileAndSummaryOfTheSample)
     EXPECT_EQ(contents(path(u"TFNDEC.N01"_s)), expected->bytes());
     EXPECT_EQ(contents(path(u"TFNDEC.N01"_s)).size(), 13 * 996);
     EXPECT_EQ(QString::fromUtf8(contents(path(u"TFNDECSummary.txt"_s))),
-              expected->completeSummary(path(u"TFNDEC.N01"_s)));
+              expected->completeSummary(QDir::toNativeSeparators(path(u"TFNDEC.N01"_s))));
 }
 
 TEST_F(LodgeCommand, SameReportAndTimeGiveTheSameBytes)
@@ -84,7 +84,8 @@ TEST_F(LodgeCommand, SummaryNamesTheLodgementFileByItsAbsolutePath)
                             m_dir.path());
     ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
     const QString summary = QString::fromUtf8(contents(path(u"summary.txt"_s)));
-    const QString absolute = QFileInfo(path(u"TFNDEC.N02"_s)).absoluteFilePath();
+    const QString absolute =
+        QDir::toNativeSeparators(QFileInfo(path(u"TFNDEC.N02"_s)).absoluteFilePath());
     EXPECT_TRUE(summary.startsWith(u"Summary of TFNDEC Report.\r\n\r\nFile Name = "_s + absolute +
                                    u"\r\n\r\nFile Generated = 23/11/2024 10:15\r\n\r\n"_s))
         << summary.left(200).toStdString();
@@ -276,7 +277,7 @@ TEST_F(LodgeCommand, MissingPayerListFolderIsAFileError)
 {
     const auto result = lodge(samplePath(u"sample.tfnr"_s), {u"--folder"_s, path(u"none"_s)});
     EXPECT_EQ(result.exitCode, 3);
-    EXPECT_TRUE(result.err.contains(path(u"none"_s)));
+    EXPECT_TRUE(result.err.contains(QDir::toNativeSeparators(path(u"none"_s))));
     EXPECT_FALSE(QFile::exists(path(u"TFNDEC.N01"_s)));
 }
 

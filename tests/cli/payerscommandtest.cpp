@@ -1,6 +1,7 @@
 #include "core/payers/payerlistfile.h"
 #include "core/payers/payertestdata.h"
 #include "core/settings/settingsstore.h"
+#include "support/platform.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +15,10 @@ using namespace Qt::StringLiterals;
 using PayerTestData::listOf;
 
 namespace {
+
+constexpr const char* SettingsInTheRegistry =
+    "the settings are in the registry on Windows, and scripts/test-windows checks that the "
+    "command reads them there";
 
 struct CliRun {
     int exitCode = -1;
@@ -46,7 +51,8 @@ protected:
                 QString::fromUtf8(process.readAllStandardError())};
     }
 
-    // The settings file the command reads when no --folder is given.
+    // The settings file the command reads when no --folder is given. (On Windows they are in the
+    // registry: scripts/test-windows checks that the command reads its folder from there.)
     std::unique_ptr<SettingsStore> userSettings()
     {
         return std::make_unique<SettingsStore>(m_home.filePath(u"config/Orrindale/Parvane.conf"_s),
@@ -88,6 +94,7 @@ TEST_F(PayersCommandTest, ListPrintsEveryPayerInKeyOrder)
 
 TEST_F(PayersCommandTest, ListUsesThePayerListFolderPreference)
 {
+    PARVANE_SKIP_ON_WINDOWS(SettingsInTheRegistry);
     userSettings()->setValue(SettingsKey::PathPayerListFile, folder());
     writeFile(livePath(), PayerListFile::write(listOf({{u"51824753556001"_s, u"Acme"_s}})));
     const CliRun result = run({u"list"_s});
@@ -149,6 +156,7 @@ TEST_F(PayersCommandTest, ImportKeepsDuplicatesUnlessToldToReplace)
 
 TEST_F(PayersCommandTest, ImportIntoThePreferredFolderRecordsThatTheFileExists)
 {
+    PARVANE_SKIP_ON_WINDOWS(SettingsInTheRegistry);
     userSettings()->setValue(SettingsKey::PathPayerListFile, folder());
     writeFile(path(u"in.mpl"_s), PayerListFile::write(listOf({{u"51824753556001"_s, u"New"_s}})));
     const CliRun result = run({u"import"_s, path(u"in.mpl"_s)});

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -35,9 +36,10 @@ inline Run run(const QStringList& args, const QString& workingFolder = {})
     return result;
 }
 
+// Absolute with its drive on Windows too, so that a command run in another folder finds it.
 inline QString samplePath(const QString& name)
 {
-    return QStringLiteral(PARVANE_SOURCE_DIR "/samples/") + name;
+    return QFileInfo(QStringLiteral(PARVANE_SOURCE_DIR "/samples/") + name).absoluteFilePath();
 }
 
 inline Report sampleReport()

@@ -7,6 +7,7 @@
 #include "core/payers/payertestdata.h"
 #include "core/validation/payeesamples.h"
 #include "reportcli.h"
+#include "support/platform.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -148,8 +149,10 @@ TEST_F(SharingTest, AnOutputThatIsAnInputIsRefusedAndNothingIsWritten)
     const QString r = report(u"r.tfnr"_s, 1, 2);
     const QByteArray before = contents(r);
     ASSERT_TRUE(writeFile(path(u"old.N01"_s), "old lodgement"));
-    ASSERT_TRUE(QFile::link(path(u"old.N01"_s), path(u"summary-link.txt"_s)));
-    ASSERT_TRUE(QFile::link(r, path(u"r-link.tfnr"_s)));
+    // Windows gives symbolic links to administrators only (QFile::link makes a shortcut there).
+    const bool links = !TestPlatform::IsWindows;
+    ASSERT_TRUE(!links || QFile::link(path(u"old.N01"_s), path(u"summary-link.txt"_s)));
+    ASSERT_TRUE(!links || QFile::link(r, path(u"r-link.tfnr"_s)));
     std::filesystem::create_hard_link(QFileInfo(r).filesystemFilePath(),
                                       QFileInfo(path(u"r-hard.tfnr"_s)).filesystemFilePath());
     const QString folder = samplePath({});
@@ -158,6 +161,7 @@ TEST_F(SharingTest, AnOutputThatIsAnInputIsRefusedAndNothingIsWritten)
     // clang-format off
     const QStringList cases[] = {
         {u"export"_s, r, u"--output"_s, r},
+        {u"lodge"_s, r, u"--output"_s, path(u"old.N01"_s), u"--summary"_s, path(u"old.N01"_s), u"--folder"_s, folder},
         {u"export"_s, r, u"--output"_s, again},
         {u"lodge"_s, r, u"--output"_s, r, u"--folder"_s, folder},
         {u"lodge"_s, r, u"--output"_s, path(u"x.N01"_s), u"--summary"_s, path(u"r-hard.tfnr"_s), u"--folder"_s, folder},
@@ -169,6 +173,8 @@ TEST_F(SharingTest, AnOutputThatIsAnInputIsRefusedAndNothingIsWritten)
     };
     // clang-format on
     for (const QStringList& args : cases) {
+        if (!links && args.join(u' ').contains(u"-link."_s))
+            continue;
         const auto result = run(args);
         EXPECT_EQ(result.exitCode, 2) << args.join(u' ').toStdString();
         EXPECT_TRUE(result.err.contains(u"is the same file as"_s)) << result.err.toStdString();
@@ -205,10 +211,12 @@ TEST_F(SharingTest, FilesThatCannotBeAReportOrAPasswordAreRefused)
     ASSERT_TRUE(QDir().mkdir(path(u"payers"_s)));
     ASSERT_TRUE(QDir().mkdir(PayerListFile::livePath(path(u"payers"_s))));
     // clang-format off
+    // A device in place of a file: Windows has no /dev/zero.
+    const QString device = TestPlatform::IsWindows ? QString() : u"/dev/zero"_s;
     const struct { QStringList args; int exitCode; const char16_t* said; } cases[] = {
-        {{u"show"_s, u"/dev/zero"_s},                                       3, u"it is not a regular file"},
-        {{u"verify"_s, u"/dev/zero"_s},                                     3, u"it is not a regular file"},
-        {{u"pdf"_s, u"import"_s, u"--into"_s, path(u"p.tfnr"_s), u"/dev/zero"_s}, 3, u"it is not a regular file"},
+        {{u"show"_s, device},                                               3, u"it is not a regular file"},
+        {{u"verify"_s, device},                                             3, u"it is not a regular file"},
+        {{u"pdf"_s, u"import"_s, u"--into"_s, path(u"p.tfnr"_s), device},  3, u"it is not a regular file"},
         {{u"show"_s, m_dir.path()},                                         3, u"it is a folder, not a file"},
         {{u"protect"_s, r, u"--password-file"_s, path(u"latin1"_s)},        3, u"not UTF-8 text"},
         {{u"protect"_s, r, u"--password-file"_s, path(u"long"_s)},          3, u"longer than 1024 bytes"},
@@ -218,6 +226,8 @@ TEST_F(SharingTest, FilesThatCannotBeAReportOrAPasswordAreRefused)
     };
     // clang-format on
     for (const auto& c : cases) {
+        if (c.args.contains(QString()))
+            continue;
         const auto result = run(c.args);
         EXPECT_EQ(result.exitCode, c.exitCode) << c.args.join(u' ').toStdString();
         EXPECT_TRUE(result.err.contains(QString::fromUtf16(c.said))) << result.err.toStdString();

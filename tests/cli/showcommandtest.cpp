@@ -1,5 +1,6 @@
 #include "reportcli.h"
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -73,7 +74,7 @@ TEST(ShowCommand, MissingReportIsAFileError)
 {
     const auto result = run({u"show"_s, u"/no/such/report.tfnr"_s});
     EXPECT_EQ(result.exitCode, 3);
-    EXPECT_TRUE(result.err.contains(u"/no/such/report.tfnr"_s));
+    EXPECT_TRUE(result.err.contains(QDir::toNativeSeparators(u"/no/such/report.tfnr"_s)));
     EXPECT_TRUE(result.err.contains(ReportFile::OpenFailedMessage));
 }
 

@@ -145,12 +145,12 @@ void AtomicStream::givePermissions()
 
 Status AtomicStream::finish()
 {
+    if (m_finished && !m_failure)
+        return {};
     if (!m_file && !m_failure)
         fail(FailureKind::FileError, u"the file was not opened"_s);
     if (m_failure)
         return *m_failure;
-    if (m_finished)
-        return {};
     // Each step can be where a full disk or a network drive reports a failure it deferred:
     // the last write, the flush, forcing the data onto the disk, and closing the file.
     if (!flushBuffer())
@@ -165,11 +165,12 @@ Status AtomicStream::finish()
         return *m_failure;
     }
     givePermissions();
-    m_file->close();
-    if (m_file->error() != QFileDevice::NoError) {
-        fail(FileSystemError::kindOf(Platform::lastSystemError()), m_file->errorString());
-        return *m_failure;
-    }
+    // QTemporaryFile::close() keeps the file open (it only goes back to its start), and Windows
+    // renames no file that is open: the file is let go of, and kept, before it is put in place.
+    // (Asking its name gives a file made without one, as Linux can, its name only now.)
+    m_temporary = m_file->fileName();
+    m_file->setAutoRemove(false);
+    m_file.reset();
     m_finished = true;
     return {};
 }
@@ -179,14 +180,13 @@ Status AtomicStream::place()
     if (const Status finished = finish(); !finished)
         return finished;
     std::error_code error;
-    std::filesystem::rename(QFileInfo(m_file->fileName()).filesystemAbsoluteFilePath(),
+    std::filesystem::rename(QFileInfo(m_temporary).filesystemAbsoluteFilePath(),
                             QFileInfo(m_target).filesystemAbsoluteFilePath(), error);
     if (error) {
         fail(FileSystemError::kindOf(error), QString::fromStdString(error.message()));
         return *m_failure;
     }
-    m_file->setAutoRemove(false);
-    m_file.reset();
+    m_temporary.clear();
     return {};
 }
 
@@ -197,7 +197,10 @@ Status AtomicStream::commit()
 
 void AtomicStream::cancel()
 {
-    m_file.reset(); // the temporary file removes itself
+    m_file.reset(); // a temporary file still open removes itself
+    if (m_finished && !m_temporary.isEmpty())
+        QFile::remove(m_temporary); // one let go of is removed by name
+    m_temporary.clear();
     m_buffer.clear();
     m_finished = false;
 }

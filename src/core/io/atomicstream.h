@@ -76,7 +76,8 @@ private:
     QString m_path;
     QString m_target; // the file really written: a symbolic link's target
     FileSecrecy m_secrecy;
-    std::unique_ptr<QTemporaryFile> m_file;
+    std::unique_ptr<QTemporaryFile> m_file; // until finished
+    QString m_temporary;                    // its name, until it is put in place
     QByteArray m_buffer;
     bool m_created = false;
     bool m_finished = false;

@@ -122,7 +122,8 @@ Result<QByteArray> bytesToSave(const Report& report, const QString& password,
 namespace {
 
 // A report written plain over one protected with a password may have been shared while it was
-// sealed; plain, it is its owner's only.
+// sealed; plain, it is its owner's only. The old file is closed again at once: Windows replaces
+// no file that is open.
 FileSecrecy secrecyFor(bool writingSealed, const QString& path)
 {
     QFile old(path);

@@ -128,8 +128,10 @@ Status LivePayerList::load(PayerListLoadCaller caller)
         const QString& message = caller == PayerListLoadCaller::ReportOpen
                                      ? PayerMessages::LoadFailedAtReportOpen
                                      : PayerMessages::LoadFailedInListDialog;
-        return Failure{message, u"%1: %2"_s.arg(path, QString::fromLocal8Bit(error.what())),
-                       FailureKind::FileError};
+        return Failure{
+            message,
+            u"%1: %2"_s.arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(error.what())),
+            FailureKind::FileError};
     }
 }
 
@@ -201,9 +203,10 @@ Result<QString> LivePayerList::exportTo(const QString& path)
             return Failure{message, written.failure().detail, written.failure().kind};
         }
     } catch (const std::exception& error) {
-        return Failure{PayerMessages::ExportFailed,
-                       u"%1: %2"_s.arg(path, QString::fromLocal8Bit(error.what())),
-                       FailureKind::FileError};
+        return Failure{
+            PayerMessages::ExportFailed,
+            u"%1: %2"_s.arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(error.what())),
+            FailureKind::FileError};
     }
     return PayerMessages::ExportComplete;
 }
@@ -232,9 +235,10 @@ Result<PayerImportSummary> LivePayerList::importFrom(const QString& path,
             records.push_back(std::move(imported));
         });
     } catch (const std::exception& error) {
-        return Failure{PayerMessages::ImportFailed,
-                       u"%1: %2"_s.arg(path, QString::fromLocal8Bit(error.what())),
-                       FailureKind::FileError};
+        return Failure{
+            PayerMessages::ImportFailed,
+            u"%1: %2"_s.arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(error.what())),
+            FailureKind::FileError};
     }
 
     PayerImportSummary summary;

@@ -74,7 +74,7 @@ SortKey::SortKey(const QString& text, const QCollator& collator)
     : m_kind(classify(text)), m_number(leadingNumber(text)),
       m_year(leadingNumber(QStringView(text).mid(6, 4))),
       m_month(leadingNumber(QStringView(text).mid(3, 2))),
-      m_day(leadingNumber(QStringView(text).left(2))), m_textKey(collator.sortKey(text))
+      m_day(leadingNumber(QStringView(text).left(2))), m_text(text), m_collator(&collator)
 {
 }
 
@@ -97,5 +97,5 @@ int SortKey::compare(const SortKey& a, const SortKey& b, bool* conversionProblem
     case Kind::Text:
         break;
     }
-    return sign(a.m_textKey.compare(b.m_textKey));
+    return sign(a.m_collator->compare(a.m_text, b.m_text));
 }

@@ -15,6 +15,7 @@
 // 4. anything else compares as text, in the user's locale, upper and lower case distinct.
 class SortKey {
 public:
+    // The collator must outlive the key.
     SortKey(const QString& text, const QCollator& collator);
 
     // -1, 0 or 1. Sets *conversionProblem when the left text looked like an amount whose whole
@@ -41,5 +42,8 @@ private:
     LeadingNumber m_year;
     LeadingNumber m_month;
     LeadingNumber m_day;
-    QCollatorSortKey m_textKey;
+    // Texts are compared through the collator itself: the sort keys of Qt 6.4 on Windows leave
+    // half of each key uninitialised, so equal texts would compare unequal.
+    QString m_text;
+    const QCollator* m_collator;
 };

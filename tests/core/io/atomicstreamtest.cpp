@@ -20,11 +20,15 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("old");
     }
+    QByteArray contents() const
+    {
+        QFile file(m_path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
     // The file holds `expected`, and no temporary file is left beside it.
     void expectFile(const QByteArray& expected) const
     {
-        QFile file(m_path);
-        EXPECT_EQ(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(), expected);
+        EXPECT_EQ(contents(), expected);
         EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden),
                   QStringList{u"out.bin"_s});
     }
@@ -53,7 +57,7 @@ TEST_F(AtomicStreamTest, PiecesOfAnySizeMakeTheWholeFile)
         expected += piece;
         ASSERT_TRUE(stream.flushIfFull());
     }
-    expectFile("old"); // nothing replaced before the commit
+    EXPECT_EQ(contents(), "old"); // nothing replaced before the commit
     EXPECT_TRUE(stream.commit().ok());
     expectFile(expected);
 }
@@ -128,6 +132,8 @@ TEST_F(AtomicStreamTest, TargetsThatCannotBeOpenedSayWhy)
 // Writing through a symbolic link writes the file it points to; the link stays a link.
 TEST_F(AtomicStreamTest, ALinkIsFollowedAndKept)
 {
+    PARVANE_SKIP_ON_WINDOWS("a program makes no symbolic links on Windows (QFile::link makes a "
+                            "shortcut)");
     const QString link = m_dir.filePath(u"link.bin"_s);
     ASSERT_TRUE(QFile::link(m_path, link));
     AtomicStream stream(link);

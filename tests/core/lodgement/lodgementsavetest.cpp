@@ -87,7 +87,7 @@ TEST_P(FileSaves, MissingFolderMeansTheFileCannotBeCreated)
     const auto outcome = GetParam().save(target, "data");
     EXPECT_FALSE(outcome.ok());
     EXPECT_EQ(said(outcome), GetParam().notCreated);
-    EXPECT_TRUE(outcome.failure().detail.contains(target));
+    EXPECT_TRUE(outcome.failure().detail.contains(QDir::toNativeSeparators(target)));
     EXPECT_FALSE(QFile::exists(target));
 }
 

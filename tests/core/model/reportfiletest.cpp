@@ -483,7 +483,7 @@ TEST(ReportFileOnDisk, MissingFileIsAnOpenErrorNamingTheFile)
     const auto loaded = ReportFile::load(path);
     ASSERT_FALSE(loaded.ok());
     EXPECT_EQ(loaded.message(), ReportFile::OpenFailedMessage);
-    EXPECT_TRUE(loaded.failure().detail.contains(path));
+    EXPECT_TRUE(loaded.failure().detail.contains(QDir::toNativeSeparators(path)));
 }
 
 TEST(ReportFileOnDisk, BrokenFileDetailNamesTheFile)
@@ -497,7 +497,7 @@ TEST(ReportFileOnDisk, BrokenFileDetailNamesTheFile)
     const auto loaded = ReportFile::load(path);
     ASSERT_FALSE(loaded.ok());
     EXPECT_EQ(loaded.message(), ReportFile::WrongFormatMessage);
-    EXPECT_TRUE(loaded.failure().detail.contains(path));
+    EXPECT_TRUE(loaded.failure().detail.contains(QDir::toNativeSeparators(path)));
 }
 
 TEST(ReportFileOnDisk, FailedSaveLeavesThePreviousFileAsItWas)

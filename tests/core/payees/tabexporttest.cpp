@@ -184,7 +184,7 @@ TEST(TabExport, MissingFolderCannotBeCreated)
     const Status saved = TabExport::save(exportReport(), path);
     ASSERT_FALSE(saved.ok());
     EXPECT_EQ(saved.message(), TabExport::CannotCreateMessage);
-    EXPECT_TRUE(saved.failure().detail.contains(path));
+    EXPECT_TRUE(saved.failure().detail.contains(QDir::toNativeSeparators(path)));
 }
 
 TEST(TabExport, ReadOnlyFolderIsAccessDenied)

@@ -3,6 +3,7 @@
 #include "core/model/report.h"
 #include "tabtestfiles.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -363,7 +364,7 @@ TEST(TabImport, MissingFileCannotBeOpened)
     const auto outcome = TabImport::importFile(path, report);
     ASSERT_FALSE(outcome.ok());
     EXPECT_EQ(outcome.message(), u"ERROR: Cannot open file"_s);
-    EXPECT_TRUE(outcome.failure().detail.contains(path));
+    EXPECT_TRUE(outcome.failure().detail.contains(QDir::toNativeSeparators(path)));
 }
 
 TEST(TabImport, LineOfAGreatManyFieldsIsReportedWithItsFirstField)

@@ -106,7 +106,7 @@ TEST_F(LivePayerListTest, TruncatedFileReportsAndKeepsCompleteRecords)
         const Status loaded = live.load(caller);
         ASSERT_FALSE(loaded.ok());
         EXPECT_EQ(loaded.message(), u"Unable to load Payer data from file"_s);
-        EXPECT_TRUE(loaded.failure().detail.contains(livePath()));
+        EXPECT_TRUE(loaded.failure().detail.contains(QDir::toNativeSeparators(livePath())));
         EXPECT_TRUE(live.list() == listOf({{u"K1"_s, u"One"_s}}));
     }
 }

@@ -130,7 +130,7 @@ TEST_F(GenerateFilesTest, ThreePayeesGiveTheCountMessageAndTheFile)
     EXPECT_EQ(written.size(), 9 * 996);
     const QString summary = ctx.report().GetLastSummary();
     EXPECT_TRUE(summary.startsWith(u"Summary of TFNDEC Report.\r\n\r\nFile Name = "_s +
-                                   lodgementPath() +
+                                   QDir::toNativeSeparators(lodgementPath()) +
                                    u"\r\n\r\nFile Generated = 15/07/2020 10:00\r\n\r\n"_s))
         << summary.left(200).toStdString();
     EXPECT_TRUE(summary.endsWith(u"\r\nNumber of Payees = \t3"_s));

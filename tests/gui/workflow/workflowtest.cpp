@@ -25,6 +25,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
@@ -185,19 +186,20 @@ TEST(Workflow, ByHandFromAnEmptyReportToTheLodgementFile)
         return opened->result();
     });
     // Step 7: Generate Files writes the lodgement file.
-    bed.opener.onOpen(DialogKind::GenerateFiles,
-                      [&](QDialog* opened, const DialogContext& context) {
-                          auto* generate = qobject_cast<GenerateFilesDialog*>(opened);
-                          EXPECT_NE(generate, nullptr);
-                          if (!generate)
-                              return int(QDialog::Rejected);
-                          bed.prompter.nextFileName(lodgementPath);
-                          generate->findChild<QPushButton*>(u"atoFileButton"_s)->click();
-                          EXPECT_EQ(bed.prompter.lastMessage(), u"TFNDEC lodgement file saved."_s);
-                          EXPECT_TRUE(context.report.GetLastSummary().contains(lodgementPath));
-                          generate->findChild<QPushButton*>(u"closeButton"_s)->click();
-                          return generate->result();
-                      });
+    bed.opener.onOpen(
+        DialogKind::GenerateFiles, [&](QDialog* opened, const DialogContext& context) {
+            auto* generate = qobject_cast<GenerateFilesDialog*>(opened);
+            EXPECT_NE(generate, nullptr);
+            if (!generate)
+                return int(QDialog::Rejected);
+            bed.prompter.nextFileName(lodgementPath);
+            generate->findChild<QPushButton*>(u"atoFileButton"_s)->click();
+            EXPECT_EQ(bed.prompter.lastMessage(), u"TFNDEC lodgement file saved."_s);
+            EXPECT_TRUE(
+                context.report.GetLastSummary().contains(QDir::toNativeSeparators(lodgementPath)));
+            generate->findChild<QPushButton*>(u"closeButton"_s)->click();
+            return generate->result();
+        });
 
     MainWindow window(bed.context, bed.document, {});
     window.show();
