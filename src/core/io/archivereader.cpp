@@ -5,6 +5,7 @@
 #include <QIODevice>
 #include <QtEndian>
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -39,8 +40,14 @@ bool ArchiveReader::fetch(qsizetype count, const char* what)
 {
     // The bytes before the mark (or before the offset, when the mark is behind the window) are
     // done with.
+    // They are moved down within the window's own room: a window made anew for each piece
+    // would have the system hand over and clear fresh memory every time.
     const qsizetype keep = m_mark >= m_windowStart ? std::min(m_mark, m_offset) : m_offset;
-    m_window.remove(0, keep - m_windowStart);
+    const qsizetype done = keep - m_windowStart;
+    if (done > 0) {
+        std::memmove(m_window.data(), m_window.constData() + done, m_window.size() - done);
+        m_window.truncate(m_window.size() - done);
+    }
     m_windowStart = keep;
     const qsizetype wanted = m_offset - m_windowStart + count;
     const qsizetype target =
