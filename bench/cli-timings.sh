@@ -12,9 +12,10 @@
 #   check-w the same, then saves the report again (open, check, save)
 #   import  imports N payees from a tab-delimited file into a copy of the sample report, saves
 #   lodge   writes the lodgement file and its summary
-# and each `cat` line copies the bytes that command reads or writes, so that the figures can be
-# read against what the file system costs on a busy machine. Wall times on a shared machine
-# are noisy; the CPU times are steadier.
+# and each `cat` line reads and writes the bytes that command reads and writes, the outputs
+# forced to the disk as the program's atomic writes force them (sync), so that the figures can
+# be read against what the file system costs. Wall times on a shared machine are noisy; the CPU
+# times are steadier.
 set -euo pipefail
 
 payees=100000
@@ -107,7 +108,8 @@ echo "report: $payees payees, $(bytes "$report") bytes; import file $(bytes "$ta
 echo "best of $runs runs each"
 printf "%-44s %8s %8s %8s\n" "process" "wall s" "cpu s" "peak MB"
 
-catcopy() { cat "$1" >"$2"; }
+# Copies a file and waits until the copy is on the disk, as a finished save does.
+catcopy() { cat "$1" >"$2" && sync "$2"; }
 export -f catcopy
 
 for cli in "$@"; do
@@ -118,7 +120,7 @@ for cli in "$@"; do
 
     best "show ($name)" "$cli" show "$report"
     best "check ($name)" "$cli" check "$report" --now "23/11/2024 10:00"
-    best "  cat report" bash -c 'catcopy "$0" "$1"' "$report" "$out/copy.tfnr"
+    best "  cat report" cat "$report"
 
     cp "$report" "$out/checked.tfnr"
     best "check --write ($name)" "$cli" check "$out/checked.tfnr" --write --now "23/11/2024 10:00"
@@ -132,7 +134,8 @@ for cli in "$@"; do
 
     best "lodge ($name)" "$cli" lodge "$report" --output "$out/TFNDEC.N01" \
         --summary "$out/TFNDECSummary.txt" --generated-at "23/11/2024 10:15" --folder "$samples"
-    best "  cat lodgement + summary" bash -c 'catcopy "$0" "$2" && catcopy "$1" "$3"' \
+    best "  cat report, lodgement + summary" \
+        bash -c 'cat "$0" >/dev/null && catcopy "$1" "$3" && catcopy "$2" "$4"' "$report" \
         "$out/TFNDEC.N01" "$out/TFNDECSummary.txt" "$out/copy.N01" "$out/copy.txt"
     echo "lodgement $(bytes "$out/TFNDEC.N01") bytes, summary $(bytes "$out/TFNDECSummary.txt") bytes," \
         "md5 $(cat "$out/TFNDEC.N01" "$out/TFNDECSummary.txt" | md5sum | cut -c1-12)"

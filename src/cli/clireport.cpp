@@ -1,6 +1,5 @@
 #include "cli/clireport.h"
 
-#include "core/io/atomicfile.h"
 #include "core/model/reportfile.h"
 #include "core/model/reportmessages.h"
 #include "core/model/sealedreport.h"
@@ -74,12 +73,14 @@ QString typed(CliIo& io, const QString& prompt)
     return text;
 }
 
-Result<CliReport> unsealed(const QString& path, const QByteArray& bytes, CliIo& io)
+// A plain report is read from the file a piece at a time; a sealed one whole, once the password
+// opens it.
+Result<CliReport> readSource(const QString& path, SealedReport::Source& source, CliIo& io)
 {
     QString password;
-    if (SealedReport::isSealed(bytes)) {
+    if (source.isSealed()) {
         // Damage is reported before anyone is asked for a password.
-        if (const auto checked = SealedFile::inspect(bytes);
+        if (const auto checked = SealedFile::inspect(source.sealed);
             checked.outcome != SealedFile::Outcome::Opened)
             return SealedReport::failureOf(checked);
         auto given = cliPassword(io, path);
@@ -87,7 +88,7 @@ Result<CliReport> unsealed(const QString& path, const QByteArray& bytes, CliIo& 
             return given.failure();
         password = std::move(*given);
     }
-    auto report = SealedReport::read(bytes, password);
+    auto report = SealedReport::read(source, password);
     if (!report) {
         Failure failure = report.failure();
         failure.detail = u"%1: %2"_s.arg(QDir::toNativeSeparators(path), failure.detail);
@@ -119,10 +120,10 @@ Result<QString> cliPassword(CliIo& io, const QString& path, bool confirm)
 
 Result<CliReport> loadCliReport(const QString& path, CliIo& io)
 {
-    const auto bytes = AtomicFile::read(path, ReportFile::OpenFailedMessage);
-    if (!bytes)
-        return bytes.failure();
-    return unsealed(path, *bytes, io);
+    auto source = SealedReport::openFile(path);
+    if (!source)
+        return source.failure();
+    return readSource(path, *source, io);
 }
 
 Result<Report> readCliReport(const QString& path, CliIo& io)

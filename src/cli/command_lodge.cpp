@@ -68,19 +68,29 @@ int run(const CliArgs& args, CliIo& io)
     for (const QString& message : check.messages)
         io.err << forConsole(message) << '\n';
 
-    // The records and the summary go to their files as they are made (LodgementStream).
-    auto plan = LodgementStream::prepare(report, generatedAt);
+    // The records and the summary go to their files as they are made (LodgementStream), and
+    // are counted on the way: the count is told once the walk is over, before what was saved.
+    auto plan = LodgementStream::planToCount(report, generatedAt);
     if (!plan)
         return io.fail(plan.failure());
-    if (plan->hasSizeProblem())
-        io.err << forConsole(plan->sizeWarning()) << '\n';
-    io.out << forConsole(plan->countMessage()) << '\n';
 
     // The summary names the lodgement file by its full path, as the save dialog gives it.
     const QString outputPath = QFileInfo(output).absoluteFilePath();
     const LodgementStream::Request request{outputPath, QDir::toNativeSeparators(outputPath),
                                            summaryPath};
     const LodgementStream::Written written = LodgementStream::write(report, *plan, request);
+    if (written.characterCount) {
+        plan->characterCount = *written.characterCount;
+    } else {
+        // The walk stopped early (a payee refused, or no file to write to): counted as the
+        // program counts before it asks for the file, which refuses the same payee first.
+        plan = LodgementStream::prepare(report, generatedAt);
+        if (!plan)
+            return io.fail(plan.failure());
+    }
+    if (plan->hasSizeProblem())
+        io.err << forConsole(plan->sizeWarning()) << '\n';
+    io.out << forConsole(plan->countMessage()) << '\n';
     if (!written.lodgement) {
         // Said first: the summary that could not be written kept the lodgement file back.
         if (written.summaryFile && !*written.summaryFile)

@@ -12,34 +12,52 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// A payee's line: views into the report, which outlives it.
 struct PayeeRow {
-    QString id;
-    QString surname;
-    QString firstName;
-    QString tfn;
-    QString checked;
+    int id;
+    QStringView surname;
+    QStringView firstName;
+    QStringView tfn;
+    QStringView checked;
 };
 
 std::vector<PayeeRow> payeeRows(const Report& report)
 {
     std::vector<PayeeRow> rows;
     rows.reserve(report.Payees().size());
+    using F = CCards::Field;
     for (const auto& [id, payee] : report.Payees()) {
-        rows.push_back({QString::number(id), payee.GetSurname(), payee.GetFirstName(),
-                        payee.GetTfn(), payee.GetChecked()});
+        rows.push_back({id, payee.text(F::Surname), payee.text(F::FirstName), payee.text(F::Tfn),
+                        payee.text(F::Checked)});
     }
     return rows;
+}
+
+qsizetype digitCount(int value)
+{
+    qsizetype count = value < 0 ? 2 : 1;
+    for (qint64 rest = qAbs(qint64(value)); rest >= 10; rest /= 10)
+        ++count;
+    return count;
+}
+
+// What leftJustified() and rightJustified() add: spaces up to the width.
+void pad(QTextStream& out, qsizetype used, qsizetype width)
+{
+    static const QString Spaces(64, u' ');
+    for (qsizetype left = width - used; left > 0; left -= Spaces.size())
+        out << QStringView(Spaces).first(qMin(left, Spaces.size()));
 }
 
 QJsonObject toJson(const Report& report)
 {
     QJsonArray payees;
     for (const PayeeRow& row : payeeRows(report)) {
-        payees.append(QJsonObject{{u"id"_s, row.id.toInt()},
-                                  {u"surname"_s, row.surname},
-                                  {u"firstName"_s, row.firstName},
-                                  {u"tfn"_s, row.tfn},
-                                  {u"checked"_s, row.checked}});
+        payees.append(QJsonObject{{u"id"_s, row.id},
+                                  {u"surname"_s, row.surname.toString()},
+                                  {u"firstName"_s, row.firstName.toString()},
+                                  {u"tfn"_s, row.tfn.toString()},
+                                  {u"checked"_s, row.checked.toString()}});
     }
     return QJsonObject{
         {u"payer"_s, QJsonObject{{u"key"_s, report.GetPayerKey()},
@@ -92,24 +110,35 @@ void printText(const Report& report, QTextStream& out)
     const std::vector<PayeeRow> rows = payeeRows(report);
     if (rows.empty())
         return;
-    const PayeeRow heading{u"ID"_s, u"Surname"_s, u"First name"_s, u"TFN"_s, u"Checked"_s};
-    std::array<qsizetype, 4> width = {heading.id.size(), heading.surname.size(),
-                                      heading.firstName.size(), heading.tfn.size()};
+    const std::array<QStringView, 5> heading = {u"ID", u"Surname", u"First name", u"TFN",
+                                                u"Checked"};
+    std::array<qsizetype, 4> width = {heading[0].size(), heading[1].size(), heading[2].size(),
+                                      heading[3].size()};
     for (const PayeeRow& row : rows) {
-        width[0] = qMax(width[0], row.id.size());
+        width[0] = qMax(width[0], digitCount(row.id));
         width[1] = qMax(width[1], row.surname.size());
         width[2] = qMax(width[2], row.firstName.size());
         width[3] = qMax(width[3], row.tfn.size());
     }
-    const auto print = [&](const PayeeRow& row) {
-        out << '\n'
-            << row.id.rightJustified(width[0]) << "  " << row.surname.leftJustified(width[1])
-            << "  " << row.firstName.leftJustified(width[2]) << "  "
-            << row.tfn.leftJustified(width[3]) << "  " << row.checked;
+    // The ID right-aligned, the names and the TFN left-aligned, two spaces between.
+    const auto print = [&](QStringView id, qsizetype idLength, const PayeeRow& row) {
+        out << '\n';
+        pad(out, idLength, width[0]);
+        if (id.isEmpty())
+            out << row.id;
+        else
+            out << id;
+        out << "  " << row.surname;
+        pad(out, row.surname.size(), width[1]);
+        out << "  " << row.firstName;
+        pad(out, row.firstName.size(), width[2]);
+        out << "  " << row.tfn;
+        pad(out, row.tfn.size(), width[3]);
+        out << "  " << row.checked;
     };
-    print(heading);
+    print(heading[0], heading[0].size(), {0, heading[1], heading[2], heading[3], heading[4]});
     for (const PayeeRow& row : rows)
-        print(row);
+        print({}, digitCount(row.id), row);
     out << '\n';
 }
 

@@ -14,11 +14,32 @@ constexpr unsigned char C1Lead = 0xc2; // UTF-8 of U+0080 to U+009F starts with 
 
 } // namespace
 
+namespace {
+
+// A byte that goes out as it is whatever comes before or after it.
+bool passes(unsigned char byte)
+{
+    return byte == '\n' || byte == '\t' || (byte >= 0x20 && byte != 0x7f && byte != C1Lead);
+}
+
+} // namespace
+
 QByteArray TerminalEscaper::feed(QByteArrayView utf8)
 {
     QByteArray out;
     out.reserve(utf8.size());
-    for (const char character : utf8) {
+    for (qsizetype i = 0; i < utf8.size(); ++i) {
+        // Plain text, nearly all of it, goes out a run at a time.
+        if (!m_pendingC2 && !m_pendingCr) {
+            qsizetype end = i;
+            while (end < utf8.size() && passes(static_cast<unsigned char>(utf8[end])))
+                ++end;
+            out.append(utf8.sliced(i, end - i));
+            i = end;
+            if (i == utf8.size())
+                break;
+        }
+        const char character = utf8[i];
         const auto byte = static_cast<unsigned char>(character);
         if (m_pendingC2) {
             m_pendingC2 = false;

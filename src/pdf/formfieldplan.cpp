@@ -22,13 +22,13 @@ FormFieldValues prefilledDeclaration(const PayerOnForm& payer, const CCards& pay
 {
     FormFieldValues values = blankDeclaration(payer);
     for (const DeclarationBoxes::Box& box : DeclarationBoxes::Boxes) {
-        const QString& text = payee.text(box.record);
+        const QStringView text = payee.text(box.record);
         const QString name = DeclarationFields::name(box.field);
         if (box.answer) {
             if (text == *box.answer)
                 values.append({name, DeclarationFields::Mark});
         } else if (!DeclarationBoxes::answerMarked(payee, box.record)) {
-            values.append({name, text});
+            values.append({name, text.toString()});
         }
     }
     return values;

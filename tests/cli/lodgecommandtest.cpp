@@ -255,6 +255,9 @@ TEST_F(LodgeCommand, OutputInAMissingFolderIsAFileError)
     EXPECT_TRUE(result.err.contains(LodgementMessages::LodgementNotCreated));
     EXPECT_TRUE(result.err.contains(QDir::toNativeSeparators(target)));
     EXPECT_FALSE(QFile::exists(path(u"s.txt"_s))) << "no summary without a lodgement file";
+    // The count is told before the file is tried, whether or not it can be written.
+    EXPECT_TRUE(result.out.contains(u"Derived Total Count = 13.000000"_s))
+        << result.out.toStdString();
 }
 
 // The lodgement file and its summary are written together or not at all.
@@ -270,6 +273,8 @@ TEST_F(LodgeCommand, SummaryInAMissingFolderLeavesTheLodgementFileAsItWas)
     EXPECT_TRUE(result.err.contains(LodgementMessages::SummaryNotCreated));
     EXPECT_TRUE(result.err.contains(LodgementMessages::LodgementNotWrittenWithoutSummary));
     EXPECT_FALSE(result.out.contains(LodgementMessages::LodgementSaved));
+    EXPECT_TRUE(result.out.contains(u"Derived Total Count = 13.000000"_s))
+        << result.out.toStdString();
     EXPECT_EQ(contents(path(u"TFNDEC.N01"_s)), "previous");
 }
 

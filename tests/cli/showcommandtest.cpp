@@ -93,3 +93,37 @@ TEST(ShowCommand, UsageErrors)
 }
 
 } // namespace
+
+namespace {
+
+// The columns widen to their longest value, IDs of any length included, and what a name holds
+// reaches the terminal with its control characters shown, other text as it is.
+TEST(ShowCommand, ColumnsFitTheirLongestValueAndControlsAreShownEscaped)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"widths.tfnr"_s);
+    Report report;
+    const auto add = [&report](int id, const QString& surname, const QString& firstName,
+                               const QString& tfn, const QString& checked) {
+        CCards payee(id);
+        payee.SetSurname(surname);
+        payee.SetFirstName(firstName);
+        payee.SetTfn(tfn);
+        payee.SetChecked(checked);
+        report.PutPayee(payee);
+    };
+    add(-12, u"Ng"_s, {}, {}, {});
+    add(5, u"Wolfeschlegelsteinhausen"_s, u"Zoë\u00a0Ann"_s, u"123 456 782"_s, u"Error"_s);
+    add(123456, u"O'Brien\tJr"_s, u"Ma\u009b2Jry"_s, u"000000000"_s, u"Yes"_s);
+    ASSERT_TRUE(ReportFile::save(report, path).ok());
+    const auto result = run({u"show"_s, path});
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    const QString table = result.out.mid(result.out.indexOf(u"\n\n"_s) + 2);
+    EXPECT_EQ(table.toStdString(),
+              "    ID  Surname                   First name  TFN          Checked\n"
+              "   -12  Ng                                                 \n"
+              "     5  Wolfeschlegelsteinhausen  Zoë\u00a0Ann     123 456 782  Error\n"
+              "123456  O'Brien\tJr                Ma\\xc2\\x9b2Jry     000000000    Yes\n");
+}
+
+} // namespace

@@ -30,26 +30,40 @@ void ArchiveWriter::writeInt64(qint64 value)
     m_bytes.append(raw, 8);
 }
 
-void ArchiveWriter::writeString(const QString& text)
+qsizetype ArchiveWriter::stringSize(qsizetype length)
+{
+    const qsizetype prefix = length < 0xFF ? 4 : length < 0xFFFE ? 6 : 10;
+    return prefix + 2 * length;
+}
+
+void ArchiveWriter::writeStringLength(qsizetype length)
 {
     writeByte(0xFF);
     writeUInt16(0xFFFE);
-    const auto length = quint32(text.size());
-    if (length < 0xFF) {
-        writeByte(quint8(length));
-    } else if (length < 0xFFFE) {
+    const auto units = quint32(length);
+    if (units < 0xFF) {
+        writeByte(quint8(units));
+    } else if (units < 0xFFFE) {
         writeByte(0xFF);
-        writeUInt16(quint16(length));
+        writeUInt16(quint16(units));
     } else {
         writeByte(0xFF);
         writeUInt16(0xFFFF);
-        writeUInt32(length);
+        writeUInt32(units);
     }
+}
+
+void ArchiveWriter::writeCodeUnits(QStringView units)
+{
+    if (units.isEmpty())
+        return;
     const qsizetype start = m_bytes.size();
-    m_bytes.resize(start + 2 * text.size());
-    char* out = m_bytes.data() + start;
-    for (const QChar c : text) {
-        qToLittleEndian(c.unicode(), out);
-        out += 2;
-    }
+    m_bytes.resize(start + 2 * units.size());
+    qToLittleEndian<quint16>(units.utf16(), units.size(), m_bytes.data() + start);
+}
+
+void ArchiveWriter::writeString(QStringView text)
+{
+    writeStringLength(text.size());
+    writeCodeUnits(text);
 }

@@ -20,11 +20,20 @@ Status write(const QString& path, QByteArrayView bytes, FileSecrecy secrecy)
     return stream.commit();
 }
 
-Result<QByteArray> read(const QString& path, const QString& failureMessage)
+namespace {
+
+Failure refusal(const QString& path, const QString& failureMessage, FailureKind kind,
+                const QString& reason)
+{
+    return Failure{failureMessage, u"%1: %2"_s.arg(QDir::toNativeSeparators(path), reason), kind};
+}
+
+} // namespace
+
+Result<std::unique_ptr<QFile>> open(const QString& path, const QString& failureMessage)
 {
     const auto refuse = [&](FailureKind kind, const QString& reason) {
-        return Failure{failureMessage, u"%1: %2"_s.arg(QDir::toNativeSeparators(path), reason),
-                       kind};
+        return refusal(path, failureMessage, kind, reason);
     };
     const QFileInfo info(path);
     if (!info.exists())
@@ -36,13 +45,26 @@ Result<QByteArray> read(const QString& path, const QString& failureMessage)
     if (info.size() > MaxReadBytes)
         return refuse(FailureKind::FileError,
                       u"%1 (%2 bytes)"_s.arg(FileSystemError::TooLarge).arg(info.size()));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return refuse(FileSystemError::kindOf(Platform::lastSystemError()), file.errorString());
+    auto file = std::make_unique<QFile>(path);
+    if (!file->open(QIODevice::ReadOnly))
+        return refuse(FileSystemError::kindOf(Platform::lastSystemError()), file->errorString());
+    return file;
+}
+
+Result<QByteArray> readAll(QFile& file, const QString& path, const QString& failureMessage)
+{
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return refuse(FailureKind::FileError, file.errorString());
+        return refusal(path, failureMessage, FailureKind::FileError, file.errorString());
     return bytes;
+}
+
+Result<QByteArray> read(const QString& path, const QString& failureMessage)
+{
+    auto file = open(path, failureMessage);
+    if (!file)
+        return file.failure();
+    return readAll(**file, path, failureMessage);
 }
 
 } // namespace AtomicFile

@@ -6,6 +6,9 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <memory>
+
+class QFile;
 
 // Whole user files, written so that a failed write never destroys the file that was there, and
 // read with the checks a file from anywhere needs.
@@ -22,5 +25,9 @@ Status write(const QString& path, QByteArrayView bytes, FileSecrecy secrecy = Fi
 // over MaxReadBytes is refused; the failure carries `failureMessage`, and its detail names the
 // file and the reason.
 Result<QByteArray> read(const QString& path, const QString& failureMessage);
+// The same checks, the file left open for reading a piece at a time; its size() is what to read.
+Result<std::unique_ptr<QFile>> open(const QString& path, const QString& failureMessage);
+// The rest of a file open() gave, failing as read() does.
+Result<QByteArray> readAll(QFile& file, const QString& path, const QString& failureMessage);
 
 } // namespace AtomicFile

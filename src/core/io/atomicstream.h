@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/io/bytesink.h"
 #include "core/result.h"
 
 #include <QByteArray>
@@ -33,10 +34,10 @@ enum class FileSecrecy {
 //
 // Failures carry the system's reason as the message ("the disk is full", "Permission denied")
 // and the file with it as the detail; callers put the words the user is shown in front.
-class AtomicStream {
+class AtomicStream final : public ByteSink {
 public:
     explicit AtomicStream(const QString& path, FileSecrecy secrecy = FileSecrecy::Private);
-    ~AtomicStream();
+    ~AtomicStream() override;
     AtomicStream(const AtomicStream&) = delete;
     AtomicStream& operator=(const AtomicStream&) = delete;
 
@@ -49,8 +50,8 @@ public:
     // False once anything has failed; the failure is kept for commit() to report.
     bool write(QByteArrayView bytes);
     // The space of the buffer to fill directly: append to it, then call flushIfFull().
-    QByteArray& buffer() { return m_buffer; }
-    bool flushIfFull();
+    QByteArray& buffer() override { return m_buffer; }
+    bool flushIfFull() override;
     // The temporary file itself, for writers that need a device (the buffer is written first).
     QIODevice& device();
 

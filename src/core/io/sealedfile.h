@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/io/bytesink.h"
 #include "core/result.h"
 
 #include <QByteArray>
@@ -8,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 // A file's bytes sealed with a password: Argon2id derives the key, XChaCha20-Poly1305 seals the
 // bytes, and an unkeyed BLAKE2b sum closes the file so that damage is told from a wrong password
@@ -89,6 +91,36 @@ bool looksSealed(QByteArrayView bytes);
 // The password is taken as UTF-8 of its NFC form, so that the same typed password opens the
 // file whichever way the keyboard composed its accents.
 Result<QByteArray> seal(QByteArrayView plain, const QString& password, const Options& options = {});
+
+// Seals bytes as a writer makes them and hands the sealed file on to another sink a piece at a
+// time, so that a large file is never held whole, plain or sealed: the file is the one seal()
+// makes of the same bytes. The header, which the seal covers, carries the payload's length, so
+// the size of the plain bytes is given first.
+class Sealer final : public ByteSink {
+public:
+    explicit Sealer(ByteSink& out);
+    ~Sealer() override;
+    Sealer(const Sealer&) = delete;
+    Sealer& operator=(const Sealer&) = delete;
+
+    // Derives the key and writes the header.
+    Status begin(qint64 plainSize, const QString& password, const Options& options = {});
+    QByteArray& buffer() override { return m_plain; }
+    bool flushIfFull() override;
+    // Seals what is left, then writes the tag and the closing sum. Fails when the bytes given
+    // did not come to the size begin() was told, or when the sink failed.
+    Status finish();
+
+private:
+    bool sealPiece(qsizetype length);
+
+    struct Keys;
+    ByteSink& m_out;
+    std::unique_ptr<Keys> m_keys;
+    QByteArray m_plain;
+    qint64 m_expected = 0;
+    qint64 m_sealed = 0;
+};
 
 // Everything that can be checked without the password; Outcome::Opened when the derivation may
 // run (plain stays empty).

@@ -4,6 +4,8 @@
 #include "core/model/payeeanswers.h"
 
 #include <QStringDecoder>
+#include <array>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -129,42 +131,52 @@ QString answer(QStringView letter)
 CCards payee(QStringView record, int payeeId)
 {
     using namespace LodgementRecords;
-    CCards payee(payeeId);
-    payee.SetTfn(dataValue(record, DataTfn));
-    payee.SetSurname(dataValue(record, DataSurname));
-    payee.SetFirstName(dataValue(record, DataFirstName));
-    payee.SetSecondName(dataValue(record, DataSecondName));
-    payee.SetPrevSurname(dataValue(record, DataPrevSurname));
-    payee.SetPrevFirstName(dataValue(record, DataPrevFirstName));
-    payee.SetPrevSecondName(dataValue(record, DataPrevSecondName));
+    using F = CCards::Field;
+    // The fields the record carries as the payee holds them.
+    static constexpr std::array<std::pair<F, DataField>, 15> AsWritten = {{
+        {F::Tfn, DataTfn},
+        {F::Surname, DataSurname},
+        {F::FirstName, DataFirstName},
+        {F::SecondName, DataSecondName},
+        {F::PrevSurname, DataPrevSurname},
+        {F::PrevFirstName, DataPrevFirstName},
+        {F::PrevSecondName, DataPrevSecondName},
+        {F::Address1, DataAddress1},
+        {F::Address2, DataAddress2},
+        {F::Suburb, DataSuburb},
+        {F::State, DataState},
+        {F::Postcode, DataPostcode},
+        {F::Country, DataCountry},
+        {F::PayrollNumber, DataPayrollNumber},
+        {F::Email, DataEmail},
+    }};
+    // Every text first, then the record in one go.
+    std::array<QString, CCards::TextCount> texts;
+    const auto set = [&texts](F field, QString value) {
+        texts[std::size_t(field)] = std::move(value);
+    };
+    for (const auto& [field, data] : AsWritten)
+        set(field, dataValue(record, data));
     const QString birth = dataValue(record, DataBirthDate);
-    payee.SetDobDay(birth.left(2));
-    payee.SetDobMonth(birth.mid(2, 2));
-    payee.SetDobYear(birth.mid(4));
-    payee.SetAddress1(dataValue(record, DataAddress1));
-    payee.SetAddress2(dataValue(record, DataAddress2));
-    payee.SetSuburb(dataValue(record, DataSuburb));
-    payee.SetState(dataValue(record, DataState));
-    payee.SetPostcode(dataValue(record, DataPostcode));
-    payee.SetCountry(dataValue(record, DataCountry));
-    payee.SetPayrollNumber(dataValue(record, DataPayrollNumber));
-    payee.SetResidency(residency(dataValue(record, DataResidency)));
-    payee.SetBasisOfPayment(basisOfPayment(dataValue(record, DataBasis)));
-    payee.SetTaxFreeThreshold(answer(dataValue(record, DataTaxFreeThreshold)));
-    payee.SetHelpDebt(answer(dataValue(record, DataHelp)));
-    payee.SetEmail(dataValue(record, DataEmail));
-    payee.SetSignaturePresent(answer(dataValue(record, DataSignature)));
+    set(F::DobDay, birth.left(2));
+    set(F::DobMonth, birth.mid(2, 2));
+    set(F::DobYear, birth.mid(4));
+    set(F::Residency, residency(dataValue(record, DataResidency)));
+    set(F::BasisOfPayment, basisOfPayment(dataValue(record, DataBasis)));
+    set(F::TaxFreeThreshold, answer(dataValue(record, DataTaxFreeThreshold)));
+    set(F::HelpDebt, answer(dataValue(record, DataHelp)));
+    set(F::SignaturePresent, answer(dataValue(record, DataSignature)));
     // "00000000" is what an undated declaration is written as.
     const QString signedDate = dataValue(record, DataSignedDate);
     if (signedDate != u"00000000") {
-        payee.SetSignedDay(signedDate.left(2));
-        payee.SetSignedMonth(signedDate.mid(2, 2));
-        payee.SetSignedYear(signedDate.mid(4));
+        set(F::SignedDay, signedDate.left(2));
+        set(F::SignedMonth, signedDate.mid(2, 2));
+        set(F::SignedYear, signedDate.mid(4));
     }
-    payee.SetChecked(u"No"_s);
-    payee.SetWarningCount(u"0"_s);
-    payee.SetWarningsIgnored(u"No"_s);
-    return payee;
+    set(F::Checked, u"No"_s);
+    set(F::WarningCount, u"0"_s);
+    set(F::WarningsIgnored, u"No"_s);
+    return CCards::fromTexts(payeeId, texts);
 }
 
 } // namespace LodgementFields

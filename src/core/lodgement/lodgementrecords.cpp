@@ -12,12 +12,12 @@ QStringView abnOrZeros(const QString& abn)
     return abn.isEmpty() ? QStringView(EmptyAbn) : QStringView(abn);
 }
 
-QStringView yesNo(const QString& answer)
+QStringView yesNo(QStringView answer)
 {
     return answer == PayeeAnswers::Yes ? u"Y" : u"N";
 }
 
-QStringView taxFreeThreshold(const QString& answer)
+QStringView taxFreeThreshold(QStringView answer)
 {
     if (answer == PayeeAnswers::Yes)
         return u"Y";
@@ -28,7 +28,7 @@ QStringView taxFreeThreshold(const QString& answer)
 
 } // namespace
 
-std::optional<QChar> residencyLetter(const QString& residency)
+std::optional<QChar> residencyLetter(QStringView residency)
 {
     if (residency == PayeeAnswers::AustralianResident)
         return QChar(u'A');
@@ -39,7 +39,7 @@ std::optional<QChar> residencyLetter(const QString& residency)
     return std::nullopt;
 }
 
-QChar basisLetter(const QString& basisOfPayment)
+QChar basisLetter(QStringView basisOfPayment)
 {
     if (basisOfPayment == PayeeAnswers::FullTime)
         return u'F';

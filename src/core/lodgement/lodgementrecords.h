@@ -95,8 +95,8 @@ bool data(RecordBuilder& record, const CCards& payee);
 void fileTotal(RecordBuilder& record, int payeeCount);
 
 // "A", "F" or "H" for the three residency texts of the declaration, nothing for any other.
-std::optional<QChar> residencyLetter(const QString& residency);
+std::optional<QChar> residencyLetter(QStringView residency);
 // "F", "P", "C", "L" or "S"; "C" for anything unrecognised.
-QChar basisLetter(const QString& basisOfPayment);
+QChar basisLetter(QStringView basisOfPayment);
 
 } // namespace LodgementRecords

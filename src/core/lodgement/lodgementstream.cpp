@@ -61,9 +61,7 @@ Result<Plan> prepare(const Report& report, const QDateTime& generatedAt,
 {
     if (const Status refusal = checkReport(report); !refusal)
         return refusal.failure();
-    Plan plan;
-    plan.payeeCount = report.PayeeCount();
-    plan.generatedAt = formatGenerationTime(generatedAt);
+    Plan plan{.payeeCount = report.PayeeCount(), .generatedAt = formatGenerationTime(generatedAt)};
     ProgressTicker ticker(progress, plan.payeeCount);
     if (!ticker.report())
         return Progress::cancelled();
@@ -73,6 +71,14 @@ Result<Plan> prepare(const Report& report, const QDateTime& generatedAt,
     if (!walked)
         return walked.failure();
     return plan;
+}
+
+Result<Plan> planToCount(const Report& report, const QDateTime& generatedAt)
+{
+    if (const Status refusal = checkReport(report); !refusal)
+        return refusal.failure();
+    return Plan{.payeeCount = report.PayeeCount(),
+                .generatedAt = formatGenerationTime(generatedAt)};
 }
 
 Written write(const Report& report, const Plan& plan, const Request& request,
@@ -121,9 +127,11 @@ Written write(const Report& report, const Plan& plan, const Request& request,
     putSummary(LodgementSummary::complete(QString(), request.summaryFileName, plan.generatedAt));
 
     LodgementSummary summary;
+    qsizetype characterCount = 0;
     const Status walked = LodgementWalk::run(
         report, &summary,
         [&](QStringView record) {
+            characterCount += record.size();
             if (lodgementOpen) {
                 LodgementWalk::appendUtf8(lodgement.buffer(), record);
                 lodgement.flushIfFull();
@@ -145,6 +153,7 @@ Written write(const Report& report, const Plan& plan, const Request& request,
         return written;
     }
     putSummary(summary.piece());
+    written.characterCount = characterCount;
     if (!lodgementOpen)
         return written;
 

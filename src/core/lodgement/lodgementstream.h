@@ -47,6 +47,11 @@ struct Plan {
 Result<Plan> prepare(const Report& report, const QDateTime& generatedAt,
                      const ProgressCallback& progress = {});
 
+// The plan without its count, for a caller that knows where the files go before the count is
+// told (the command line): write() counts as it goes (Written::characterCount), so each record
+// is built once. Refuses only with checkReport()'s messages; a payee write() refuses stops it.
+Result<Plan> planToCount(const Report& report, const QDateTime& generatedAt);
+
 struct Request {
     QString lodgementPath;    // the lodgement file to write
     QString summaryFileName;  // the file name the summary's heading gives
@@ -64,6 +69,8 @@ struct Written {
     // With keepSummary: the whole summary, also when the lodgement file could not be written
     // (the summary names the file chosen either way). Empty after a cancel.
     QByteArray summary;
+    // The characters of every record, once the walk through the report has ended.
+    std::optional<qsizetype> characterCount;
 };
 
 Written write(const Report& report, const Plan& plan, const Request& request,

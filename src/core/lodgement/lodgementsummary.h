@@ -20,7 +20,7 @@ public:
 
     // The text built since the last clearPiece().
     QStringView piece() const { return m_body; }
-    void clearPiece() { m_body.clear(); }
+    void clearPiece() { m_body.truncate(0); } // keeps the room for the next piece
 
     // The whole summary: heading, file name, generation time ("DD/MM/YYYY HH:MM"), then the
     // body (empty for the heading alone).

@@ -5,19 +5,36 @@
 #include "core/progress.h"
 
 #include <array>
+#include <cstring>
 
 namespace LodgementWalk {
 
 void appendUtf8(QByteArray& out, QStringView text)
 {
     const qsizetype start = out.size();
-    out.resize(start + text.size());
+    const qsizetype length = text.size();
+    out.resize(start + length);
     char* bytes = out.data() + start;
+    const char16_t* units = text.utf16();
     char16_t seen = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t unit = text[i].unicode();
-        seen |= unit;
-        bytes[i] = char(unit);
+    // A block at a time through arrays of its own, which the compiler turns into vector
+    // instructions: the copy of the summary and the records is a good part of the lodgement's
+    // time.
+    constexpr qsizetype Block = 16;
+    qsizetype i = 0;
+    for (; i + Block <= length; i += Block) {
+        std::array<char16_t, Block> wide;
+        std::array<unsigned char, Block> narrow;
+        std::memcpy(wide.data(), units + i, sizeof wide);
+        for (std::size_t k = 0; k < wide.size(); ++k) {
+            seen |= wide[k];
+            narrow[k] = static_cast<unsigned char>(wide[k]);
+        }
+        std::memcpy(bytes + i, narrow.data(), narrow.size());
+    }
+    for (; i < length; ++i) {
+        seen |= units[i];
+        bytes[i] = char(units[i]);
     }
     if (seen < 0x80)
         return;

@@ -42,6 +42,9 @@ public:
 
 private:
     void startField();
+    // Room for `count` more characters at the end of the record, to be written there.
+    char16_t* extend(qsizetype count);
+    void exactPieces(QStringView first, QStringView second, QStringView third);
 
     QString& m_record;
     int m_fieldCount = 0;

@@ -33,7 +33,7 @@ const std::array<ChoicePrefix, 6>& choicePrefixes()
 // parsing (leading white space and one sign allowed, nothing after the digits). A character
 // outside ASCII is never a digit, sign or white space in that reading. The text "99999" reads
 // as the not-a-number sentinel and so fails too, as it always has.
-bool readsAsWholeNumber(const QString& text)
+bool readsAsWholeNumber(QStringView text)
 {
     for (const QChar c : text) {
         if (c.unicode() >= 0x80)
@@ -42,7 +42,7 @@ bool readsAsWholeNumber(const QString& text)
     return TextToInt(text) != NotANumber;
 }
 
-QString mapChoiceText(const QString& text)
+QString mapChoiceText(QStringView text)
 {
     // Earlier releases padded the sentence with spaces before comparing; no prefix ends in a
     // space, so comparing the sentence as it is gives the same answers.
@@ -56,7 +56,7 @@ QString mapChoiceText(const QString& text)
 
 } // namespace
 
-QString lodged(const QString& tfn)
+QString lodged(QStringView tfn)
 {
     const qsizetype length = tfn.size();
     if (length >= 10)
@@ -66,8 +66,8 @@ QString lodged(const QString& tfn)
     if (!readsAsWholeNumber(tfn))
         return TfnCodes::Invalid;
     if (length == 9)
-        return tfn;
-    return QString(9 - length, u'0') + tfn;
+        return tfn.toString();
+    return QString(9 - length, u'0').append(tfn);
 }
 
 } // namespace TfnField

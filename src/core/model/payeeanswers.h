@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 // The answers a payee record holds for the declaration's multiple-choice questions, exactly as
 // the payee details dialog lists them. The rules, the lodgement letters, the tab-delimited codes
@@ -22,7 +23,7 @@ inline const QString WorkingHolidayMaker = QStringLiteral("A working holiday mak
 // record holds them.
 inline const QString Yes = QStringLiteral("1");
 inline const QString No = QStringLiteral("0");
-inline bool IsYesOrNo(const QString& answer)
+inline bool IsYesOrNo(QStringView answer)
 {
     return answer == Yes || answer == No;
 }

@@ -91,6 +91,7 @@ public:
     void SetLastSummary(QString value);
     QByteArray GetLastSummaryUtf8() const;
     void SetLastSummaryUtf8(QByteArray utf8);
+    bool KeepsLastSummaryAsUtf8() const { return m_lastSummaryIsUtf8; }
 
     // Supplier details
     QString GetSupplierName() const { return m_textB[0]; }

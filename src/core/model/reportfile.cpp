@@ -3,10 +3,11 @@
 #include "core/io/archivereader.h"
 #include "core/io/archivewriter.h"
 #include "core/io/atomicfile.h"
+#include "core/io/atomicstream.h"
 #include "core/io/sealedfile.h"
 
 #include <QDir>
-#include <QHash>
+#include <QIODevice>
 #include <QtEndian>
 #include <array>
 
@@ -14,10 +15,122 @@ namespace ReportFile {
 
 namespace {
 
-template <typename Block> void writeTexts(ArchiveWriter& out, const Block& texts)
+// A text longer than this goes to the sink in pieces (the last summary of a large report).
+constexpr qsizetype PieceUnits = qsizetype(1) << 18;
+
+// Adds up what an ArchiveWriter would write.
+class SizeCounter {
+public:
+    void writeInt32(qint32) { m_size += 4; }
+    void writeInt64(qint64) { m_size += 8; }
+    void writeString(QStringView text) { m_size += ArchiveWriter::stringSize(text.size()); }
+    // The pieces' code units are counted with their length.
+    void writeStringLength(qsizetype length) { m_size += ArchiveWriter::stringSize(length); }
+    void writeCodeUnits(QStringView) {}
+    qint64 size() const { return m_size; }
+
+private:
+    qint64 m_size = 0;
+};
+
+// Hands UTF-8 bytes on as text a piece at a time, cut only before a byte that starts a
+// character, so that the pieces decode to exactly what the whole would.
+template <typename Take> bool utf8Pieces(QByteArrayView utf8, Take take)
 {
-    for (const QString& text : texts)
+    constexpr qsizetype PieceBytes = 2 * PieceUnits;
+    while (!utf8.isEmpty()) {
+        qsizetype cut = std::min(utf8.size(), PieceBytes);
+        while (cut < utf8.size() && cut > PieceBytes - 4 && (quint8(utf8[cut]) & 0xC0) == 0x80)
+            --cut;
+        if (!take(QString::fromUtf8(utf8.first(cut))))
+            return false;
+        utf8 = utf8.sliced(cut);
+    }
+    return true;
+}
+
+// A text that may be long: in pieces, with `drain` between them. False when the drain failed.
+template <typename Out, typename Drain> bool writeLong(Out& out, QStringView text, Drain& drain)
+{
+    if (text.size() <= PieceUnits) {
         out.writeString(text);
+        return true;
+    }
+    out.writeStringLength(text.size());
+    for (qsizetype at = 0; at < text.size(); at += PieceUnits) {
+        out.writeCodeUnits(text.sliced(at, std::min(PieceUnits, text.size() - at)));
+        if (!drain())
+            return false;
+    }
+    return true;
+}
+
+// The last summary, which a large report keeps as UTF-8 and may run to many megabytes: its
+// UTF-16 form is never made whole.
+template <typename Out, typename Drain>
+bool writeLastSummary(Out& out, const Report& report, Drain& drain)
+{
+    if (!report.KeepsLastSummaryAsUtf8())
+        return writeLong(out, report.textA()[Report::LastSummaryPosition], drain);
+    const QByteArray utf8 = report.GetLastSummaryUtf8();
+    qsizetype length = 0;
+    utf8Pieces(utf8, [&length](const QString& piece) {
+        length += piece.size();
+        return true;
+    });
+    out.writeStringLength(length);
+    return utf8Pieces(utf8, [&](const QString& piece) {
+        out.writeCodeUnits(piece);
+        return drain();
+    });
+}
+
+template <typename Out, typename Drain, typename Block>
+bool writeTexts(Out& out, const Block& texts, Drain& drain)
+{
+    for (const QString& text : texts) {
+        if (!writeLong(out, text, drain))
+            return false;
+    }
+    return true;
+}
+
+// The one walk through the report that writing and measuring share. `drain` is called between
+// pieces and stops the walk when it says false (the sink failed).
+template <typename Out, typename Drain>
+bool writeReport(const Report& report, Out& out, Drain drain)
+{
+    out.writeString(CurrentVersion);
+    for (const qint32 value : report.ints())
+        out.writeInt32(value);
+    for (int i = 0; i < Report::TextACount; ++i) {
+        const bool written = i == Report::LastSummaryPosition
+                                 ? writeLastSummary(out, report, drain)
+                                 : writeLong(out, report.textA()[std::size_t(i)], drain);
+        if (!written)
+            return false;
+    }
+    if (!writeTexts(out, report.payerSnapshot(), drain) ||
+        !writeTexts(out, report.supplierDefaults(), drain) ||
+        !writeTexts(out, report.textB(), drain))
+        return false;
+    for (const qint64 time : report.times())
+        out.writeInt64(time);
+    out.writeString(report.GetEndDate());
+    out.writeString(report.GetStartDate());
+    out.writeInt32(qint32(report.Payees().size()));
+    if (!drain())
+        return false;
+    for (const auto& [id, payee] : report.Payees()) {
+        out.writeInt32(id);
+        for (int i = 0; i < CCards::TextCount; ++i) {
+            if (!writeLong(out, payee.text(i), drain))
+                return false;
+        }
+        if (!drain())
+            return false;
+    }
+    return true;
 }
 
 template <typename Block> bool readTexts(ArchiveReader& in, Block& texts)
@@ -31,151 +144,58 @@ template <typename Block> bool readTexts(ArchiveReader& in, Block& texts)
     return true;
 }
 
-// Payee texts repeat from one payee to the next: states, the residency and basis texts, the
-// yes/no answers, "Yes"/"No", signing dates, days, months and years of birth, postcodes, common
-// given names. Each field remembers the last few distinct values it read, and every short value
-// up to a limit, and hands out a shared copy when the next one is the same, so that a report of
-// many thousands of payees takes a fraction of the memory and allocations.
-class RepeatedTexts {
-public:
-    QString take(int field, ArchiveReader::StringBytes raw)
-    {
-        if (raw.bytes.isEmpty())
-            return {};
-        if (!raw.wide || raw.bytes.size() > 2 * LongestShared)
-            return ArchiveReader::decode(raw);
-        Slots& recent = m_fields[std::size_t(field)];
-        if (recent.resting > 0) {
-            --recent.resting;
-        } else {
-            for (const QString& value : recent.values) {
-                if (sameText(value, raw.bytes)) {
-                    recent.misses = 0;
-                    return value;
-                }
-            }
-            // A field whose values keep differing (names, addresses, e-mails) rests from the
-            // comparisons for a while, then tries again.
-            if (++recent.misses == MissesBeforeRest) {
-                recent.misses = 0;
-                recent.resting = RestLength;
-            }
-        }
-        QString text = raw.bytes.size() <= 2 * ShortLength ? shortText(field, raw.bytes)
-                                                           : ArchiveReader::decode(raw);
-        recent.values[std::size_t(recent.next)] = text;
-        recent.next = (recent.next + 1) % SlotCount;
-        return text;
-    }
-
-private:
-    static constexpr int SlotCount = 8;
-    static constexpr int MissesBeforeRest = 64;
-    static constexpr int RestLength = 1024;
-    static constexpr qsizetype LongestShared = 64;
-    // Texts this short are looked up among every one the field has read, up to a number that
-    // keeps a field of unique short values (TFNs, payroll numbers) from growing the table.
-    static constexpr qsizetype ShortLength = 12;
-    static constexpr qsizetype MaxShortTexts = 4096;
-
-    static bool sameText(const QString& value, QByteArrayView utf16le)
-    {
-        if (2 * value.size() != utf16le.size())
-            return false;
-        for (qsizetype i = 0; i < value.size(); ++i) {
-            if (value[i].unicode() != qFromLittleEndian<quint16>(utf16le.data() + 2 * i))
-                return false;
-        }
-        return true;
-    }
-
-    QString shortText(int field, QByteArrayView utf16le)
-    {
-        std::array<char16_t, ShortLength> units{};
-        const qsizetype length = utf16le.size() / 2;
-        for (qsizetype i = 0; i < length; ++i)
-            units[std::size_t(i)] = qFromLittleEndian<quint16>(utf16le.data() + 2 * i);
-        const QStringView key(units.data(), length);
-        // The table's keys look into its own values, which are never changed.
-        QHash<QStringView, QString>& table = m_short[std::size_t(field)];
-        // A field whose table has filled up holds values that hardly repeat (TFNs, payroll
-        // numbers): looking them up would only cost time.
-        if (table.size() >= MaxShortTexts)
-            return key.toString();
-        if (const auto found = table.constFind(key); found != table.constEnd())
-            return found.value();
-        QString text = key.toString();
-        table.insert(QStringView(text), text);
-        return text;
-    }
-
-    struct Slots {
-        std::array<QString, SlotCount> values;
-        int next = 0;
-        int misses = 0;  // in a row
-        int resting = 0; // reads left without comparing
-    };
-    std::array<Slots, CCards::TextCount> m_fields;
-    std::array<QHash<QStringView, QString>, CCards::TextCount> m_short;
-};
-
-bool readPayee(ArchiveReader& in, int textCount, RepeatedTexts& repeated, CCards& payee)
+// One payee entry, its texts placed straight into the record's one buffer. Read from a device,
+// the entry's bytes must all be at hand together: when the reader fetched the next piece
+// halfway, the entry is read again from its start.
+std::optional<CCards> readPayee(ArchiveReader& in, int textCount)
 {
-    const auto id = in.readInt32();
-    if (!id)
-        return false;
-    payee.SetPayeeId(*id);
-    for (int i = 0; i < textCount; ++i) {
-        const auto raw = in.readStringBytes();
-        if (!raw)
-            return false;
-        payee.setText(i, repeated.take(i, *raw));
+    in.mark();
+    for (;;) {
+        const int fetches = in.fetches();
+        const auto id = in.readInt32();
+        if (!id)
+            return std::nullopt;
+        std::array<ArchiveReader::StringBytes, CCards::TextCount> raw{};
+        bool allWide = true;
+        for (int i = 0; i < textCount; ++i) {
+            const auto read = in.readStringBytes();
+            if (!read)
+                return std::nullopt;
+            raw[std::size_t(i)] = *read;
+            allWide = allWide && read->wide;
+        }
+        if (in.fetches() != fetches) {
+            in.backToMark();
+            continue;
+        }
+        if (!allWide) { // the single-byte form of earlier releases
+            std::array<QString, CCards::TextCount> decoded;
+            CCards::Texts texts;
+            for (std::size_t i = 0; i < decoded.size(); ++i) {
+                decoded[i] = ArchiveReader::decode(raw[i]);
+                texts[i] = decoded[i];
+            }
+            return CCards::fromTexts(*id, texts);
+        }
+        std::array<qsizetype, CCards::TextCount> lengths{};
+        for (std::size_t i = 0; i < lengths.size(); ++i)
+            lengths[i] = raw[i].bytes.size() / 2;
+        return CCards::build(*id, lengths, [&](int position, char16_t* out) {
+            const std::size_t i = std::size_t(position);
+            qFromLittleEndian<quint16>(raw[i].bytes.data(), lengths[i], out);
+        });
     }
-    return true;
 }
 
 Failure formatFailure(const ArchiveReader& in)
 {
+    if (in.deviceFailed())
+        return {OpenFailedMessage, in.failureDetail(), FailureKind::FileError};
     return {BadFormatMessage, in.failureDetail(), FailureKind::Damaged};
 }
 
-} // namespace
-
-QByteArray write(const Report& report)
+Result<Report> readFrom(ArchiveReader& in)
 {
-    ArchiveWriter out;
-    // A payee averages well under 400 bytes; reserving avoids repeated growth for large reports.
-    out.reserve(8192 + qsizetype(report.Payees().size()) * 400);
-    out.writeString(CurrentVersion);
-    for (const qint32 value : report.ints())
-        out.writeInt32(value);
-    // The last summary may be kept as UTF-8 outside the block.
-    for (int i = 0; i < Report::TextACount; ++i) {
-        out.writeString(i == Report::LastSummaryPosition ? report.GetLastSummary()
-                                                         : report.textA()[std::size_t(i)]);
-    }
-    writeTexts(out, report.payerSnapshot());
-    writeTexts(out, report.supplierDefaults());
-    writeTexts(out, report.textB());
-    for (const qint64 time : report.times())
-        out.writeInt64(time);
-    out.writeString(report.GetEndDate());
-    out.writeString(report.GetStartDate());
-    out.writeInt32(qint32(report.Payees().size()));
-    for (const auto& [id, payee] : report.Payees()) {
-        out.writeInt32(id);
-        for (int i = 0; i < CCards::TextCount; ++i)
-            out.writeString(payee.text(i));
-    }
-    return out.takeBytes();
-}
-
-Result<Report> read(QByteArrayView bytes)
-{
-    if (SealedFile::looksSealed(bytes))
-        return Failure{PasswordNeededMessage, QStringLiteral("the report is sealed"),
-                       FailureKind::AccessDenied};
-    ArchiveReader in(bytes);
     const auto version = in.readString();
     if (!version)
         return formatFailure(in);
@@ -223,25 +243,69 @@ Result<Report> read(QByteArrayView bytes)
                            .arg(in.bytesLeft()),
                        FailureKind::Damaged};
     }
-    RepeatedTexts repeated;
     for (qint32 i = 0; i < *count; ++i) {
-        CCards payee;
-        if (!readPayee(in, payeeTexts, repeated, payee)) {
+        std::optional<CCards> payee = readPayee(in, payeeTexts);
+        if (!payee) {
             Failure failure = formatFailure(in);
             failure.detail += QStringLiteral(" (payee entry %1 of %2)").arg(i + 1).arg(*count);
             return failure;
         }
-        report.PutPayee(std::move(payee)); // a repeated ID keeps the later entry
+        report.PutPayee(std::move(*payee)); // a repeated ID keeps the later entry
     }
     return report;
 }
 
+Failure sealedFailure()
+{
+    return Failure{PasswordNeededMessage, QStringLiteral("the report is sealed"),
+                   FailureKind::AccessDenied};
+}
+
+} // namespace
+
+QByteArray write(const Report& report)
+{
+    ArchiveWriter out;
+    out.reserve(qsizetype(writtenSize(report)));
+    writeReport(report, out, [] { return true; });
+    return out.takeBytes();
+}
+
+bool write(const Report& report, ByteSink& sink)
+{
+    ArchiveWriter out(sink.buffer());
+    return writeReport(report, out, [&sink] { return sink.flushIfFull(); });
+}
+
+qint64 writtenSize(const Report& report)
+{
+    SizeCounter counter;
+    writeReport(report, counter, [] { return true; });
+    return counter.size();
+}
+
+Result<Report> read(QByteArrayView bytes)
+{
+    if (SealedFile::looksSealed(bytes))
+        return sealedFailure();
+    ArchiveReader in(bytes);
+    return readFrom(in);
+}
+
+Result<Report> read(QIODevice& device, qint64 size)
+{
+    if (SealedFile::looksSealed(device.peek(1)))
+        return sealedFailure();
+    ArchiveReader in(device, size);
+    return readFrom(in);
+}
+
 Result<Report> load(const QString& path)
 {
-    auto bytes = AtomicFile::read(path, OpenFailedMessage);
-    if (!bytes)
-        return bytes.failure();
-    auto report = read(*bytes);
+    auto file = AtomicFile::open(path, OpenFailedMessage);
+    if (!file)
+        return file.failure();
+    auto report = read(**file, (*file)->size());
     if (!report) {
         Failure failure = report.failure();
         failure.detail =
@@ -251,12 +315,20 @@ Result<Report> load(const QString& path)
     return report;
 }
 
+Failure saveFailure(const QString& path, const Failure& reason)
+{
+    return Failure{QStringLiteral("%1 could not be saved.").arg(QDir::toNativeSeparators(path)),
+                   reason.detail, reason.kind};
+}
+
 Status save(const Report& report, const QString& path)
 {
-    const Status written = AtomicFile::write(path, write(report));
-    if (!written)
-        return Failure{QStringLiteral("%1 could not be saved.").arg(QDir::toNativeSeparators(path)),
-                       written.failure().detail, written.failure().kind};
+    AtomicStream stream(path);
+    if (const Status opened = stream.open(); !opened)
+        return saveFailure(path, opened.failure());
+    write(report, stream);
+    if (const Status committed = stream.commit(); !committed)
+        return saveFailure(path, committed.failure());
     return {};
 }
 

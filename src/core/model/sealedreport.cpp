@@ -1,6 +1,7 @@
 #include "core/model/sealedreport.h"
 
 #include "core/io/atomicfile.h"
+#include "core/io/atomicstream.h"
 #include "core/model/reportfile.h"
 
 #include <QDir>
@@ -71,13 +72,36 @@ Result<Report> read(QByteArrayView bytes, const QString& password,
     return ReportFile::read(*plain);
 }
 
+Result<Source> openFile(const QString& path)
+{
+    auto file = AtomicFile::open(path, ReportFile::OpenFailedMessage);
+    if (!file)
+        return file.failure();
+    Source source;
+    if (!isSealed((*file)->peek(1))) {
+        source.plain = std::move(*file);
+        return source;
+    }
+    auto bytes = AtomicFile::readAll(**file, path, ReportFile::OpenFailedMessage);
+    if (!bytes)
+        return bytes.failure();
+    source.sealed = std::move(*bytes);
+    return source;
+}
+
+Result<Report> read(Source& source, const QString& password, const SealedFile::Options& options)
+{
+    return source.isSealed() ? read(source.sealed, password, options)
+                             : ReportFile::read(*source.plain, source.plain->size());
+}
+
 Result<Report> load(const QString& path, const QString& password,
                     const SealedFile::Options& options)
 {
-    const auto bytes = AtomicFile::read(path, ReportFile::OpenFailedMessage);
-    if (!bytes)
-        return bytes.failure();
-    auto report = read(*bytes, password, options);
+    auto source = openFile(path);
+    if (!source)
+        return source.failure();
+    auto report = read(*source, password, options);
     if (!report) {
         Failure failure = report.failure();
         failure.detail = u"%1: %2"_s.arg(QDir::toNativeSeparators(path), failure.detail);
@@ -97,36 +121,49 @@ Result<QByteArray> bytesToSave(const Report& report, const QString& password,
 
 namespace {
 
-// Whether the file at path is a sealed report. It is closed again at once: Windows replaces no
-// file that is open.
-bool fileIsSealed(const QString& path)
+// A report written plain over one protected with a password may have been shared while it was
+// sealed; plain, it is its owner's only. The old file is closed again at once: Windows replaces
+// no file that is open.
+FileSecrecy secrecyFor(bool writingSealed, const QString& path)
 {
-    QFile file(path);
-    return QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly) && isSealed(file.read(64));
+    QFile old(path);
+    const bool plainOverSealed = !writingSealed && QFileInfo(path).isFile() &&
+                                 old.open(QIODevice::ReadOnly) && isSealed(old.read(64));
+    return plainOverSealed ? FileSecrecy::OwnerOnly : FileSecrecy::Private;
 }
 
 } // namespace
 
 Status saveBytes(const QByteArray& bytes, const QString& path)
 {
-    // A report written plain over one protected with a password may have been shared while it
-    // was sealed; plain, it is its owner's only.
-    const bool plainOverSealed = !isSealed(bytes) && fileIsSealed(path);
-    const FileSecrecy secrecy = plainOverSealed ? FileSecrecy::OwnerOnly : FileSecrecy::Private;
-    const Status written = AtomicFile::write(path, bytes, secrecy);
+    const Status written = AtomicFile::write(path, bytes, secrecyFor(isSealed(bytes), path));
     if (!written)
-        return Failure{u"%1 could not be saved."_s.arg(QDir::toNativeSeparators(path)),
-                       written.failure().detail, written.failure().kind};
+        return ReportFile::saveFailure(path, written.failure());
     return {};
 }
 
 Status save(const Report& report, const QString& path, const QString& password,
             const SealedFile::Options& options)
 {
-    const Result<QByteArray> bytes = bytesToSave(report, password, options);
-    if (!bytes)
-        return bytes.failure();
-    return saveBytes(*bytes, path);
+    AtomicStream stream(path, secrecyFor(!password.isEmpty(), path));
+    if (const Status opened = stream.open(); !opened)
+        return ReportFile::saveFailure(path, opened.failure());
+    if (password.isEmpty()) {
+        ReportFile::write(report, stream);
+    } else {
+        SealedFile::Sealer sealer(stream);
+        // The header carries the size, so it is measured first.
+        if (const Status begun = sealer.begin(ReportFile::writtenSize(report), password, options);
+            !begun)
+            return begun.failure();
+        ReportFile::write(report, sealer);
+        // A stream that failed tells why when it is committed.
+        if (const Status sealed = sealer.finish(); !sealed && !stream.failed())
+            return ReportFile::saveFailure(path, sealed.failure());
+    }
+    if (const Status committed = stream.commit(); !committed)
+        return ReportFile::saveFailure(path, committed.failure());
+    return {};
 }
 
 } // namespace SealedReport

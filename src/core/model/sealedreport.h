@@ -6,7 +6,9 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QFile>
 #include <QString>
+#include <memory>
 
 // A report protected with a password: the report file's bytes, exactly as they would be saved
 // plain, sealed in a SealedFile. It keeps the .tfnr extension; the first bytes tell the kinds
@@ -42,13 +44,27 @@ Result<QByteArray> unseal(QByteArrayView bytes, const QString& password,
 // Reads a report, plain or sealed; the password is used only for a sealed one.
 Result<Report> read(QByteArrayView bytes, const QString& password,
                     const SealedFile::Options& options = {});
+
+// A report file as it is found: a plain one is left open, to be read a piece at a time; a
+// sealed one is read whole, since only the password opens it.
+struct Source {
+    std::unique_ptr<QFile> plain;
+    QByteArray sealed;
+    bool isSealed() const { return !plain; }
+};
+// Fails as AtomicFile::read() does, with ReportFile::OpenFailedMessage.
+Result<Source> openFile(const QString& path);
+// The report of an opened file; the password is used only for a sealed one.
+Result<Report> read(Source& source, const QString& password,
+                    const SealedFile::Options& options = {});
 Result<Report> load(const QString& path, const QString& password,
                     const SealedFile::Options& options = {});
 
 // The bytes a report is saved as: plain when the password is empty, sealed otherwise.
 Result<QByteArray> bytesToSave(const Report& report, const QString& password,
                                const SealedFile::Options& options = {});
-// Atomic, and a new file is readable by its owner only.
+// Plain when the password is empty, sealed otherwise; the bytes go to the file as they are
+// made. Atomic, and a new file is readable by its owner only.
 Status save(const Report& report, const QString& path, const QString& password,
             const SealedFile::Options& options = {});
 Status saveBytes(const QByteArray& bytes, const QString& path);

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <array>
 
 using namespace Qt::StringLiterals;
 using SheetColumns::Kind;
@@ -51,9 +52,22 @@ const SheetCell& cellAt(const std::vector<SheetCell>& row, std::size_t column)
     return column < row.size() ? row[column] : none;
 }
 
+// A payee's texts as its row gives them, made into one record once the row is read.
+class RowPayee {
+public:
+    void set(CCards::Field field, QString value) { m_texts[std::size_t(field)] = std::move(value); }
+    const QString& get(CCards::Field field) const { return m_texts[std::size_t(field)]; }
+    CCards record() const { return CCards::fromTexts(0, m_texts); }
+
+private:
+    std::array<QString, CCards::TextCount> m_texts;
+};
+
 // Builds one payee from its row, noting each value that cannot be read.
 class RowReader {
 public:
+    using F = CCards::Field;
+
     RowReader(const QStringList& headings, std::vector<Unreadable>& unreadable)
         : m_headings(headings), m_unreadable(unreadable)
     {
@@ -63,12 +77,11 @@ public:
                 const SheetColumns::Matching& matching, QString& idText)
     {
         m_rowNumber = rowNumber;
-        CCards payee;
-        using F = CCards::Field;
+        RowPayee payee;
         for (const F field : {F::DobDay, F::DobMonth, F::SignedDay, F::SignedMonth})
-            payee.setText(field, u"00"_s);
-        payee.SetDobYear(u"0000"_s);
-        payee.SetSignedYear(u"0000"_s);
+            payee.set(field, u"00"_s);
+        payee.set(F::DobYear, u"0000"_s);
+        payee.set(F::SignedYear, u"0000"_s);
         idText.clear();
         for (std::size_t column = 0; column < matching.size(); ++column) {
             const SheetCell& cell = cellAt(row, column);
@@ -77,9 +90,9 @@ public:
             m_column = column;
             apply(matching[column], cell, payee, idText);
         }
-        payee.SetNameChanged(payee.GetPrevSurname().isEmpty() ? u"0"_s : u"1"_s);
-        payee.SetChecked(u"No"_s);
-        return payee;
+        payee.set(F::NameChanged, payee.get(F::PrevSurname).isEmpty() ? u"0"_s : u"1"_s);
+        payee.set(F::Checked, u"No"_s);
+        return payee.record();
     }
 
 private:
@@ -92,16 +105,16 @@ private:
     }
 
     template <typename T>
-    void setOr(CCards& payee, CCards::Field field, const std::optional<T>& value,
+    void setOr(RowPayee& payee, CCards::Field field, const std::optional<T>& value,
                const SheetCell& cell, const char16_t* expected)
     {
         if (value)
-            payee.setText(field, *value);
+            payee.set(field, *value);
         else
             unreadable(cell, QString::fromUtf16(expected));
     }
 
-    void setDate(CCards& payee, CCards::Field day, CCards::Field month, CCards::Field year,
+    void setDate(RowPayee& payee, CCards::Field day, CCards::Field month, CCards::Field year,
                  const SheetCell& cell)
     {
         const auto date = SheetValues::readDate(cell);
@@ -109,14 +122,13 @@ private:
             unreadable(cell, u"a date (written D/M/YYYY, YYYY-MM-DD or DDMMYYYY)"_s);
             return;
         }
-        payee.setText(day, date->day);
-        payee.setText(month, date->month);
-        payee.setText(year, date->year);
+        payee.set(day, date->day);
+        payee.set(month, date->month);
+        payee.set(year, date->year);
     }
 
-    void apply(Kind kind, const SheetCell& cell, CCards& payee, QString& idText)
+    void apply(Kind kind, const SheetCell& cell, RowPayee& payee, QString& idText)
     {
-        using F = CCards::Field;
         const QString text = SheetValues::readText(cell);
         switch (kind) {
         case Kind::Ignore:
@@ -130,36 +142,36 @@ private:
                 idText = text;
             return;
         case Kind::PayrollNumber:
-            return payee.SetPayrollNumber(text);
+            return payee.set(F::PayrollNumber, text);
         case Kind::Tfn:
-            return payee.SetTfn(SheetValues::readTfn(cell));
+            return payee.set(F::Tfn, SheetValues::readTfn(cell));
         case Kind::Title:
-            return payee.SetTitle(text);
+            return payee.set(F::Title, text);
         case Kind::Surname:
-            return payee.SetSurname(text);
+            return payee.set(F::Surname, text);
         case Kind::FirstName:
-            return payee.SetFirstName(text);
+            return payee.set(F::FirstName, text);
         case Kind::SecondName:
-            return payee.SetSecondName(text);
+            return payee.set(F::SecondName, text);
         case Kind::GivenNames: {
             const auto split = SheetColumns::splitGivenNames(text);
-            payee.SetFirstName(split.firstName);
-            payee.SetSecondName(split.secondName);
+            payee.set(F::FirstName, split.firstName);
+            payee.set(F::SecondName, split.secondName);
             return;
         }
         case Kind::FullName: {
             const auto split = SheetColumns::splitName(text);
-            payee.SetSurname(split.surname);
-            payee.SetFirstName(split.firstName);
-            payee.SetSecondName(split.secondName);
+            payee.set(F::Surname, split.surname);
+            payee.set(F::FirstName, split.firstName);
+            payee.set(F::SecondName, split.secondName);
             return;
         }
         case Kind::PrevSurname:
-            return payee.SetPrevSurname(text);
+            return payee.set(F::PrevSurname, text);
         case Kind::PrevFirstName:
-            return payee.SetPrevFirstName(text);
+            return payee.set(F::PrevFirstName, text);
         case Kind::PrevSecondName:
-            return payee.SetPrevSecondName(text);
+            return payee.set(F::PrevSecondName, text);
         case Kind::DateOfBirth:
             return setDate(payee, F::DobDay, F::DobMonth, F::DobYear, cell);
         case Kind::DobDay:
@@ -172,20 +184,20 @@ private:
             return setOr(payee, F::DobYear, SheetValues::readYear(cell), cell,
                          u"a four-digit year");
         case Kind::Address1:
-            return payee.SetAddress1(text);
+            return payee.set(F::Address1, text);
         case Kind::Address2:
-            return payee.SetAddress2(text);
+            return payee.set(F::Address2, text);
         case Kind::Suburb:
-            return payee.SetSuburb(text);
+            return payee.set(F::Suburb, text);
         case Kind::State:
             return setOr(payee, F::State, SheetValues::readState(cell), cell,
                          u"a state or territory (ACT, NSW, NT, QLD, SA, TAS, VIC, WA or OTH)");
         case Kind::Postcode:
-            return payee.SetPostcode(SheetValues::readPostcode(cell));
+            return payee.set(F::Postcode, SheetValues::readPostcode(cell));
         case Kind::Country:
-            return payee.SetCountry(PayeeCodes::upperCase(text));
+            return payee.set(F::Country, PayeeCodes::upperCase(text));
         case Kind::Email:
-            return payee.SetEmail(text);
+            return payee.set(F::Email, text);
         case Kind::Residency:
             return setOr(payee, F::Residency, SheetValues::readResidency(cell), cell,
                          u"a residency answer (Australian resident, foreign resident or "

@@ -68,16 +68,6 @@ constexpr std::array<Field, 18> ExportPlainColumns = {
     Field::Address1,       Field::Address2, Field::Suburb,      Field::Postcode,
     Field::State,          Field::Country};
 
-// What CleanText gives, without building a second string for the usual value that has no
-// surplus blanks.
-QString cleanValue(QStringView value)
-{
-    const QStringView trimmed = value.trimmed();
-    if (!trimmed.contains(u"  "))
-        return trimmed.toString();
-    return CollapseSpaces(trimmed.toString());
-}
-
 } // namespace
 
 CCards toPayee(const QStringList& fields)
@@ -88,15 +78,28 @@ CCards toPayee(const QStringList& fields)
 CCards toPayee(const QList<QStringView>& fields)
 {
     Q_ASSERT(fields.size() == ColumnCount);
-    CCards payee;
+    // What CleanText gives, without building a string for the usual value that has no surplus
+    // blanks and is taken as it is: such a value stays a view into the line.
+    std::array<QString, CCards::TextCount> made;
+    CCards::Texts texts;
     for (std::size_t i = 0; i < ImportColumns.size(); ++i) {
         const Column& column = ImportColumns[i];
-        payee.setText(column.field,
-                      convert(column.conversion, cleanValue(fields[qsizetype(i) + 1])));
+        const auto at = std::size_t(column.field);
+        QStringView value = fields[qsizetype(i) + 1].trimmed();
+        if (value.contains(u"  ")) {
+            made[at] = CollapseSpaces(value);
+            value = made[at];
+        }
+        if (column.conversion != Conversion::AsIs) {
+            made[at] = convert(column.conversion, value.toString());
+            value = made[at];
+        }
+        texts[at] = value;
     }
-    payee.SetNameChanged(payee.GetPrevSurname().isEmpty() ? PayeeAnswers::No : PayeeAnswers::Yes);
-    payee.SetChecked(u"No"_s);
-    return payee;
+    texts[std::size_t(Field::NameChanged)] =
+        texts[std::size_t(Field::PrevSurname)].isEmpty() ? PayeeAnswers::No : PayeeAnswers::Yes;
+    texts[std::size_t(Field::Checked)] = u"No";
+    return CCards::fromTexts(0, texts);
 }
 
 QStringList toExportColumns(const CCards& payee)
@@ -105,7 +108,7 @@ QStringList toExportColumns(const CCards& payee)
     columns.reserve(ColumnCount);
     columns.append(QString::number(payee.GetPayeeId()));
     for (const Field field : ExportPlainColumns)
-        columns.append(payee.text(field));
+        columns.append(payee.text(field).toString());
     columns.append(PayeeCodes::residencyToCode(payee.GetResidency()));
     columns.append(PayeeCodes::basisToCode(payee.GetBasisOfPayment()));
     columns.append(PayeeCodes::flagToYesNo(payee.GetTaxFreeThreshold()));

@@ -22,7 +22,7 @@ bool CCharCheck::Contains(QChar c) const
     return c.unicode() < 256 && m_lookup.test(c.unicode());
 }
 
-int CCharCheck::FindInvalidChar(const QString& text, int start) const
+int CCharCheck::FindInvalidChar(QStringView text, int start) const
 {
     for (qsizetype i = qMax(start, 1) - 1; i < text.size(); ++i) {
         if (!Contains(text[i]))

@@ -17,7 +17,7 @@ public:
 
     // The 1-based position of the first character from start (0 or less means 1) that is not
     // allowed, or 0 when every one is.
-    int FindInvalidChar(const QString& text, int start = 1) const;
+    int FindInvalidChar(QStringView text, int start = 1) const;
 
     // The allowed characters in the order they were added.
     const QByteArray& allowed() const { return m_allowed; }

@@ -23,19 +23,19 @@ const QString Yes = u"Yes"_s;
 const QString Error = u"Error"_s;
 
 // Assigns only a value that differs, so an untouched payee shares its texts as before.
-void storeBack(CCards& payee, F field, const QString& value, Journal* journal)
+void storeBack(CCards& payee, F field, QStringView value, Journal* journal)
 {
     if (payee.text(field) == value)
         return;
     if (journal)
-        journal->push_back({&payee, field, payee.text(field)});
+        journal->push_back({&payee, field, payee.text(field).toString()});
     payee.setText(field, value);
 }
 
 // State and Country are kept upper-cased (and trimmed, as the dialog keeps them).
 void storeCase(CCards& payee, F field, Journal* journal)
 {
-    const QString& stored = payee.text(field);
+    const QStringView stored = payee.text(field);
     if (!stored.isEmpty())
         storeBack(payee, field, CleanText(stored).toUpper(), journal);
 }

@@ -25,7 +25,7 @@ CCharCheck extend(CCharCheck set, const char* extra)
     return set;
 }
 
-int digit(const QString& text, int index)
+int digit(QStringView text, int index)
 {
     return text[index].unicode() - u'0';
 }
@@ -50,17 +50,17 @@ const CCharCheck& AddressCharSet()
     return set;
 }
 
-int CheckAlnumChars(const QString& text)
+int CheckAlnumChars(QStringView text)
 {
     return AlnumCharSet().FindInvalidChar(text, 1);
 }
 
-int CheckNameChars(const QString& text)
+int CheckNameChars(QStringView text)
 {
     return NameCharSet().FindInvalidChar(text, 1);
 }
 
-int CheckAddressChars(const QString& text)
+int CheckAddressChars(QStringView text)
 {
     return AddressCharSet().FindInvalidChar(text, 1);
 }
@@ -76,7 +76,7 @@ bool IsAllDigits(QStringView text)
     return true;
 }
 
-bool IsValidTFN(const QString& text)
+bool IsValidTFN(QStringView text)
 {
     if (text.size() != 9 || !IsAllDigits(text))
         return false;
@@ -108,7 +108,7 @@ AbnVerdict JudgeABNOrWPN(const QString& text)
     return JudgeABN(entry);
 }
 
-int TextToInt(const QString& text)
+int TextToInt(QStringView text)
 {
     if (text.isEmpty())
         return 0;
@@ -137,12 +137,12 @@ QString IntToText(int value)
     return QString::number(value);
 }
 
-QString TrimText(const QString& text)
+QString TrimText(QStringView text)
 {
-    return text.trimmed();
+    return text.trimmed().toString();
 }
 
-QString CollapseSpaces(const QString& text)
+QString CollapseSpaces(QStringView text)
 {
     QString collapsed;
     collapsed.reserve(text.size());
@@ -154,14 +154,14 @@ QString CollapseSpaces(const QString& text)
     return collapsed;
 }
 
-QString CleanText(const QString& text)
+QString CleanText(QStringView text)
 {
-    return CollapseSpaces(TrimText(text));
+    return CollapseSpaces(text.trimmed());
 }
 
-QString RemoveSpaces(const QString& text)
+QString RemoveSpaces(QStringView text)
 {
-    QString result = text;
+    QString result = text.toString();
     result.remove(u' ');
     return result;
 }
@@ -174,7 +174,7 @@ bool IsValidCalendarDate(int year, int month, int day)
     return QDate::isValid(year, month, day);
 }
 
-bool IsValidEmail(const QString& text)
+bool IsValidEmail(QStringView text)
 {
     const qsizetype length = text.size();
     const qsizetype at = text.indexOf(u'@');
@@ -195,9 +195,9 @@ const QStringList& AustralianStates()
     return states;
 }
 
-bool IsValidState(const QString& state)
+bool IsValidState(QStringView state)
 {
-    return AustralianStates().contains(state.toUpper());
+    return AustralianStates().contains(state.toString().toUpper());
 }
 
 bool IsFourDigitPostcode(QStringView postcode)
@@ -205,13 +205,13 @@ bool IsFourDigitPostcode(QStringView postcode)
     return postcode.size() == 4 && IsAllDigits(postcode);
 }
 
-bool IsValidPostcode(const QString& postcode)
+bool IsValidPostcode(QStringView postcode)
 {
     return IsFourDigitPostcode(RemoveSpaces(postcode));
 }
 
-OverseasAddressFaults CheckOverseasAddress(const QString& state, const QString& postcode,
-                                           const QString& country)
+OverseasAddressFaults CheckOverseasAddress(QStringView state, QStringView postcode,
+                                           QStringView country)
 {
     const bool overseasState = state == u"OTH";
     const bool overseasPostcode = postcode == u"9999";

@@ -18,15 +18,15 @@ const CCharCheck& NameCharSet();    // alphanumeric plus ( ) & / ' " - .
 const CCharCheck& AddressCharSet(); // alphanumeric plus ( ) & / ' " - # @ < >
 
 // Each gives the 1-based position of the first character outside its class, or 0.
-int CheckAlnumChars(const QString& text);
-int CheckNameChars(const QString& text);
-int CheckAddressChars(const QString& text);
+int CheckAlnumChars(QStringView text);
+int CheckNameChars(QStringView text);
+int CheckAddressChars(QStringView text);
 
 // Not empty, and only the digits 0 to 9.
 bool IsAllDigits(QStringView text);
 
 // Nine digits whose weighted sum (10 7 8 4 6 3 5 2 1) divides by 11.
-bool IsValidTFN(const QString& text);
+bool IsValidTFN(QStringView text);
 
 // What is wrong with an ABN, if anything. Text that is not 11 digits is shown
 // AbnFormatMessage by the dialogs that check it; a wrong check digit only marks the field.
@@ -49,32 +49,32 @@ inline bool CheckABNOrWPN(const QString& text)
 
 // The integer a text reads as: 0 for empty text, NotANumber for anything that is not wholly a
 // decimal number (leading white space and one sign allowed).
-int TextToInt(const QString& text);
+int TextToInt(QStringView text);
 QString IntToText(int value);
 
-QString TrimText(const QString& text);
+QString TrimText(QStringView text);
 // Every run of spaces becomes one space.
-QString CollapseSpaces(const QString& text);
+QString CollapseSpaces(QStringView text);
 // Trim, then collapse: what every dialog does to a text before checking or storing it.
-QString CleanText(const QString& text);
-QString RemoveSpaces(const QString& text);
+QString CleanText(QStringView text);
+QString RemoveSpaces(QStringView text);
 
 // A real date of the proleptic Gregorian calendar between the years 100 and 9999.
 bool IsValidCalendarDate(int year, int month, int day);
 
 // The e-mail rule, applied to an address without spaces (callers skip an empty one).
-bool IsValidEmail(const QString& text);
+bool IsValidEmail(QStringView text);
 inline constexpr int MaxEmailLength = 76;
 
 // "ACT", "NSW", "NT", "QLD", "SA", "TAS", "VIC", "WA", "OTH".
 const QStringList& AustralianStates();
 // The state, upper-cased, is one of the accepted states.
-bool IsValidState(const QString& state);
+bool IsValidState(QStringView state);
 // Exactly four digits, as typed: the payer's and the supplier's postcode. A sign would pass
 // TextToInt but is no postcode ("+800" would be lodged as such).
 bool IsFourDigitPostcode(QStringView postcode);
 // The payee's postcode: spaces removed, then exactly four digits.
-bool IsValidPostcode(const QString& postcode);
+bool IsValidPostcode(QStringView postcode);
 // How the state, postcode and country of a payer's or the supplier's address go together, all
 // three upper-cased (the payee rule book has rules of its own). Postcode 9999 and state OTH
 // stand for an overseas address and come only together; an overseas address needs its
@@ -84,8 +84,8 @@ struct OverseasAddressFaults {
     bool countryMissing = false;     // OTH and 9999 in Australia: postcode, state and country
     bool countryNeedsOth = false;    // a foreign country with an Australian state: the country
 };
-OverseasAddressFaults CheckOverseasAddress(const QString& state, const QString& postcode,
-                                           const QString& country);
+OverseasAddressFaults CheckOverseasAddress(QStringView state, QStringView postcode,
+                                           QStringView country);
 // A telephone or fax number as typed: 12 characters laid out as "NN NNNN NNNN" (landline) or
 // "NNNN NNN NNN" (mobile), ten digits once the spaces are gone.
 bool IsValidTelephone(const QString& text);

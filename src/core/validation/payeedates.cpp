@@ -2,21 +2,52 @@
 
 #include "core/validation/fieldchecks.h"
 
+#include <array>
+
 using namespace Qt::StringLiterals;
 
 namespace PayeeDates {
 
 namespace {
 
-QString part(const QString& text, const QString& empty)
+// Days, months and years repeat from payee to payee: the usual ones are shared texts, so that
+// Check All of a large report makes no new text for them.
+const QString* sharedPart(QStringView text)
 {
+    static const auto twoDigits = [] {
+        std::array<QString, 100> texts;
+        for (int i = 0; i < 100; ++i)
+            texts[std::size_t(i)] = QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
+        return texts;
+    }();
+    static constexpr int FirstYear = 1900;
+    static const auto years = [] {
+        std::array<QString, 200> texts;
+        for (int i = 0; i < 200; ++i)
+            texts[std::size_t(i)] = QString::number(FirstYear + i);
+        return texts;
+    }();
+    if ((text.size() != 2 && text.size() != 4) || !IsAllDigits(text))
+        return nullptr;
+    const int value = text.toInt();
+    if (text.size() == 2)
+        return &twoDigits[std::size_t(value)];
+    return value >= FirstYear && value < FirstYear + int(years.size())
+               ? &years[std::size_t(value - FirstYear)]
+               : nullptr;
+}
+
+QString part(QStringView text, const QString& empty)
+{
+    if (const QString* shared = sharedPart(text))
+        return *shared;
     QString result = RemoveSpaces(text);
     return result.isEmpty() ? empty : result;
 }
 
 } // namespace
 
-DateParts Normalise(const QString& day, const QString& month, const QString& year)
+DateParts Normalise(QStringView day, QStringView month, QStringView year)
 {
     DateParts parts;
     parts.day = part(day, u"00"_s);

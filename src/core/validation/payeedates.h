@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringView>
 
 // The two dates of a payee, each held as three texts DD, MM and YYYY.
 namespace PayeeDates {
@@ -16,7 +17,7 @@ struct DateParts {
     int monthValue = 0;
     int yearValue = 0;
 };
-DateParts Normalise(const QString& day, const QString& month, const QString& year);
+DateParts Normalise(QStringView day, QStringView month, QStringView year);
 
 // The date of birth's own rules, for the year 0 an importer may leave: the day and month must
 // be able to go together in some year (no 30 February, no 31 April).

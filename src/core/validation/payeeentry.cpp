@@ -77,7 +77,7 @@ QString answerText(YesNo answer)
     return {};
 }
 
-YesNo answerFrom(const QString& stored)
+YesNo answerFrom(QStringView stored)
 {
     if (stored == PayeeAnswers::Yes)
         return YesNo::Yes;
@@ -116,7 +116,7 @@ PayeeEntry PayeeEntryFromRecord(const CCards& payee)
 {
     PayeeEntry entry;
     for (const auto& [field, member] : EntryTexts)
-        entry.*member = payee.text(field);
+        entry.*member = payee.text(field).toString();
     for (const auto& [field, member] : EntryAnswers)
         entry.*member = answerFrom(payee.text(field));
     const qsizetype caption = TitleCaptions().indexOf(payee.GetTitle());

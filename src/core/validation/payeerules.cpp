@@ -4,6 +4,7 @@
 #include "core/validation/fieldchecks.h"
 #include "core/validation/tfncodes.h"
 
+#include <algorithm>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -27,7 +28,7 @@ constexpr bool NotInFile = false;
 
 // Check All cleans every field of every payee, and almost all of them are clean already: this
 // finds out without building a new string.
-bool needsCleaning(const QString& text)
+bool needsCleaning(QStringView text)
 {
     const qsizetype size = text.size();
     if (size == 0)
@@ -99,13 +100,13 @@ constexpr std::optional<F> textOf(P field)
 }
 
 // The field's text as the rules read it; a field of several texts does not compile.
-template <P Field> const QString& textIn(const Payee& p)
+template <P Field> QStringView textIn(const Payee& p)
 {
     static constexpr F Stored = textOf(Field).value();
     return p.text(Stored);
 }
 
-bool isOverseasCountryName(const QString& country, Side side)
+bool isOverseasCountryName(QStringView country, Side side)
 {
     if (country.isEmpty() || country == u"AUSTRALIA")
         return false;
@@ -116,7 +117,7 @@ bool isOverseasCountryName(const QString& country, Side side)
 // The rules that several fields share, as predicates and reasons of a field.
 
 // "Surname "Smith, J" contains ",", which a name may not contain"
-QString badCharacter(PayeeField field, const QString& value, int position, const QString& kind)
+QString badCharacter(PayeeField field, QStringView value, int position, const QString& kind)
 {
     return u"%1 %2 contains %3, which %4 may not contain"_s.arg(
         PayeeFieldName(field), Quoted(value), Quoted(value.mid(position - 1, 1)), kind);
@@ -165,7 +166,7 @@ struct NameCharacters {
     }
     template <P Field> static QString reason(const Payee& p)
     {
-        const QString& value = textIn<Field>(p);
+        const QStringView value = textIn<Field>(p);
         return badCharacter(Field, value, CheckNameChars(value), u"a name"_s);
     }
 };
@@ -177,7 +178,7 @@ struct AddressCharacters {
     }
     template <P Field> static QString reason(const Payee& p)
     {
-        const QString& value = textIn<Field>(p);
+        const QStringView value = textIn<Field>(p);
         return badCharacter(Field, value, CheckAddressChars(value), u"an address"_s);
     }
 };
@@ -203,7 +204,7 @@ struct Answer {
     }
     template <P Field> static QString reason(const Payee& p)
     {
-        const QString& answer = textIn<Field>(p);
+        const QStringView answer = textIn<Field>(p);
         if (answer.isEmpty())
             return u"%1 is not chosen (Yes or No)"_s.arg(PayeeFieldName(Field));
         return u"%1 %2 is neither Yes (1) nor No (0)"_s.arg(PayeeFieldName(Field), Quoted(answer));
@@ -227,7 +228,7 @@ constexpr Rule fieldRule(int number, S onScreen, S checkAll, G group = G::None,
 
 template <P Field> QString choiceReason(const Payee& p)
 {
-    const QString& value = textIn<Field>(p);
+    const QStringView value = textIn<Field>(p);
     if (value.isEmpty())
         return u"%1 is not chosen"_s.arg(PayeeFieldName(Field));
     return u"%1 %2 is not one of the accepted choices"_s.arg(PayeeFieldName(Field), Quoted(value));
@@ -275,7 +276,7 @@ QString signedReason(const PayeeDates::DateParts& date, SignedFault fault)
     return {};
 }
 
-bool claimsThreshold(const Payee& p, const QString& residency)
+bool claimsThreshold(const Payee& p, QStringView residency)
 {
     return p.text(F::Residency) == residency && p.text(F::TaxFreeThreshold) == PayeeAnswers::Yes;
 }
@@ -289,7 +290,7 @@ constexpr std::array<Rule, RuleCount> Rules = {{
     {1, P::Tfn, W, E, G::Tfn, NotInFile,
      [](const Payee& p, Side side) {
          // The dialog also takes its two placeholders for no TFN at all.
-         const QString& typed = p.text(F::Tfn);
+         const QStringView typed = p.text(F::Tfn);
          return typed.isEmpty() ||
                 (side == Side::OnScreen &&
                  (typed == TfnCodes::ChoosePlaceholder || typed == TfnCodes::EnterPlaceholder));
@@ -301,7 +302,7 @@ constexpr std::array<Rule, RuleCount> Rules = {{
      }},
     {2, P::Tfn, W, W, G::Tfn, NotInFile,
      [](const Payee& p, Side) {
-         const QString& tfn = p.tfn();
+         const QStringView tfn = p.tfn();
          return tfn.size() == 9 && !TfnCodes::IsSubstitute(tfn) && !IsValidTFN(tfn);
      },
      [](const Payee& p) {
@@ -333,7 +334,7 @@ constexpr std::array<Rule, RuleCount> Rules = {{
     {5, P::Title, E, E, G::None, NotInFile,
      [](const Payee& p, Side) { return CheckAlnumChars(p.text(F::Title)) > 0; },
      [](const Payee& p) {
-         const QString& title = p.text(F::Title);
+         const QStringView title = p.text(F::Title);
          return badCharacter(P::Title, title, CheckAlnumChars(title), u"a title"_s);
      }},
     fieldRule<Empty, P::Surname>(6, E, E),
@@ -634,12 +635,15 @@ const QStringList& ResidencyValues()
 
 CCards CleanPayee(const CCards& payee)
 {
-    CCards clean(payee.GetPayeeId());
-    for (int i = 0; i < CCards::TextCount; ++i)
-        clean.setText(i, needsCleaning(payee.text(i)) ? CleanText(payee.text(i)) : payee.text(i));
-    clean.SetState(clean.text(F::State).toUpper());
-    clean.SetCountry(clean.text(F::Country).toUpper());
-    return clean;
+    std::array<QString, CCards::TextCount> cleaned;
+    for (int i = 0; i < CCards::TextCount; ++i) {
+        const QStringView text = payee.text(i);
+        QString& clean = cleaned[std::size_t(i)];
+        clean = needsCleaning(text) ? CleanText(text) : text.toString();
+        if (i == int(F::State) || i == int(F::Country))
+            clean = clean.toUpper();
+    }
+    return CCards::fromTexts(payee.GetPayeeId(), cleaned);
 }
 
 PreparedPayee::PreparedPayee(const CCards& payee, QDate today) : m_source(payee)
@@ -677,16 +681,25 @@ PreparedPayee::PreparedPayee(const CCards& payee, QDate today) : m_source(payee)
     for (F field : Read)
         clean(field);
     for (F field : {F::State, F::Country}) {
-        QString upper = text(field).toUpper();
-        if (upper != text(field)) {
+        const QStringView value = text(field);
+        // Upper-case ASCII, as these nearly always are, stays as it is.
+        if (std::all_of(value.begin(), value.end(),
+                        [](QChar c) { return c.unicode() < 0x80 && (c < u'a' || c > u'z'); }))
+            continue;
+        QString upper = value.toString().toUpper();
+        if (upper != value) {
             m_cleaned[std::size_t(field)] = std::move(upper);
             m_changed.set(std::size_t(field));
         }
     }
-    m_tfn = TfnCodes::Compact(text(F::Tfn));
-    m_postcode = RemoveSpaces(text(F::Postcode));
-    m_email = RemoveSpaces(text(F::Email));
-    m_postcodeValue = TextToInt(m_postcode);
+    const auto spaced = [this](F field) { return text(field).contains(u' '); };
+    if (spaced(F::Tfn) && text(F::Tfn).size() < 15)
+        m_tfn = TfnCodes::Compact(text(F::Tfn));
+    if (spaced(F::Postcode))
+        m_postcode = RemoveSpaces(text(F::Postcode));
+    if (spaced(F::Email))
+        m_email = RemoveSpaces(text(F::Email));
+    m_postcodeValue = TextToInt(postcode());
     m_dob = PayeeDates::Normalise(text(F::DobDay), text(F::DobMonth), text(F::DobYear));
     m_signed = PayeeDates::Normalise(text(F::SignedDay), text(F::SignedMonth), text(F::SignedYear));
     m_signedFault = PayeeDates::CheckDateSigned(m_signed, today);
@@ -695,7 +708,7 @@ PreparedPayee::PreparedPayee(const CCards& payee, QDate today) : m_source(payee)
 
 void PreparedPayee::clean(CCards::Field field)
 {
-    const QString& original = m_source.text(field);
+    const QStringView original = m_source.text(field);
     if (!needsCleaning(original))
         return;
     m_cleaned[std::size_t(field)] = CleanText(original);

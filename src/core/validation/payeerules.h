@@ -80,16 +80,19 @@ public:
     PreparedPayee(CCards&& payee, QDate today) = delete; // it would outlive the payee
 
     // The text trimmed and collapsed (State and Country also upper-cased).
-    const QString& text(CCards::Field field) const
+    QStringView text(CCards::Field field) const
     {
         const std::size_t i = std::size_t(field);
-        return m_changed.test(i) ? m_cleaned[i] : m_source.text(field);
+        return m_changed.test(i) ? QStringView(m_cleaned[i]) : m_source.text(field);
     }
     // The TFN as the rules read it (spaces removed from a value shorter than 15 characters).
-    const QString& tfn() const { return m_tfn; }
-    const QString& postcode() const { return m_postcode; } // spaces removed
+    // Each is the payee's text itself unless taking the spaces out changed it, so that a clean
+    // payee costs no copies; read afresh each time, since Check All stores the dates back
+    // while the rules run.
+    QStringView tfn() const { return withoutSpaces(F::Tfn, m_tfn); }
+    QStringView postcode() const { return withoutSpaces(F::Postcode, m_postcode); }
     int postcodeValue() const { return m_postcodeValue; }
-    const QString& email() const { return m_email; } // spaces removed
+    QStringView email() const { return withoutSpaces(F::Email, m_email); }
     const PayeeDates::DateParts& dob() const { return m_dob; }
     const PayeeDates::DateParts& dateSigned() const { return m_signed; }
     PayeeDates::SignedFault signedFault() const { return m_signedFault; }
@@ -97,14 +100,19 @@ public:
     bool hasPreviousName() const;
 
 private:
+    using F = CCards::Field;
     void clean(CCards::Field field);
+    QStringView withoutSpaces(F field, const QString& changed) const
+    {
+        return changed.isNull() ? text(field) : QStringView(changed);
+    }
 
     const CCards& m_source;
     std::array<QString, CCards::TextCount> m_cleaned;
     std::bitset<CCards::TextCount> m_changed;
-    QString m_tfn;
-    QString m_postcode;
-    QString m_email;
+    QString m_tfn;      // null when the text has no spaces to take out
+    QString m_postcode; // the same
+    QString m_email;    // the same
     int m_postcodeValue = 0;
     PayeeDates::DateParts m_dob;
     PayeeDates::DateParts m_signed;

@@ -26,22 +26,22 @@ const QStringList& Substitutes()
     return codes;
 }
 
-bool IsSubstitute(const QString& value)
+bool IsSubstitute(QStringView value)
 {
     return Substitutes().contains(value);
 }
 
-bool HasDeclarationPrefix(const QString& value)
+bool HasDeclarationPrefix(QStringView value)
 {
     return value.startsWith(u"I am not") || value.startsWith(u"I have m") ||
            value.startsWith(u"I am cla") || value.startsWith(u"Payee ha");
 }
 
-QString Compact(const QString& value)
+QString Compact(QStringView value)
 {
     if (value.size() < 15)
         return RemoveSpaces(value);
-    return value;
+    return value.toString();
 }
 
 QString Normalise(const QString& value)

@@ -25,12 +25,12 @@ const QStringList& ComboItems();
 // The five nine-character codes, in the order above.
 const QStringList& Substitutes();
 // One of the five nine-character codes.
-bool IsSubstitute(const QString& value);
+bool IsSubstitute(QStringView value);
 // Begins like one of the declaration choices ("I am not", "I have m", "I am cla", "Payee ha").
-bool HasDeclarationPrefix(const QString& value);
+bool HasDeclarationPrefix(QStringView value);
 // The value the TFN rules look at: a value shorter than 15 characters loses its spaces (a typed
 // "123 456 782"); the long declaration choices keep theirs.
-QString Compact(const QString& value);
+QString Compact(QStringView value);
 
 // The code stored for a trimmed, collapsed combo text when a payee is saved: nine digits that
 // pass the check digit, one of the codes, or the code of the chosen declaration.

@@ -141,20 +141,25 @@ FileCommands::Read FileCommands::readInto(const QString& path)
         }
     }
     WaitCursor wait;
-    Result<QByteArray> bytes = AtomicFile::read(path, ReportFile::OpenFailedMessage);
+    // A plain report is read from the file a piece at a time; a sealed one whole.
+    Result<SealedReport::Source> source = SealedReport::openFile(path);
     QString password;
-    if (bytes && SealedReport::isSealed(*bytes)) {
+    std::optional<QByteArray> plain;
+    if (source && source->isSealed()) {
         wait.release();
-        std::optional<Unsealed> unsealed = unseal(path, *bytes);
+        std::optional<Unsealed> unsealed = unseal(path, source->sealed);
         if (!unsealed)
             return Read::Untouched;
-        bytes = std::move(unsealed->plain);
+        plain = std::move(unsealed->plain);
         password = std::move(unsealed->password);
+        source->sealed = QByteArray();
     }
     if (openHere)
         lock = m_document.takeOpenFileLock();
     startNew();
-    auto loaded = bytes ? ReportFile::read(*bytes) : Result<Report>(bytes.failure());
+    auto loaded = !source ? Result<Report>(source.failure())
+                  : plain ? ReportFile::read(*plain)
+                          : ReportFile::read(*source->plain, source->plain->size());
     if (!loaded) {
         wait.release();
         m_context.prompter.message(loaded.message(), Prompter::iconFor(loaded.failure()));
@@ -269,12 +274,12 @@ bool FileCommands::writeTo(const QString& path, const QString& password)
     }
     WaitCursor wait;
     const Report& report = m_document.report();
-    // Sealing runs the slow key derivation: off the window's thread.
-    const Result<QByteArray> bytes =
-        password.isEmpty() ? SealedReport::bytesToSave(report, {}) : runOffGuiThread([&] {
-            return SealedReport::bytesToSave(report, password, m_sealOptions);
+    // The report goes to the file as it is written. Sealing runs the slow key derivation: off
+    // the window's thread.
+    const Status saved =
+        password.isEmpty() ? SealedReport::save(report, path, {}) : runOffGuiThread([&] {
+            return SealedReport::save(report, path, password, m_sealOptions);
         });
-    const Status saved = bytes ? SealedReport::saveBytes(*bytes, path) : Status(bytes.failure());
     wait.release();
     if (!saved) {
         m_context.prompter.message(saved.message(), Prompter::iconFor(saved.failure()));

@@ -2,10 +2,17 @@
 
 #include "core/model/reportfile.h"
 #include "core/model/sealedreport.h"
+#include "support/platform.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QtEndian>
+#include <algorithm>
+#include <array>
 #include <gtest/gtest.h>
 #include <sodium.h>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 using SealedFile::Outcome;
@@ -136,4 +143,156 @@ TEST(SealedReportTest, ASealedReportHoldsThePlainReportByteForByte)
     ASSERT_TRUE(bytes.ok());
     EXPECT_EQ(*SealedReport::unseal(*bytes, u"pw"_s, kdf.options()), plain);
     EXPECT_EQ(ReportFile::read(*bytes).message(), ReportFile::PasswordNeededMessage);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Sealed a piece at a time
+
+namespace {
+
+// Keeps what it is handed; refuses more once it holds `limit` bytes, when that is set.
+class MemorySink : public ByteSink {
+public:
+    explicit MemorySink(qsizetype limit = -1) : m_limit(limit) {}
+    QByteArray& buffer() override { return m_buffer; }
+    bool flushIfFull() override
+    {
+        if (m_buffer.size() < 4096)
+            return !m_failed;
+        m_failed = m_failed || (m_limit >= 0 && m_kept.size() + m_buffer.size() > m_limit);
+        if (!m_failed)
+            m_kept += std::exchange(m_buffer, {});
+        return !m_failed;
+    }
+    QByteArray all() const { return m_kept + m_buffer; }
+
+private:
+    qsizetype m_limit;
+    bool m_failed = false;
+    QByteArray m_buffer;
+    QByteArray m_kept;
+};
+
+// The same bytes every run, none of them alike for long.
+QByteArray plainOf(qsizetype size)
+{
+    QByteArray plain(size, Qt::Uninitialized);
+    quint32 state = 2463534242u;
+    for (char& byte : plain) {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        byte = char(state);
+    }
+    return plain;
+}
+
+// Fed in pieces of uneven sizes, with a flush after each, as a writer does.
+Status sealInPieces(SealedFile::Sealer& sealer, QByteArrayView plain)
+{
+    static constexpr std::array<qsizetype, 6> Steps = {1, 7, 1000, 70001, 64, 333333};
+    std::size_t step = 0;
+    for (qsizetype at = 0; at < plain.size();) {
+        const qsizetype count = std::min(Steps[step++ % Steps.size()], plain.size() - at);
+        sealer.buffer().append(plain.sliced(at, count));
+        sealer.flushIfFull();
+        at += count;
+    }
+    return sealer.finish();
+}
+
+class SealedInPieces : public testing::TestWithParam<qsizetype> {};
+
+// Around the ChaCha20 block of 64 bytes and the sealer's piece of a megabyte: the file is the
+// one the one-shot seal makes, which is what opening it checks (the tag covers every byte).
+TEST_P(SealedInPieces, OpensToTheSameBytes)
+{
+    CountingKdf kdf;
+    const QByteArray plain = plainOf(GetParam());
+    MemorySink out;
+    SealedFile::Sealer sealer(out);
+    ASSERT_TRUE(sealer.begin(plain.size(), u"pw"_s, kdf.options()).ok());
+    ASSERT_TRUE(sealInPieces(sealer, plain).ok());
+    const QByteArray sealed = out.all();
+    EXPECT_EQ(sealed.size(),
+              qsizetype(SealedFile::HeaderSize + SealedFile::TagSize + SealedFile::SumSize) +
+                  plain.size());
+    const auto opened = SealedFile::open(sealed, u"pw"_s, kdf.options());
+    ASSERT_EQ(opened.outcome, Outcome::Opened);
+    EXPECT_TRUE(opened.plain == plain);
+    EXPECT_EQ(kdf.open(sealed, u"pW"_s), Outcome::WrongPassword);
+}
+
+INSTANTIATE_TEST_SUITE_P(SealedFileTest, SealedInPieces,
+                         testing::Values(0, 1, 63, 64, 65, 4097, (1 << 20) - 1, (1 << 20) + 65,
+                                         3 * (1 << 20) + 17));
+
+} // namespace
+
+TEST(SealedFileTest, ASealerGivenMoreOrFewerBytesThanItWasToldFails)
+{
+    CountingKdf kdf;
+    for (const qsizetype given : {99, 101}) {
+        MemorySink out;
+        SealedFile::Sealer sealer(out);
+        ASSERT_TRUE(sealer.begin(100, u"pw"_s, kdf.options()).ok());
+        EXPECT_FALSE(sealInPieces(sealer, plainOf(given)).ok()) << given;
+    }
+}
+
+TEST(SealedFileTest, ASealerFailsWithItsSinkOrItsKey)
+{
+    CountingKdf kdf;
+    MemorySink full(100000);
+    SealedFile::Sealer sealer(full);
+    ASSERT_TRUE(sealer.begin(300000, u"pw"_s, kdf.options()).ok());
+    EXPECT_FALSE(sealInPieces(sealer, plainOf(300000)).ok());
+
+    kdf.succeeds = false;
+    MemorySink out;
+    SealedFile::Sealer withoutKey(out);
+    EXPECT_FALSE(withoutKey.begin(10, u"pw"_s, kdf.options()).ok());
+    EXPECT_TRUE(out.all().isEmpty());
+    EXPECT_FALSE(withoutKey.flushIfFull());
+    EXPECT_FALSE(withoutKey.finish().ok());
+}
+
+TEST(SealedReportTest, ALargeReportSavedSealedLoadsBackAndAFailedSaveKeepsTheOldFile)
+{
+    CountingKdf kdf;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"sealed.tfnr"_s);
+    Report report;
+    report.SetPayerName(u"Acme"_s);
+    for (int id = 1; id <= 12000; ++id) {
+        CCards payee(id);
+        payee.SetSurname(QStringLiteral("Surname %1").arg(id));
+        payee.SetEmail(QString(id % 200, u'e'));
+        report.PutPayee(payee);
+    }
+    const QByteArray plain = ReportFile::write(report);
+    ASSERT_GT(plain.size(), 3 << 20);
+    ASSERT_TRUE(SealedReport::save(report, path, u"pw"_s, kdf.options()).ok());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray sealed = file.readAll();
+    file.close();
+    EXPECT_TRUE(*SealedReport::unseal(sealed, u"pw"_s, kdf.options()) == plain);
+    const auto loaded = SealedReport::load(path, u"pw"_s, kdf.options());
+    ASSERT_TRUE(loaded.ok()) << loaded.failure().detail.toStdString();
+    EXPECT_TRUE(*loaded == report);
+
+#ifndef Q_OS_WIN
+    Status saved;
+    {
+        const FileSizeLimit limit(2 << 20);
+        saved = SealedReport::save(report, path, u"pw"_s, kdf.options());
+    }
+    EXPECT_FALSE(saved.ok());
+    EXPECT_TRUE(saved.message().contains(path));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll() == sealed);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{u"sealed.tfnr"_s});
+#endif
 }

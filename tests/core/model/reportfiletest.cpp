@@ -4,7 +4,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QIODevice>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -564,4 +567,251 @@ TEST(ReportFile, ManyPayeesWithRepeatedAndUniqueShortValuesReadBackExactly)
     ASSERT_TRUE(read.ok());
     EXPECT_TRUE(*read == report);
     EXPECT_EQ(ReportFile::write(*read), bytes);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reading from a device a piece at a time, writing to a sink a piece at a time
+
+namespace {
+
+// Hands out its bytes a few at a time, and fails for good at failAt when that is set.
+class TrickleDevice : public QIODevice {
+public:
+    TrickleDevice(QByteArray bytes, qint64 step, qint64 failAt = -1)
+        : m_bytes(std::move(bytes)), m_step(step), m_failAt(failAt)
+    {
+        open(QIODevice::ReadOnly);
+    }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        if (m_failAt >= 0 && m_at >= m_failAt) {
+            setErrorString(u"Input/output error"_s);
+            return -1;
+        }
+        qint64 count = std::min({maxSize, m_step, qint64(m_bytes.size()) - m_at});
+        if (m_failAt >= 0)
+            count = std::min(count, m_failAt - m_at);
+        std::memcpy(data, m_bytes.constData() + m_at, std::size_t(count));
+        m_at += count;
+        return count;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray m_bytes;
+    qint64 m_step;
+    qint64 m_failAt;
+    qint64 m_at = 0;
+};
+
+Result<Report> readTrickled(const QByteArray& bytes, qint64 step = 4093)
+{
+    TrickleDevice device(bytes, step);
+    return ReportFile::read(device, bytes.size());
+}
+
+// Keeps what it is handed once its buffer holds `threshold` bytes; fails from the
+// `failingFlush`th time on when that is set.
+class CollectingSink : public ByteSink {
+public:
+    explicit CollectingSink(qsizetype threshold, int failingFlush = 0)
+        : m_threshold(threshold), m_failingFlush(failingFlush)
+    {
+    }
+    QByteArray& buffer() override { return m_buffer; }
+    bool flushIfFull() override
+    {
+        if (m_buffer.size() < m_threshold)
+            return !m_failed;
+        if (m_failingFlush > 0 && ++m_flushes >= m_failingFlush)
+            m_failed = true;
+        if (m_failed)
+            return false;
+        m_collected += m_buffer;
+        m_buffer.clear();
+        return true;
+    }
+    QByteArray all() const { return m_collected + m_buffer; }
+    qsizetype held() const { return m_collected.size() + m_buffer.size(); }
+
+private:
+    qsizetype m_threshold;
+    int m_failingFlush;
+    int m_flushes = 0;
+    bool m_failed = false;
+    QByteArray m_buffer;
+    QByteArray m_collected;
+};
+
+Report manyPayees(int count)
+{
+    Report report = sampleReport();
+    for (int id = 1; id <= count; ++id) {
+        CCards payee(id);
+        payee.SetTfn(QString::number(100000000 + id));
+        payee.SetSurname(QStringLiteral("Surname %1").arg(id));
+        payee.SetAddress1(QString(id % 97, u'x')); // entries of many sizes across the pieces
+        payee.SetResidency(u"An Australian resident for tax purposes"_s);
+        report.PutPayee(payee);
+    }
+    return report;
+}
+
+// Long enough to be written in pieces, with characters of two, three and four UTF-8 bytes
+// where the pieces are cut (the first cut falls inside the emoji, after 512 KiB of UTF-8).
+QString longSummary()
+{
+    QString summary = QString((1 << 19) - 1, u's') + u"😀"_s;
+    while (summary.size() < 1200000)
+        summary += u"Payee surname = \tNgũyễn 😀 €\r\n"_s;
+    return summary;
+}
+
+struct StreamCase {
+    const char* name;
+    Report report;
+};
+
+void PrintTo(const StreamCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+std::vector<StreamCase> streamCases()
+{
+    Report longTexts = sampleReport();
+    longTexts.textB()[3] = QString(300000, u'b');
+    CCards payee(40);
+    payee.SetEmail(QString(270000, u'e'));
+    payee.SetSurname(u"Über"_s);
+    longTexts.PutPayee(payee);
+    Report summaryText = sampleReport();
+    summaryText.SetLastSummary(longSummary());
+    Report summaryUtf8 = sampleReport();
+    summaryUtf8.SetLastSummaryUtf8(longSummary().toUtf8());
+    return {{"Empty", Report()},
+            {"Sample", sampleReport()},
+            {"LongTexts", longTexts},
+            {"LongSummary", summaryText},
+            {"LongSummaryKeptAsUtf8", summaryUtf8},
+            {"ManyPayees", manyPayees(20000)}};
+}
+
+class Streams : public testing::TestWithParam<StreamCase> {};
+
+TEST_P(Streams, GiveTheBytesAndTheReportOfTheWholeFile)
+{
+    const Report& report = GetParam().report;
+    const QByteArray whole = ReportFile::write(report);
+    EXPECT_EQ(ReportFile::writtenSize(report), whole.size());
+
+    CollectingSink sink(1000);
+    EXPECT_TRUE(ReportFile::write(report, sink));
+    EXPECT_TRUE(sink.all() == whole);
+
+    const auto read = readTrickled(whole);
+    ASSERT_TRUE(read.ok()) << read.failure().detail.toStdString();
+    EXPECT_TRUE(*read == report);
+    EXPECT_TRUE(ReportFile::write(*read) == whole);
+}
+
+INSTANTIATE_TEST_SUITE_P(ReportFile, Streams, testing::ValuesIn(streamCases()),
+                         [](const testing::TestParamInfo<StreamCase>& test) {
+                             return std::string(test.param.name);
+                         });
+
+} // namespace
+
+TEST(ReportFile, SummaryKeptAsUtf8IsWrittenAsTheSameText)
+{
+    Report asText = sampleReport();
+    asText.SetLastSummary(longSummary());
+    Report asUtf8 = sampleReport();
+    asUtf8.SetLastSummaryUtf8(longSummary().toUtf8());
+    EXPECT_TRUE(ReportFile::write(asUtf8) == ReportFile::write(asText));
+}
+
+TEST(ReportFile, CutShortFileReadAPieceAtATimeFailsAsInMemory)
+{
+    const QByteArray file = data4File({1, 2});
+    for (qsizetype length = 0; length < file.size(); ++length) {
+        const auto inMemory = ReportFile::read(file.first(length));
+        const auto streamed = readTrickled(file.first(length), 5);
+        ASSERT_FALSE(streamed.ok()) << "cut at " << length;
+        ASSERT_EQ(streamed.message(), inMemory.message()) << "cut at " << length;
+        ASSERT_EQ(streamed.failure().detail, inMemory.failure().detail) << "cut at " << length;
+    }
+}
+
+TEST(ReportFile, FileEndingBeforeItsSizeIsAFormatError)
+{
+    const QByteArray file = ReportFile::write(manyPayees(3000));
+    TrickleDevice device(file.first(file.size() - 100), 65536);
+    const auto report = ReportFile::read(device, file.size());
+    ASSERT_FALSE(report.ok());
+    EXPECT_EQ(report.message(), ReportFile::BadFormatMessage);
+    EXPECT_TRUE(report.failure().detail.contains(u"ends"_s))
+        << report.failure().detail.toStdString();
+}
+
+TEST(ReportFile, DeviceFailingHalfwayIsAReadFailure)
+{
+    const QByteArray file = ReportFile::write(manyPayees(20000));
+    ASSERT_GT(file.size(), 3 << 20);
+    TrickleDevice device(file, 65536, file.size() / 2);
+    const auto report = ReportFile::read(device, file.size());
+    ASSERT_FALSE(report.ok());
+    EXPECT_EQ(report.message(), ReportFile::OpenFailedMessage);
+    EXPECT_EQ(report.failure().kind, FailureKind::FileError);
+    EXPECT_TRUE(report.failure().detail.contains(u"Input/output error"_s))
+        << report.failure().detail.toStdString();
+}
+
+TEST(ReportFile, WritingStopsWhenTheSinkFails)
+{
+    const Report report = manyPayees(20000);
+    CollectingSink sink(4096, 2);
+    EXPECT_FALSE(ReportFile::write(report, sink));
+    // What the sink could not take is not piled up in memory.
+    EXPECT_LT(sink.held(), 3 * 4096);
+}
+
+TEST(ReportFileOnDisk, SaveFailingHalfwayLeavesThePreviousFileAndNoOther)
+{
+    PARVANE_SKIP_ON_WINDOWS(TestPlatform::NoFileSizeLimit);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"fortnight.tfnr"_s);
+    ASSERT_TRUE(ReportFile::save(sampleReport(), path).ok());
+    const QByteArray previous = ReportFile::write(sampleReport());
+    const Report large = manyPayees(20000);
+    ASSERT_GT(ReportFile::writtenSize(large), 3 << 20);
+    Status saved;
+    {
+        const FileSizeLimit limit(2 << 20); // full halfway, after the first pieces
+        saved = ReportFile::save(large, path);
+    }
+    EXPECT_FALSE(saved.ok());
+    EXPECT_EQ(saved.failure().kind, FailureKind::DiskFull);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll() == previous);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{u"fortnight.tfnr"_s});
+}
+
+TEST(ReportFileOnDisk, LargeReportIsReadFromTheDiskAsWritten)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"large.tfnr"_s);
+    const Report large = manyPayees(20000);
+    ASSERT_TRUE(ReportFile::save(large, path).ok());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll() == ReportFile::write(large));
+    const auto loaded = ReportFile::load(path);
+    ASSERT_TRUE(loaded.ok()) << loaded.failure().detail.toStdString();
+    EXPECT_TRUE(*loaded == large);
 }

@@ -162,7 +162,7 @@ TEST(TabRowImport, EveryColumnLandsInADifferentField)
     const CCards payee = TabRow::toPayee(columns);
     QStringList seen;
     for (int position = 0; position < CCards::TextCount; ++position) {
-        const QString& text = payee.text(position);
+        const QString text = payee.text(position).toString();
         if (text.startsWith(u'v') || text.startsWith(u'V'))
             seen.append(text.toUpper());
     }

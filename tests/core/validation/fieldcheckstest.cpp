@@ -7,7 +7,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 struct CharCase {
-    int (*check)(const QString&);
+    int (*check)(QStringView);
     const char16_t* text;
     int expected;
 };

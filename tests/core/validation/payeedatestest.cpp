@@ -22,6 +22,27 @@ TEST(DateParts, EmptyPartsBecomeZerosAndSpacesGo)
     EXPECT_EQ(PayeeDates::Normalise(u"x"_s, {}, {}).dayValue, 99999);
 }
 
+// The usual parts come from a shared table; every other text as it always did.
+TEST(DateParts, EveryPartReadsAsTyped)
+{
+    const struct {
+        const char16_t* typed;
+        const char16_t* part;
+        int value;
+    } cases[] = {{u"07", u"07", 7},        {u"7", u"7", 7},           {u"99", u"99", 99},
+                 {u"1899", u"1899", 1899}, {u"1900", u"1900", 1900},  {u"2099", u"2099", 2099},
+                 {u"2100", u"2100", 2100}, {u"０７", u"０７", 99999}, {u"1 9 80", u"1980", 1980},
+                 {u"-1", u"-1", -1},       {u"+07", u"+07", 7},       {u"0000", u"0000", 0}};
+    for (const auto& c : cases) {
+        const auto parts = PayeeDates::Normalise(c.typed, c.typed, c.typed);
+        for (const QString& part : {parts.day, parts.month, parts.year})
+            EXPECT_EQ(part, QString::fromUtf16(c.part))
+                << QString::fromUtf16(c.typed).toStdString();
+        EXPECT_EQ(parts.dayValue, c.value) << QString::fromUtf16(c.typed).toStdString();
+        EXPECT_EQ(parts.yearValue, c.value) << QString::fromUtf16(c.typed).toStdString();
+    }
+}
+
 TEST(DateParts, DayFitsMonthWithoutAYear)
 {
     EXPECT_TRUE(PayeeDates::DayFitsMonth(29, 2));

@@ -408,7 +408,7 @@ TEST(PayeeEntry, EveryFieldOnTheDialogMakesTheRoundTrip)
     payee.SetWarningsIgnored(u"Yes"_s);
     const CCards back = EntryAsRecord(PayeeEntryFromRecord(payee), 5);
     for (int i = 0; i < CCards::TextCount; ++i) {
-        const QString expected = notShown.count(F(i)) ? QString() : payee.text(i);
+        const QString expected = notShown.count(F(i)) ? QString() : payee.text(i).toString();
         EXPECT_EQ(back.text(i), expected) << "field " << i;
     }
 }
