@@ -73,7 +73,8 @@ public:
     QStringView text(Field field) const { return text(int(field)); }
     QStringView text(int position) const;
     Texts texts() const;
-    // Each change builds the buffer again: to set many texts, use fromTexts().
+    // A change moves the texts after the one set, in place when the buffer is this record's
+    // alone and has the room; to set many texts at once, use fromTexts().
     void setText(Field field, QStringView value) { setText(int(field), value); }
     void setText(int position, QStringView value);
 
