@@ -215,8 +215,13 @@ bool Sealer::sealPiece(qsizetype length)
     m_keys->block += std::uint32_t(length / BlockSize);
     crypto_onetimeauth_poly1305_update(&m_keys->tag, sealed, std::size_t(length));
     crypto_generichash_update(&m_keys->sum, sealed, std::size_t(length));
-    sodium_memzero(m_plain.data(), std::size_t(length));
-    m_plain.remove(0, length);
+    // What is left moves down within the buffer's own room (a buffer made anew for each piece
+    // would have the system clear fresh memory every time); no plain byte stays behind it.
+    const qsizetype plainSize = m_plain.size();
+    const qsizetype rest = plainSize - length;
+    std::memmove(m_plain.data(), m_plain.constData() + length, std::size_t(rest));
+    sodium_memzero(m_plain.data() + rest, std::size_t(plainSize - rest));
+    m_plain.truncate(rest);
     m_sealed += length;
     return m_out.flushIfFull();
 }
