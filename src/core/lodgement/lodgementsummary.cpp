@@ -2,6 +2,7 @@
 
 #include "core/lodgement/lodgementrecords.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -120,10 +121,22 @@ void LodgementSummary::addSupplierAndPayer(const RecordBuilder& register1,
 
 void LodgementSummary::addPayee(int number, const RecordBuilder& data)
 {
+    // A block for every payee of a large report: measured first and written in one go.
+    std::array<QStringView, PayeeLines.size()> values;
+    qsizetype length = 0;
+    for (std::size_t i = 0; i < PayeeLines.size(); ++i) {
+        values[i] = data.field(PayeeLines[i].field);
+        length += PayeeLines[i].label.size() + values[i].size();
+    }
     m_body.append(u"\r\n\r\nPayee No. ");
     m_body.append(QString::number(number));
-    for (const PayeeLine& line : PayeeLines)
-        addLine(line.label, data.field(line.field));
+    const qsizetype at = m_body.size();
+    m_body.resize(at + length);
+    char16_t* out = reinterpret_cast<char16_t*>(m_body.data()) + at;
+    for (std::size_t i = 0; i < PayeeLines.size(); ++i) {
+        out = std::copy_n(PayeeLines[i].label.utf16(), PayeeLines[i].label.size(), out);
+        out = std::copy_n(values[i].utf16(), values[i].size(), out);
+    }
     m_body.append(u"\r\n");
 }
 
