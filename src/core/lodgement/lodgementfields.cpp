@@ -151,32 +151,29 @@ CCards payee(QStringView record, int payeeId)
         {F::Email, DataEmail},
     }};
     // Every text first, then the record in one go.
-    std::array<QString, CCards::TextCount> texts;
-    const auto set = [&texts](F field, QString value) {
-        texts[std::size_t(field)] = std::move(value);
-    };
+    CCards::Draft draft;
     for (const auto& [field, data] : AsWritten)
-        set(field, dataValue(record, data));
+        draft.set(field, dataValue(record, data));
     const QString birth = dataValue(record, DataBirthDate);
-    set(F::DobDay, birth.left(2));
-    set(F::DobMonth, birth.mid(2, 2));
-    set(F::DobYear, birth.mid(4));
-    set(F::Residency, residency(dataValue(record, DataResidency)));
-    set(F::BasisOfPayment, basisOfPayment(dataValue(record, DataBasis)));
-    set(F::TaxFreeThreshold, answer(dataValue(record, DataTaxFreeThreshold)));
-    set(F::HelpDebt, answer(dataValue(record, DataHelp)));
-    set(F::SignaturePresent, answer(dataValue(record, DataSignature)));
+    draft.set(F::DobDay, birth.left(2));
+    draft.set(F::DobMonth, birth.mid(2, 2));
+    draft.set(F::DobYear, birth.mid(4));
+    draft.set(F::Residency, residency(dataValue(record, DataResidency)));
+    draft.set(F::BasisOfPayment, basisOfPayment(dataValue(record, DataBasis)));
+    draft.set(F::TaxFreeThreshold, answer(dataValue(record, DataTaxFreeThreshold)));
+    draft.set(F::HelpDebt, answer(dataValue(record, DataHelp)));
+    draft.set(F::SignaturePresent, answer(dataValue(record, DataSignature)));
     // "00000000" is what an undated declaration is written as.
     const QString signedDate = dataValue(record, DataSignedDate);
     if (signedDate != u"00000000") {
-        set(F::SignedDay, signedDate.left(2));
-        set(F::SignedMonth, signedDate.mid(2, 2));
-        set(F::SignedYear, signedDate.mid(4));
+        draft.set(F::SignedDay, signedDate.left(2));
+        draft.set(F::SignedMonth, signedDate.mid(2, 2));
+        draft.set(F::SignedYear, signedDate.mid(4));
     }
-    set(F::Checked, u"No"_s);
-    set(F::WarningCount, u"0"_s);
-    set(F::WarningsIgnored, u"No"_s);
-    return CCards::fromTexts(payeeId, texts);
+    draft.set(F::Checked, u"No"_s);
+    draft.set(F::WarningCount, u"0"_s);
+    draft.set(F::WarningsIgnored, u"No"_s);
+    return draft.record(payeeId);
 }
 
 } // namespace LodgementFields

@@ -62,6 +62,8 @@ public:
     // A record with every text at once: one buffer built once, for readers and imports.
     static CCards fromTexts(int payeeId, const Texts& texts);
     static CCards fromTexts(int payeeId, const std::array<QString, TextCount>& texts);
+    // Texts set one at a time, then made into a record in one go.
+    class Draft;
     // The same for readers that know each text's length before its characters: fill(position,
     // out) writes the lengths[position] characters of that text at out.
     template <typename Fill>
@@ -183,6 +185,18 @@ private:
 
     int m_payeeId = 0;
     QString m_buffer;
+};
+
+// A payee gathered field by field (a spreadsheet row, a DATA record) before it becomes a record:
+// setting texts on a record one by one would build its buffer again for each.
+class CCards::Draft {
+public:
+    void set(Field field, QString value) { m_texts[std::size_t(field)] = std::move(value); }
+    const QString& get(Field field) const { return m_texts[std::size_t(field)]; }
+    CCards record(int payeeId) const { return fromTexts(payeeId, m_texts); }
+
+private:
+    std::array<QString, TextCount> m_texts;
 };
 
 // Every rule of Check All reads texts through here, many times a payee: kept to a few

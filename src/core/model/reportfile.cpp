@@ -170,12 +170,9 @@ std::optional<CCards> readPayee(ArchiveReader& in, int textCount)
         }
         if (!allWide) { // the single-byte form of earlier releases
             std::array<QString, CCards::TextCount> decoded;
-            CCards::Texts texts;
-            for (std::size_t i = 0; i < decoded.size(); ++i) {
+            for (std::size_t i = 0; i < decoded.size(); ++i)
                 decoded[i] = ArchiveReader::decode(raw[i]);
-                texts[i] = decoded[i];
-            }
-            return CCards::fromTexts(*id, texts);
+            return CCards::fromTexts(*id, decoded);
         }
         std::array<qsizetype, CCards::TextCount> lengths{};
         for (std::size_t i = 0; i < lengths.size(); ++i)

@@ -13,7 +13,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
-#include <array>
 
 using namespace Qt::StringLiterals;
 using SheetColumns::Kind;
@@ -52,17 +51,6 @@ const SheetCell& cellAt(const std::vector<SheetCell>& row, std::size_t column)
     return column < row.size() ? row[column] : none;
 }
 
-// A payee's texts as its row gives them, made into one record once the row is read.
-class RowPayee {
-public:
-    void set(CCards::Field field, QString value) { m_texts[std::size_t(field)] = std::move(value); }
-    const QString& get(CCards::Field field) const { return m_texts[std::size_t(field)]; }
-    CCards record() const { return CCards::fromTexts(0, m_texts); }
-
-private:
-    std::array<QString, CCards::TextCount> m_texts;
-};
-
 // Builds one payee from its row, noting each value that cannot be read.
 class RowReader {
 public:
@@ -77,7 +65,7 @@ public:
                 const SheetColumns::Matching& matching, QString& idText)
     {
         m_rowNumber = rowNumber;
-        RowPayee payee;
+        CCards::Draft payee;
         for (const F field : {F::DobDay, F::DobMonth, F::SignedDay, F::SignedMonth})
             payee.set(field, u"00"_s);
         payee.set(F::DobYear, u"0000"_s);
@@ -92,7 +80,7 @@ public:
         }
         payee.set(F::NameChanged, payee.get(F::PrevSurname).isEmpty() ? u"0"_s : u"1"_s);
         payee.set(F::Checked, u"No"_s);
-        return payee.record();
+        return payee.record(0);
     }
 
 private:
@@ -105,7 +93,7 @@ private:
     }
 
     template <typename T>
-    void setOr(RowPayee& payee, CCards::Field field, const std::optional<T>& value,
+    void setOr(CCards::Draft& payee, CCards::Field field, const std::optional<T>& value,
                const SheetCell& cell, const char16_t* expected)
     {
         if (value)
@@ -114,7 +102,7 @@ private:
             unreadable(cell, QString::fromUtf16(expected));
     }
 
-    void setDate(RowPayee& payee, CCards::Field day, CCards::Field month, CCards::Field year,
+    void setDate(CCards::Draft& payee, CCards::Field day, CCards::Field month, CCards::Field year,
                  const SheetCell& cell)
     {
         const auto date = SheetValues::readDate(cell);
@@ -127,7 +115,7 @@ private:
         payee.set(year, date->year);
     }
 
-    void apply(Kind kind, const SheetCell& cell, RowPayee& payee, QString& idText)
+    void apply(Kind kind, const SheetCell& cell, CCards::Draft& payee, QString& idText)
     {
         const QString text = SheetValues::readText(cell);
         switch (kind) {

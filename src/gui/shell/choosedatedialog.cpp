@@ -38,9 +38,8 @@ void ChooseDateDialog::accept()
     const QString chosen = m_ui->dateCombo->currentText();
     if (chosen.isEmpty())
         return;
-    Report& report = m_context.document.report();
-    report.SetEndDate(chosen); // the start date follows, thirteen days earlier
-    report.MarkModified();
-    m_context.document.notifyChanged();
+    // The start date follows, thirteen days earlier.
+    m_context.document.report().SetEndDate(chosen);
+    m_context.document.setModified(true);
     QDialog::accept();
 }

@@ -28,9 +28,7 @@ void FileReferenceDialog::accept()
         m_ui->fileReferenceEdit->setFocus();
         return;
     }
-    Report& report = m_context.document.report();
-    report.SetFileReference(reference);
-    report.MarkModified();
-    m_context.document.notifyChanged();
+    m_context.document.report().SetFileReference(reference);
+    m_context.document.setModified(true);
     QDialog::accept();
 }

@@ -249,10 +249,8 @@ void MainWindow::copyBackBoxes()
         report.SetFileReference(m_view->fileReferenceText());
         changed = true;
     }
-    if (changed) {
-        report.MarkModified();
-        m_document.notifyChanged();
-    }
+    if (changed)
+        m_document.setModified(true);
 }
 
 // Lodgement files made by any software: checked before upload, or brought back as a report.

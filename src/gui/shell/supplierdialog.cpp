@@ -140,10 +140,8 @@ bool SupplierDialog::update()
         ErrorMarker::focusFirstMarked(this);
         return false;
     }
-    Report& report = m_context.document.report();
-    SupplierRules::toReport(*cleaned, report);
-    report.MarkModified();
-    m_context.document.notifyChanged();
+    SupplierRules::toReport(*cleaned, m_context.document.report());
+    m_context.document.setModified(true);
     accept();
     return true;
 }
